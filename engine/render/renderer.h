@@ -1,0 +1,25 @@
+// Composes a frame: first the cameras that draw into textures, then the screen's cameras into the scalable buffer,
+// then the canvas at full resolution. Nothing touches the GPU until the first frame is drawn.
+#pragma once
+
+#include "engine/platform/graphics_device.h"
+
+struct FrameStats {
+    int drawCalls = 0;
+    double cpuMilliseconds = 0; // spent issuing the frame
+    double gpuMilliseconds = 0; // from the first command until the picture was finished
+};
+
+class Renderer final {
+public:
+    // Draws the scene as it stands, at the size of the host's screen. The picture lasts until the next call.
+    static const GpuTarget& DrawFrame();
+    // Draws a frame and reads it back.
+    static Bitmap Capture();
+
+    // The share (0.1 to 1) of the screen's width and height at which cameras draw.
+    static void SetBufferScale(float scale);
+    static float GetBufferScale();
+    // Of the latest frame drawn; all 0 before the first.
+    static FrameStats GetFrameStats();
+};

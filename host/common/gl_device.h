@@ -1,0 +1,32 @@
+// The graphics device on OpenGL ES 3. It needs a context that is current for as long as it and its resources live.
+#pragma once
+
+#include "engine/platform/graphics_device.h"
+
+class GlDevice final : public GraphicsDevice {
+public:
+    GlDevice();
+    ~GlDevice() override;
+
+    // Copies a finished frame into an area of the window, with black around it. The caller swaps buffers.
+    void Present(const GpuTarget& frame, PixelRect area);
+
+    std::unique_ptr<GpuShader> CreateShader(std::string_view name, std::string_view source) override;
+    std::unique_ptr<GpuBuffer> CreateBuffer(std::vector<int> layout) override;
+    std::unique_ptr<GpuBuffer> CreateIndexBuffer() override;
+    std::unique_ptr<GpuTexture> CreateTexture(const TextureSettings& settings, const void* pixels) override;
+    std::unique_ptr<GpuTarget> CreateTarget(const TextureSettings& settings, bool withDepth) override;
+    void ClearColor(GpuTarget& target, std::array<float, 4> rgba) override;
+    void ClearDepth(GpuTarget& target) override;
+    void Draw(GpuTarget& target, const DrawCall& call, std::span<const Uniform> uniforms) override;
+    void Finish() override;
+    Bitmap Read(const GpuTarget& target) override;
+    long DrawCallCount() const override { return drawCalls; }
+
+private:
+    void BindAttributes(const DrawCall& call);
+
+    unsigned vertexArray = 0;
+    unsigned enabledAttributes = 0;
+    long drawCalls = 0;
+};

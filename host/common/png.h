@@ -1,0 +1,9 @@
+// Saves pictures for screenshots and the gallery.
+#pragma once
+
+#include "engine/platform/bitmap.h"
+
+#include <string>
+
+// Throws if the file cannot be written.
+void WritePng(const std::string& path, const Bitmap& picture);
