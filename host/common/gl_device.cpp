@@ -1,0 +1,151 @@
+#include "host/common/gl_device.h"
+
+#include "host/common/gl_resources.h"
+
+#include <algorithm>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+constexpr int BYTES_PER_PIXEL = 4;
+
+// A software renderer allocates and frees megabytes every frame; handing them back to the system each time can
+// double the frame's cost.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int MEGABYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 512 * MEGABYTE);
+    mallopt(M_MMAP_THRESHOLD, 32 * MEGABYTE);
+#endif
+}
+
+void Switch(GLenum capability, bool on) {
+    on ? glEnable(capability) : glDisable(capability);
+}
+
+void ApplyState(const DrawCall& call) {
+    Switch(GL_BLEND, call.blend == Blend::PREMULTIPLIED);
+    Switch(GL_DEPTH_TEST, call.depth != DepthMode::IGNORE);
+    glDepthMask(call.depth == DepthMode::TEST_AND_WRITE);
+    Switch(GL_CULL_FACE, call.cull != Cull::NONE);
+    glCullFace(call.cull == Cull::FRONT ? GL_FRONT : GL_BACK);
+    Switch(GL_SCISSOR_TEST, call.scissor.has_value());
+    if (const auto& area = call.scissor)
+        glScissor(area->x, area->y, std::max(area->width, 0), std::max(area->height, 0));
+}
+
+void FlipRows(Bitmap& picture) {
+    const std::ptrdiff_t rowBytes = std::ptrdiff_t{picture.width} * BYTES_PER_PIXEL;
+    for (int row = 0; row < picture.height / 2; ++row) {
+        const auto upper = picture.pixels.begin() + row * rowBytes;
+        std::swap_ranges(upper, upper + rowBytes, picture.pixels.end() - (row + 1) * rowBytes);
+    }
+}
+
+} // namespace
+
+GlDevice::GlDevice() {
+    KeepFreedMemory();
+    glGenVertexArrays(1, &vertexArray);
+    glBindVertexArray(vertexArray);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+GlDevice::~GlDevice() {
+    glDeleteVertexArrays(1, &vertexArray);
+}
+
+void GlDevice::Present(const GpuTarget& frame, PixelRect area) {
+    static_cast<const GlTarget&>(frame).BindForReading();
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const bool sameSize = area.width == frame.Width() && area.height == frame.Height();
+    glBlitFramebuffer(0, 0, frame.Width(), frame.Height(), area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, sameSize ? GL_NEAREST : GL_LINEAR);
+}
+
+std::unique_ptr<GpuShader> GlDevice::CreateShader(std::string_view name, std::string_view source) {
+    return std::make_unique<GlShader>(name, source);
+}
+
+std::unique_ptr<GpuBuffer> GlDevice::CreateBuffer(std::vector<int> layout) {
+    return std::make_unique<GlBuffer>(GL_ARRAY_BUFFER, std::move(layout));
+}
+
+std::unique_ptr<GpuBuffer> GlDevice::CreateIndexBuffer() {
+    return std::make_unique<GlBuffer>(GL_ELEMENT_ARRAY_BUFFER, std::vector<int>());
+}
+
+std::unique_ptr<GpuTexture> GlDevice::CreateTexture(const TextureSettings& settings, const void* pixels) {
+    auto texture = std::make_unique<GlTexture>(settings, GlStorage(settings.format));
+    std::vector<std::byte> transparent;
+    if (!pixels) transparent.resize(std::size_t{BYTES_PER_PIXEL} * settings.width * settings.height);
+    texture->Write({0, 0, settings.width, settings.height}, pixels ? pixels : transparent.data());
+    return texture;
+}
+
+std::unique_ptr<GpuTarget> GlDevice::CreateTarget(const TextureSettings& settings, bool withDepth) {
+    return std::make_unique<GlTarget>(settings, withDepth);
+}
+
+void GlDevice::ClearColor(GpuTarget& target, std::array<float, 4> rgba) {
+    static_cast<GlTarget&>(target).BindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlDevice::ClearDepth(GpuTarget& target) {
+    static_cast<GlTarget&>(target).BindForDrawing();
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void GlDevice::Draw(GpuTarget& target, const DrawCall& call, std::span<const Uniform> uniforms) {
+    if (call.count <= 0 || call.instanceCount <= 0) return;
+    for (int unit = 0; unit < std::ssize(call.textures); ++unit)
+        if (call.textures[unit]) static_cast<const GlTexture*>(call.textures[unit])->Bind(unit);
+    static_cast<GlTarget&>(target).BindForDrawing(call.textures);
+    static_cast<const GlShader*>(call.shader)->Use(uniforms);
+    ApplyState(call);
+    BindAttributes(call);
+    if (call.indices) {
+        static_cast<const GlBuffer*>(call.indices)->Bind();
+        const auto* offset = reinterpret_cast<const void*>(call.first * sizeof(std::uint32_t));
+        glDrawElementsInstanced(GL_TRIANGLES, call.count, GL_UNSIGNED_INT, offset, call.instanceCount);
+    } else {
+        glDrawArraysInstanced(GL_TRIANGLES, call.first, call.count, call.instanceCount);
+    }
+    ++drawCalls;
+}
+
+void GlDevice::BindAttributes(const DrawCall& call) {
+    GLuint used = 0;
+    if (call.vertices) used = static_cast<const GlBuffer*>(call.vertices)->BindAttributes(used, 0, false);
+    if (call.instances)
+        used = static_cast<const GlBuffer*>(call.instances)->BindAttributes(used, call.firstInstance, true);
+    for (GLuint location = used; location < enabledAttributes; ++location) glDisableVertexAttribArray(location);
+    enabledAttributes = used;
+}
+
+void GlDevice::Finish() {
+    glFinish();
+}
+
+Bitmap GlDevice::Read(const GpuTarget& target) {
+    Bitmap picture{target.Width(), target.Height(), {}};
+    picture.pixels.resize(std::size_t{BYTES_PER_PIXEL} * picture.width * picture.height);
+    static_cast<const GlTarget&>(target).BindForReading();
+    glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    FlipRows(picture);
+    return picture;
+}
