@@ -1,0 +1,66 @@
+// Changes of the player's account, raised after they have been saved. Each number is the new total.
+#pragma once
+
+#include "framework/core/events/game_event.h"
+#include "game/data/items/item_type.h"
+
+#include <cstdint>
+#include <string>
+#include <utility>
+
+namespace Events::User {
+
+struct NameChange : IGameEvent {
+    explicit NameChange(std::string name) : name(std::move(name)) {}
+    std::string name;
+};
+
+// Once, with the final level, however many levels were gained. XpChange follows.
+struct LevelChange : IGameEvent {
+    explicit LevelChange(int level) : level(level) {}
+    int level;
+};
+
+struct XpChange : IGameEvent {
+    explicit XpChange(std::int64_t xp) : xp(xp) {}
+    std::int64_t xp; // within the current level
+};
+
+struct CoinChange : IGameEvent {
+    CoinChange(std::int64_t coin, bool updateUiImmediately) : coin(coin), updateUiImmediately(updateUiImmediately) {}
+    std::int64_t coin;
+    bool updateUiImmediately;
+};
+
+struct GemChange : IGameEvent {
+    GemChange(std::int64_t gem, bool updateUiImmediately) : gem(gem), updateUiImmediately(updateUiImmediately) {}
+    std::int64_t gem;
+    bool updateUiImmediately;
+};
+
+struct EnergyChange : IGameEvent {
+    EnergyChange(int energy, bool updateUiImmediately) : energy(energy), updateUiImmediately(updateUiImmediately) {}
+    int energy;
+    bool updateUiImmediately;
+};
+
+struct CommonKeyChange : IGameEvent {
+    explicit CommonKeyChange(std::int64_t regularKey) : regularKey(regularKey) {}
+    std::int64_t regularKey;
+};
+
+struct EliteKeyChange : IGameEvent {
+    explicit EliteKeyChange(std::int64_t eliteKey) : eliteKey(eliteKey) {}
+    std::int64_t eliteKey;
+};
+
+// A flying reward has reached its counter.
+struct RewardParticleCollected : IGameEvent {
+    RewardParticleCollected(ItemType itemType, std::string countString, bool last)
+        : itemType(itemType), countString(std::move(countString)), last(last) {}
+    ItemType itemType;
+    std::string countString; // what the counter shows at this step
+    bool last;               // the effect's last particle
+};
+
+} // namespace Events::User

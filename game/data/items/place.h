@@ -1,0 +1,12 @@
+// The source of a grant or a spend. It is reported to analytics and decides what counts for missions.
+#pragma once
+
+#include "engine/core/enum.h"
+
+NAMED_ENUM(Place, UNKNOWN = 0, EVOLVE_REGULAR = 1, EQUIPMENT_UPGRADE = 2, EQUIPMENT_RECYCLE = 3,
+           EQUIPMENT_DOWNGRADE = 4, SHOP_STAGE_PACK = 5, SHOP_DAILY = 6, SHOP_CRATE_COMMON = 7, SHOP_CRATE_ELITE = 8,
+           SHOP_CRATE_SPECIAL = 9, SHOP_GEM = 10, SHOP_COIN = 11, ENERGY_SHOP = 12, DAILY_REWARD = 13,
+           USER_UPGRADE = 14, PATROL = 15, PATROL_QUICK_EARNING = 16, CHAPTER_CHEST = 17, TRIAL = 18,
+           GAME_WIN_REWARD = 19, GAME_LOSE_REWARD = 20, CHEAT = 21, DAILY_MISSION = 22, WEEKLY_MISSION = 23,
+           ACHIEVEMENT = 24, BATTLE_PASS = 25, FIRST_PURCHASE_REWARD = 26, GROWTH_FUND = 27, CARD_FUND = 28,
+           REVIVE = 29, LOGIN_EVENT = 30);

@@ -1,0 +1,113 @@
+// The weapons and boosters of a run with their levels and evolutions, and the odds of the level-up choice and the
+// chest.
+#pragma once
+
+#include "framework/core/utils/v_random.h"
+#include "game/data/config/count_value.h"
+#include "game/data/equipment/equipment_types.h"
+#include "game/data/skills/skill_icons.h"
+#include "game/data/skills/skill_types.h"
+#include "game/data/stats/stat_types.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class DataNode;
+
+struct SkillConfig {
+    using SkillIcons = ::SkillIcons;
+
+    struct Chest {
+        int count = 0;         // upgrades granted
+        float probability = 0; // a weight
+        VRandom::Domain<int> coinRange;
+    };
+
+    // What weapons and boosters have in common.
+    template <class Parameter>
+    struct Skill {
+        struct Level {
+            std::string description;
+            std::vector<StatSerializableItem<Parameter>> items; // set when the level is reached
+        };
+
+        std::string name; // the stem of its keys in the Skills text table
+        std::string description;
+        SkillIcons icons;
+        std::vector<Level> levels; // level 1 first
+    };
+
+    struct Weapon : Skill<WeaponParameter> {
+        WeaponType weaponType = WeaponType::KNIFE;
+        bool isMainWeapon = false; // comes with a piece of equipment, and is never offered as a new weapon
+        EquipmentType mainWeaponEquipmentType = EquipmentType::UNKNOWN;
+    };
+
+    struct Booster : Skill<BoosterParameter> {
+        BoosterType boosterType = BoosterType::PLAYER_MAX_HEALTH;
+    };
+
+    struct Evo {
+        WeaponType evoWeapon = WeaponType::EVO_KNIFE;
+        WeaponType weapon = WeaponType::KNIFE;
+        BoosterType booster = BoosterType::PLAYER_MAX_HEALTH; // must be owned
+    };
+
+    // The options of one level-up of the tutorial.
+    struct Upgrade {
+        struct Item {
+            SkillType skillType = SkillType::WEAPON;
+            WeaponType weaponType = WeaponType::KNIFE;
+            BoosterType boosterType = BoosterType::PLAYER_MAX_HEALTH;
+        };
+
+        std::vector<Item> items;
+    };
+
+    int skillCount = 0;   // the most weapons, and the most boosters, that the hero can hold
+    int upgradeCount = 0; // options at a level-up
+    std::vector<Chest> chests;
+    std::vector<Weapon> weapons;
+    std::vector<Booster> boosters;
+    CountValues weaponRatios; // by run level: the percentage of a draw's weight that goes to weapons
+    std::vector<Evo> evos;
+    std::vector<Upgrade> tutorialUpgrades; // for run levels 1, 2 ...
+
+    // The contents of config/skills, loaded and checked on first use.
+    static const SkillConfig& Get();
+    static SkillConfig Read(const DataNode& node);
+
+    // Both give null after an error.
+    const Weapon* GetWeapon(WeaponType weaponType) const;
+    const Booster* GetBooster(BoosterType boosterType) const;
+
+    // The weapon that a piece of equipment brings; the knife, after an error, when it brings none.
+    WeaponType GetMainWeapon(EquipmentType equipmentType) const;
+    float GetWeaponRatio(int level) const;
+    std::vector<float> GetChestProbabilities() const;
+
+    bool IsEvo(WeaponType evoWeaponType) const;
+    bool HasEvo(WeaponType weaponType) const;
+    bool CanEvo(BoosterType boosterType) const;
+
+    // These three throw unless IsEvo, or HasEvo, holds.
+    WeaponType GetWeaponByEvo(WeaponType evoWeaponType) const;
+    WeaponType GetEvoByWeapon(WeaponType weaponType) const;
+    BoosterType GetBoosterRequiredForEvo(WeaponType weaponType) const;
+    // The weapons that this booster helps to evolve, in table order.
+    std::vector<WeaponType> GetWeaponCanEvo(BoosterType boosterType) const;
+
+private:
+    void AddWeapon(WeaponType type, const DataNode& node);
+    void AddBooster(BoosterType type, const DataNode& node);
+    void AddEvo(WeaponType weapon, const DataNode& node);
+    Upgrade ReadTutorialUpgrade(const DataNode& node) const;
+
+    std::map<WeaponType, size_t> weaponIndices;
+    std::map<BoosterType, size_t> boosterIndices;
+    std::map<WeaponType, Evo> evosByEvo;
+    std::map<WeaponType, Evo> evosByWeapon;
+    std::map<BoosterType, std::vector<WeaponType>> weaponsByBooster;
+    std::map<EquipmentType, WeaponType> mainWeapons;
+};

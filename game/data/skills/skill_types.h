@@ -1,0 +1,18 @@
+// The weapons and boosters of a run. The numbers are stored in the saved run.
+#pragma once
+
+#include "engine/core/enum.h"
+
+NAMED_ENUM(SkillType, WEAPON = 0, BOOSTER = 1);
+
+NAMED_ENUM(WeaponType, KNIFE = 0, FORCEFIELD = 1, ROTATING_DISK = 2, BOOMERANG = 3, ORBITAL_STRIKE = 4,
+           SOLAR_GRENADE = 5, ROCKET = 6, QUANTUM_BALL = 7, DRONE = 8, SPIKY_BALL = 9, TURRET = 10, REVOLVER = 11,
+           EVO_KNIFE = 12, EVO_FORCEFIELD = 13, EVO_ROTATING_DISK = 14, EVO_BOOMERANG = 15, EVO_ORBITAL_STRIKE = 16,
+           EVO_SOLAR_GRENADE = 17, EVO_ROCKET = 18, EVO_QUANTUM_BALL = 19, EVO_DRONE = 20, EVO_SPIKY_BALL = 21,
+           EVO_TURRET = 22, EVO_REVOLVER = 23, SHOTGUN = 24, EVO_SHOTGUN = 25, LIGHT_SWORD = 26, EVO_LIGHT_SWORD = 27,
+           VOID_GUN = 28, EVO_VOID_GUN = 29);
+
+// HEALTH and COIN are the default boosters, offered only when nothing else is left.
+NAMED_ENUM(BoosterType, PLAYER_MAX_HEALTH = 0, PLAYER_SPEED = 1, WEAPON_COOLDOWN = 2, WEAPON_DURATION = 3,
+           PLAYER_MAGNET = 4, PLAYER_AUTO_HEALTH = 5, HEALTH = 6, WEAPON_RANGE = 7, PLAYER_DAMAGE_RECEIVED = 8,
+           WEAPON_DAMAGE = 9, GAME_COIN = 10, GAME_XP = 11, WEAPON_SPEED = 12, COIN = 13);

@@ -1,0 +1,108 @@
+// What the shop tab shows, built by ShopManager. An entry leaves out the ways of getting it that it does not offer.
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "game/data/items/item.h"
+#include "game/data/liveops/crate_type.h"
+#include "game/data/ui/equipment_ui_item.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// One way of getting a shop entry.
+struct ShopBuyMethod {
+    bool canUse = false;
+    std::function<void()> pressed;
+};
+
+// For nothing or for watching an ad, a limited number of times.
+struct ShopFreeBuyMethod final : ShopBuyMethod {
+    int remainingAttempts = 0;
+    int maxAttempts = 0;
+    DateTime nextFillTime;
+};
+
+// For an amount of a currency.
+struct ShopConvertBuyMethod final : ShopBuyMethod {
+    ItemType type = ItemType::NONE;
+    int count = 0;
+};
+
+// Taken outright.
+struct ShopPurchaseBuyMethod final : ShopBuyMethod {};
+
+struct ShopStagePackUiData {
+    std::string name;
+    ItemList rewards;
+    int valuePercent = 0;
+    ShopPurchaseBuyMethod money;
+    bool purchased = false;
+    std::string buttonTemplate;
+};
+
+struct DailyShop {
+    struct Button {
+        std::string name;
+        ItemPtr item;
+        bool bought = false;
+        int discount = 0;
+        std::optional<ShopFreeBuyMethod> free;
+        std::optional<ShopFreeBuyMethod> ad;
+        std::optional<ShopConvertBuyMethod> convert;
+    };
+
+    std::string name;
+    DateTime refreshTime;
+    std::vector<Button> buttons;
+};
+
+struct ShopSpecialCrateUiData {
+    struct PossibleReward {
+        CrateReward reward;
+        int currentGuarantee = 0;
+    };
+
+    std::string name;
+    CrateType type = CrateType::SPECIAL;
+    ShopConvertBuyMethod x1Gem;
+    ShopConvertBuyMethod x10Gem;
+    std::vector<PossibleReward> possibleRewards;
+    std::vector<std::vector<EquipmentUiItem>> specialSets;
+};
+
+struct ShopCrateUiData {
+    std::string name;
+    CrateType type = CrateType::COMMON;
+    ShopFreeBuyMethod ad;
+    ShopConvertBuyMethod key;
+    ShopConvertBuyMethod gem;
+    int guarantee = 0;
+};
+
+struct ShopGemUiData {
+    std::string name;
+    int count = 0;
+    int valuePercent = 0;
+    ShopPurchaseBuyMethod money;
+    bool extraValue = false;
+};
+
+struct ShopCoinUiData {
+    int count = 0;
+    int valueHours = 0;
+    std::optional<ShopFreeBuyMethod> free;
+    std::optional<ShopFreeBuyMethod> ad;
+    std::optional<ShopConvertBuyMethod> gem;
+};
+
+struct ShopMenuUiData {
+    std::vector<ShopStagePackUiData> stagePacks;
+    DailyShop dailyShop;
+    ShopSpecialCrateUiData specialCrate;
+    ShopCrateUiData commonCrate;
+    ShopCrateUiData eliteCrate;
+    std::vector<ShopGemUiData> gems;
+    std::vector<ShopCoinUiData> coins;
+};
