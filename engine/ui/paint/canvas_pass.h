@@ -1,0 +1,25 @@
+// Draws what was painted for a view: the canvases on the screen, or labels over a camera's picture.
+#pragma once
+
+#include "engine/platform/graphics_device.h"
+#include "engine/render/render_pass.h"
+#include "engine/ui/paint/canvas_atlas.h"
+#include "engine/ui/paint/painter.h"
+
+class CanvasPass final : public RenderPass {
+public:
+    explicit CanvasPass(GraphicsDevice& device);
+
+    // It starts in the pixels of the view's target, from the bottom left.
+    Painter& GetPainter(const RenderView& view);
+
+    void Draw(RenderStage stage, RenderView& view) override;
+    void Clear() override;
+
+private:
+    CanvasAtlas atlas;
+    CanvasBatches painted;
+    Painter painter{atlas, painted};
+    std::unique_ptr<GpuBuffer> vertices;
+    std::unique_ptr<GpuBuffer> indices;
+};

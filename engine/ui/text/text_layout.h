@@ -1,0 +1,51 @@
+// Turns marked-up text into placed glyphs: tags, wrapping, shrinking to fit and alignment. It needs only the font's
+// measures, so it runs without a GPU.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class FontWeight { BLACK, BOLD };
+
+// All that decides where the letters go.
+struct TextFormat {
+    FontWeight weight = FontWeight::BLACK;
+    float size = 22;           // of the em, in canvas units
+    float minSize = 0;         // it shrinks down to this size to fit its area; 0 never shrinks
+    float lineSpacing = 1.15f; // ems from one baseline to the next
+    Vec2 align{0.5f, 0.5f};    // shares of the area, from its bottom left
+    bool wraps = false;
+    bool richText = true; // when false, tags are shown as they stand
+
+    bool operator==(const TextFormat&) const = default;
+};
+
+// How the letters are inked.
+struct TextLook {
+    float outline = 0; // ems; at most 0.15
+    float drop = 0;    // ems by which the outline is repeated lower
+    Color outlineColor{0.09f, 0.047f, 0.235f, 1};
+    std::optional<Color> gradient; // the colour at the baseline
+};
+
+struct PlacedGlyph {
+    char32_t character = 0;
+    Vec2 origin{0, 0}; // on the baseline, from the area's bottom left
+    float size = 0;
+    std::optional<Color> color; // from a tag
+};
+
+struct TextLayout {
+    // With an area of no size, the text is aligned about the point (0, 0).
+    static TextLayout Make(std::string_view text, const TextFormat& format, Vec2 area = {0, 0});
+
+    std::vector<PlacedGlyph> glyphs; // without blanks
+    FontWeight weight = FontWeight::BLACK;
+    Rect bounds;
+    float size = 0; // after shrinking
+    int lineCount = 0;
+};
