@@ -1,0 +1,28 @@
+// Shortens and bends the moves of one step so that circles on the ground end up apart. Each contact is a straight
+// constraint along its normal, relaxed in a few passes. A contact starts from most of the push that it needed in the
+// last step: that carries the weight of a deep crowd, which the passes alone would let sink into itself.
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <span>
+
+namespace CrowdSolver {
+
+struct Mover {
+    Vec2 move{0};          // units in this step: what it wants, then what it gets
+    float inverseMass = 0; // 0: nothing pushes it
+};
+
+struct Link {
+    int first = 0; // indices of movers, of which at least one can be pushed
+    int second = 0;
+    Vec2 normal{0};  // from the first toward the second
+    float gap = 0;   // units between them before they move; negative when they overlap
+    float push = 0;  // the last step's push, then this step's; above 0 while they press on each other
+    float share = 0; // the solver's own: the push that opens one unit of gap
+};
+
+void Solve(std::span<Mover> movers, std::span<Link> links);
+
+} // namespace CrowdSolver

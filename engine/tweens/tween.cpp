@@ -1,0 +1,196 @@
+#include "engine/tweens/tween.h"
+
+#include "engine/core/app_static.h"
+#include "engine/tweens/tween_track.h"
+
+#include <algorithm>
+
+namespace {
+
+using TrackPointer = std::shared_ptr<TweenTrack>;
+
+// Oldest first. Callbacks add to it, so it is walked by index and only AdvanceAll removes from it.
+AppStatic<std::vector<TrackPointer>> playing;
+
+bool PlaysAlone(const TweenTrack& track) {
+    return track.IsActive() && !track.IsMember();
+}
+
+// Leaves out the tweens that `act` itself starts.
+template <typename Act>
+void ForEachPlaying(Act act) {
+    const std::vector<TrackPointer>& tracks = *playing;
+    for (size_t i = 0, count = tracks.size(); i < count; ++i) act(*tracks[i]);
+}
+
+template <typename T>
+Tween PlayValue(const Referable& owner, T from, T to, float seconds, Tween::Setter<T> set) {
+    return TweenProperty(
+        owner, to, seconds, [from] { return from; }, std::move(set));
+}
+
+} // namespace
+
+template <typename Change>
+Tween Tween::Edit(Change change) const {
+    if (const TrackPointer held = track.lock(); held && held->IsActive()) change(*held);
+    return *this;
+}
+
+Tween Tween::Play(const Referable& target, float seconds, std::unique_ptr<TweenMotion> motion) {
+    return Tween(playing->emplace_back(std::make_shared<TweenTrack>(target, seconds, std::move(motion))));
+}
+
+Tween Tween::Value(const Referable& owner, float from, float to, float seconds, Setter<float> set) {
+    return PlayValue(owner, from, to, seconds, std::move(set));
+}
+
+Tween Tween::Value(const Referable& owner, Vec2 from, Vec2 to, float seconds, Setter<Vec2> set) {
+    return PlayValue(owner, from, to, seconds, std::move(set));
+}
+
+Tween Tween::Value(const Referable& owner, Vec3 from, Vec3 to, float seconds, Setter<Vec3> set) {
+    return PlayValue(owner, from, to, seconds, std::move(set));
+}
+
+Tween Tween::Value(const Referable& owner, Color from, Color to, float seconds, Setter<Color> set) {
+    return PlayValue(owner, from, to, seconds, std::move(set));
+}
+
+Tween Tween::Timer(const Referable& owner, float seconds, Callback then) {
+    return Play(owner, seconds, nullptr).OnComplete(std::move(then));
+}
+
+Tween Tween::Sequence(const Referable& owner) {
+    return Play(owner, 0, nullptr);
+}
+
+Tween Tween::Then(const Tween& member) const {
+    return Edit([&](TweenTrack& self) {
+        if (member.IsActive()) self.Append(member.track.lock());
+    });
+}
+
+Tween Tween::With(const Tween& member) const {
+    return Edit([&](TweenTrack& self) {
+        if (member.IsActive()) self.Join(member.track.lock());
+    });
+}
+
+Tween Tween::At(float seconds, const Tween& member) const {
+    return Edit([&](TweenTrack& self) {
+        if (member.IsActive()) self.Insert(seconds, member.track.lock());
+    });
+}
+
+Tween Tween::Wait(float seconds) const {
+    return Edit([&](TweenTrack& self) { self.AppendPause(seconds); });
+}
+
+Tween Tween::Call(Callback callback) const {
+    return Edit([&](TweenTrack& self) { Then(Timer(self.Target(), 0, std::move(callback))); });
+}
+
+Tween Tween::CallAt(float seconds, Callback callback) const {
+    return Edit([&](TweenTrack& self) { At(seconds, Timer(self.Target(), 0, std::move(callback))); });
+}
+
+Tween Tween::Ease(::Ease ease, std::optional<float> strength) const {
+    return Ease(Curve(ease, strength));
+}
+
+Tween Tween::Ease(const Curve& curve) const {
+    return Edit([&](TweenTrack& self) { self.ease = curve; });
+}
+
+Tween Tween::Delay(float seconds) const {
+    return Edit([&](TweenTrack& self) { self.delay = std::max(0.0f, seconds); });
+}
+
+Tween Tween::RealTime() const {
+    return Edit([&](TweenTrack& self) { self.realTime = true; });
+}
+
+Tween Tween::Relative() const {
+    return Edit([&](TweenTrack& self) { self.relative = true; });
+}
+
+Tween Tween::Loops(int count) const {
+    return Edit([&](TweenTrack& self) { self.loops = count < 0 ? TweenTrack::ENDLESS : std::max(1, count); });
+}
+
+Tween Tween::Forever() const {
+    return Edit([&](TweenTrack& self) { self.loops = TweenTrack::ENDLESS; });
+}
+
+Tween Tween::Yoyo() const {
+    return Edit([&](TweenTrack& self) { self.loopKind = TweenTrack::LoopKind::YOYO; });
+}
+
+Tween Tween::Incremental() const {
+    return Edit([&](TweenTrack& self) { self.loopKind = TweenTrack::LoopKind::INCREMENTAL; });
+}
+
+Tween Tween::OnUpdate(Callback callback) const {
+    return Edit([&](TweenTrack& self) { self.onUpdate = std::move(callback); });
+}
+
+Tween Tween::OnComplete(Callback callback) const {
+    return Edit([&](TweenTrack& self) { self.onComplete = std::move(callback); });
+}
+
+bool Tween::IsActive() const {
+    const TrackPointer held = track.lock();
+    return held && held->IsActive();
+}
+
+bool Tween::IsPlaying() const {
+    return IsActive() && !track.lock()->paused;
+}
+
+void Tween::Pause() const {
+    Edit([&](TweenTrack& self) { self.paused = true; });
+}
+
+void Tween::Resume() const {
+    Edit([&](TweenTrack& self) { self.paused = false; });
+}
+
+void Tween::Restart() const {
+    Edit([&](TweenTrack& self) { self.Restart(); });
+}
+
+void Tween::Retarget(Vec3 to, float seconds) const {
+    Edit([&](TweenTrack& self) { self.Retarget(to, seconds); });
+}
+
+void Tween::Kill() const {
+    Edit([&](TweenTrack& self) { self.Kill(); });
+}
+
+void Tween::Complete() const {
+    Edit([&](TweenTrack& self) { self.Complete(); });
+}
+
+void Tween::KillAll(const Referable& target) {
+    ForEachPlaying([&](TweenTrack& each) {
+        if (each.HasTarget(target) && PlaysAlone(each)) each.Kill();
+    });
+}
+
+void Tween::CompleteAll(const Referable& target) {
+    ForEachPlaying([&](TweenTrack& each) {
+        if (each.HasTarget(target) && PlaysAlone(each)) each.Complete();
+    });
+}
+
+void Tween::Reserve(int count) {
+    playing->reserve(count);
+}
+
+void Tween::AdvanceAll(float gameSeconds, float realSeconds) {
+    ForEachPlaying([&](TweenTrack& each) {
+        if (PlaysAlone(each)) each.Advance(gameSeconds, realSeconds);
+    });
+    std::erase_if(*playing, [](const TrackPointer& each) { return !PlaysAlone(*each); });
+}
