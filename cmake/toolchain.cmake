@@ -14,7 +14,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 raises these falsely inside the standard library.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
 endif()
-add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# SDL defines _REENTRANT, and the precompiled header must agree with it.
+add_compile_definitions(GLM_FORCE_CTOR_INIT _REENTRANT)
 include_directories(${CMAKE_SOURCE_DIR})
 
 option(VELMORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)

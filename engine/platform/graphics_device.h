@@ -19,7 +19,7 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-enum class PixelFormat { RGBA, RED };
+enum class PixelFormat { RGBA, RED, FOUR_FLOATS }; // floats cannot be filtered or drawn into
 enum class TextureFilter { NEAREST, LINEAR, MIPMAPPED };
 
 struct TextureSettings {
@@ -70,7 +70,7 @@ struct Uniform {
     template <class T>
     requires(std::is_same_v<T, float> || std::is_class_v<T>) Uniform(const char* name, const T& value)
         : name(name), bytes(std::as_bytes(std::span(&value, 1))) {
-        static_assert(std::is_trivially_copyable_v<T>);
+        static_assert(std::is_trivially_destructible_v<T>, "pass a container as a span");
     }
     template <class T>
     Uniform(const char* name, std::span<T> values) : name(name), bytes(std::as_bytes(values)) {}

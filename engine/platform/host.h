@@ -12,6 +12,7 @@
 #include "engine/core/math.h"
 
 class Disk;
+class GraphicsDevice;
 class InputState;
 class Worker;
 
@@ -65,6 +66,8 @@ public:
     virtual KeyValueStore& GetKeyValueStore() = 0;
     virtual InputState& GetInput() = 0;
     virtual ScreenInfo GetScreen() const = 0;
+    // May start the device, so only drawing asks for it.
+    virtual GraphicsDevice& Graphics() = 0;
 
     virtual void WriteLog(Log::Level level, std::string_view message) = 0;
     // Hands unused memory back to the system.

@@ -13,14 +13,11 @@ class RenderView;
 
 class Drawable : public Component {
 public:
-    ~Drawable() override;
-
     // Once for each camera that shows this object's layer.
     virtual void Submit(RenderView&) {}
     // Once a frame, after all cameras, for the view of the whole screen at full resolution.
     virtual void SubmitToScreen(RenderView&) {}
 
-protected:
     // An override calls these too.
     void OnEnable() override;
     void OnDisable() override;

@@ -29,6 +29,8 @@ public:
     Vec3 forward{0, 0, 1};
     Vec2 halfSize{0, 0};     // world units from the centre to the edges
     float pixelsPerUnit = 1; // of the target
+    float nearClip = -1;     // distances in front of the camera
+    float farClip = 1;
 
     // Whether any of a sphere falls inside the picture.
     bool Sees(Vec3 centre, float radius) const;
@@ -48,6 +50,10 @@ public:
     // `vec3 viewForward`.
     void Draw(const DrawCall& call, std::initializer_list<Uniform> uniforms = {});
 
+    // One triangle over the whole target, whose corners the shader makes from gl_VertexID.
+    void Cover(const GpuShader& shader, const GpuTexture& texture, Blend blend, std::span<const Uniform> uniforms);
+
+    bool IsEmpty() const { return passes.empty(); }
     // Runs the passes through every stage and clears them. The renderer calls this.
     void DrawStages();
 

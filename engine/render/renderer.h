@@ -20,6 +20,9 @@ public:
     // The share (0.1 to 1) of the screen's width and height at which cameras draw.
     static void SetBufferScale(float scale);
     static float GetBufferScale();
+    // Pixels of the screen; 0 switches outlines off.
+    static void SetOutlineWidth(float width);
+    static float GetOutlineWidth();
     // Of the latest frame drawn; all 0 before the first.
     static FrameStats GetFrameStats();
 };

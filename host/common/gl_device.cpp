@@ -87,7 +87,8 @@ std::unique_ptr<GpuBuffer> GlDevice::CreateIndexBuffer() {
 std::unique_ptr<GpuTexture> GlDevice::CreateTexture(const TextureSettings& settings, const void* pixels) {
     auto texture = std::make_unique<GlTexture>(settings, GlStorage(settings.format));
     std::vector<std::byte> transparent;
-    if (!pixels) transparent.resize(std::size_t{BYTES_PER_PIXEL} * settings.width * settings.height);
+    const std::size_t channelBytes = settings.format == PixelFormat::FOUR_FLOATS ? sizeof(float) : 1;
+    if (!pixels) transparent.resize(channelBytes * BYTES_PER_PIXEL * settings.width * settings.height);
     texture->Write({0, 0, settings.width, settings.height}, pixels ? pixels : transparent.data());
     return texture;
 }

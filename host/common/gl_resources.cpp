@@ -54,7 +54,7 @@ GLuint CreateFramebuffer(const GlTexture& colors, const GlTexture* depths) {
 } // namespace
 
 GLenum GlStorage(PixelFormat format) {
-    return format == PixelFormat::RED ? GL_R8 : GL_RGBA8;
+    return format == PixelFormat::RED ? GL_R8 : format == PixelFormat::RGBA ? GL_RGBA8 : GL_RGBA32F;
 }
 
 GlShader::GlShader(std::string_view name, std::string_view source) : program(glCreateProgram()) {
@@ -153,7 +153,8 @@ GlTexture::~GlTexture() {
 void GlTexture::Write(PixelRect area, const void* pixels) {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height,
-                    settings.format == PixelFormat::RED ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+                    settings.format == PixelFormat::RED ? GL_RED : GL_RGBA,
+                    settings.format == PixelFormat::FOUR_FLOATS ? GL_FLOAT : GL_UNSIGNED_BYTE, pixels);
     MarkChanged();
 }
 
@@ -169,7 +170,7 @@ GlTarget::GlTarget(const TextureSettings& settings, bool withDepth)
       colorOnly(CreateFramebuffer(colors, nullptr)) {
     if (!withDepth) return;
     const TextureSettings depthSettings{.width = width, .height = height, .filter = TextureFilter::NEAREST};
-    depths = std::make_unique<GlTexture>(depthSettings, GL_DEPTH_COMPONENT16);
+    depths = std::make_unique<GlTexture>(depthSettings, GL_DEPTH_COMPONENT24);
     withDepths = CreateFramebuffer(colors, depths.get());
 }
 

@@ -1,0 +1,23 @@
+// Blob shadows: one soft ellipse an instance, on an octagon so that few empty pixels are shaded.
+
+VARYING vec2 fromCentre;
+flat VARYING float strength;
+
+#ifdef VERTEX
+layout(location = 0) in vec4 centreAndRadii; // clip space
+layout(location = 1) in float opacity;
+
+void main() {
+    int triangle = gl_VertexID / 3, corner = gl_VertexID % 3;
+    float angle = float(corner == 0 ? 0 : triangle + corner) * 0.7853982;
+    fromCentre = vec2(cos(angle), sin(angle)) * 1.06;
+    strength = opacity;
+    gl_Position = vec4(centreAndRadii.xy + fromCentre * centreAndRadii.zw, 0.0, 1.0);
+}
+#else
+out vec4 result;
+
+void main() {
+    result = vec4(0.141, 0.063, 0.235, 1.0) * strength * (1.0 - smoothstep(0.82, 1.0, length(fromCentre)));
+}
+#endif

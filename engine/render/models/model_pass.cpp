@@ -1,0 +1,140 @@
+#include "engine/render/models/model_pass.h"
+
+#include "engine/render/material.h"
+#include "engine/render/models/model.h"
+#include "engine/render/models/model_mesh.h"
+#include "engine/render/models/model_paint.h"
+#include "engine/render/outline_pass.h"
+#include "engine/render/render_view.h"
+
+#include <utility>
+
+namespace {
+
+constexpr int MATRICES_PER_ROW = 256; // as in the shader
+constexpr int TEXELS_PER_MATRIX = 3;
+
+struct Technique {
+    const char* defines;
+    Blend blend;
+    DepthMode depth;
+    Cull cull;
+};
+
+// By manner. A hull shows its inside; the halo writes no depth, so that the outline hugs the figure and not the halo.
+constexpr Technique TECHNIQUES[] = {
+    {"HULL", Blend::OPAQUE, DepthMode::IGNORE, Cull::FRONT},
+    {"", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::BACK},
+    {"DISSOLVE", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::BACK},
+    {"HULL", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::FRONT},
+    {"", Blend::PREMULTIPLIED, DepthMode::TEST_AND_WRITE, Cull::BACK},
+    {"DISSOLVE", Blend::PREMULTIPLIED, DepthMode::TEST_AND_WRITE, Cull::BACK},
+};
+
+} // namespace
+
+ModelPass::ModelPass(GraphicsDevice& device) : device(device), instanceBuffer(device.CreateBuffer({4, 4, 3})) {}
+
+Mat4 ModelPass::WorldToView(const RenderView& view) {
+    const glm::mat3 rotation = glm::transpose(glm::mat3(view.right, view.up, -view.forward));
+    Mat4 toView(rotation);
+    toView[3] = Vec4(rotation * -view.position, 1);
+    return toView;
+}
+
+std::span<Mat4> ModelPass::Add(RenderView& view, const Model& model, const Material& material, Edging edging) {
+    const Instance instance{material.color,    Math::Clamp01(material.exposure / Material::FULL_EXPOSURE),
+                            material.gold,     material.grey,
+                            material.dissolve, static_cast<float>(matrices.size()),
+                            edging.hull,       edging.halo};
+    auto& instances = BatchOf(model).instances;
+    const bool whole = material.dissolve <= 0;
+    if (edging.outlined && material.color.a >= 1) {
+        view.Pass<OutlinePass>();
+        instances[whole ? SOLID : DISSOLVING].push_back(instance);
+        if (whole && edging.hull > 0) instances[HULL].push_back(instance);
+        if (whole && edging.halo > 0) instances[HALO].push_back(instance);
+    } else {
+        instances[whole ? UNOUTLINED : UNOUTLINED_DISSOLVING].push_back(instance);
+    }
+    matrices.resize(matrices.size() + model.parts.size());
+    return std::span(matrices).last(model.parts.size());
+}
+
+ModelPass::Batch& ModelPass::BatchOf(const Model& model) {
+    Batch& batch = batches[&model];
+    if (!batch.paint) {
+        const ModelMesh& mesh = model.Mesh();
+        batch.model = &model;
+        batch.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
+        batch.vertices->Write(mesh.vertices);
+        batch.indices = device.CreateIndexBuffer();
+        batch.indices->Write(mesh.indices);
+        const Bitmap paint = PaintCells(mesh.paintCells);
+        batch.paint = device.CreateTexture(
+            {.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED}, paint.pixels.data());
+    }
+    if (!std::exchange(batch.inUse, true)) usedBatches.push_back(&batch);
+    return batch;
+}
+
+void ModelPass::Draw(RenderStage stage, RenderView& view) {
+    if (stage == RenderStage::FIGURES) {
+        UploadMatrices();
+        for (const Manner manner : {HALO, SOLID, DISSOLVING, HULL}) DrawManner(view, manner);
+    } else if (stage == RenderStage::TRANSPARENT) {
+        for (const Manner manner : {UNOUTLINED, UNOUTLINED_DISSOLVING}) DrawManner(view, manner);
+    }
+}
+
+void ModelPass::UploadMatrices() {
+    const int height = static_cast<int>(matrices.size()) / MATRICES_PER_ROW + 1;
+    constexpr int WIDTH = MATRICES_PER_ROW * TEXELS_PER_MATRIX;
+    if (height > matrixTextureHeight) {
+        matrixTextureHeight = 2 * height;
+        matrixTexture = device.CreateTexture(
+            {WIDTH, matrixTextureHeight, PixelFormat::FOUR_FLOATS, TextureFilter::NEAREST}, nullptr);
+    }
+    matrixRows.resize(std::size_t{MATRICES_PER_ROW} * height);
+    for (std::size_t index = 0; index < matrices.size(); ++index)
+        matrixRows[index] = glm::mat3x4(glm::transpose(matrices[index]));
+    matrixTexture->Write({0, 0, WIDTH, height}, matrixRows.data());
+}
+
+void ModelPass::DrawManner(RenderView& view, Manner manner) {
+    const Technique& technique = TECHNIQUES[manner];
+    const float depthRange = view.farClip - view.nearClip;
+    const Vec4 projection(1.f / view.halfSize, -2 / depthRange, -(view.farClip + view.nearClip) / depthRange);
+    const Vec2 hullWeights = manner == HALO ? Vec2(0, 1) : Vec2(1, 0);
+    const Vec3 hullColor = manner == HALO ? Vec3(1) : MODEL_INK;
+    for (const Batch* batch : usedBatches) {
+        const std::vector<Instance>& instances = batch->instances[manner];
+        if (instances.empty()) continue;
+        const ModelMesh& mesh = batch->model->Mesh();
+        const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, std::max<std::size_t>(mesh.paintCells.size(), 1));
+        instanceBuffer->Write(instances);
+        view.Draw({.shader = &view.Shader("model", technique.defines),
+                   .vertices = batch->vertices.get(),
+                   .indices = batch->indices.get(),
+                   .count = static_cast<int>(mesh.indices.size()),
+                   .instances = instanceBuffer.get(),
+                   .instanceCount = static_cast<int>(instances.size()),
+                   .textures = {batch->paint.get(), matrixTexture.get()},
+                   .blend = technique.blend,
+                   .depth = technique.depth,
+                   .cull = technique.cull},
+                  {{"projection", projection},
+                   {"hullWeights", hullWeights},
+                   {"hullColor", hullColor},
+                   {"modelExtent", extent}});
+    }
+}
+
+void ModelPass::Clear() {
+    for (Batch* batch : usedBatches) {
+        for (auto& instances : batch->instances) instances.clear();
+        batch->inUse = false;
+    }
+    usedBatches.clear();
+    matrices.clear();
+}

@@ -1,0 +1,67 @@
+// Draws models instanced: one call for all the instances of a model that are drawn in the same manner. The matrices of
+// all parts go into one texture, from which the vertex shader takes each vertex's own.
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/platform/graphics_device.h"
+#include "engine/render/render_pass.h"
+
+#include <map>
+
+class Material;
+class Model;
+
+class ModelPass final : public RenderPass {
+public:
+    struct Edging {
+        bool outlined;
+        float hull; // world units
+        float halo;
+    };
+
+    explicit ModelPass(GraphicsDevice& device);
+
+    // To the space of the matrices: x right, y up, z toward the viewer.
+    static Mat4 WorldToView(const RenderView& view);
+    // Gives the instance's matrices, one for each part, to be filled before the next call.
+    std::span<Mat4> Add(RenderView& view, const Model& model, const Material& material, Edging edging);
+
+    void Draw(RenderStage stage, RenderView& view) override;
+    void Clear() override;
+    // Before other blended things, which may then test against models that have no outline.
+    int Order() const override { return -1; }
+
+private:
+    // In drawing order. Dissolving is apart because a shader that can discard is slower for every pixel.
+    enum Manner { HALO, SOLID, DISSOLVING, HULL, UNOUTLINED, UNOUTLINED_DISSOLVING, MANNER_COUNT };
+
+    // Laid out as the model shader reads it.
+    struct Instance {
+        Color tint;
+        float flash, gold, grey, dissolve;
+        float firstMatrix, hull, halo;
+    };
+
+    struct Batch {
+        const Model* model;
+        std::unique_ptr<GpuBuffer> vertices;
+        std::unique_ptr<GpuBuffer> indices;
+        std::unique_ptr<GpuTexture> paint;
+        std::array<std::vector<Instance>, MANNER_COUNT> instances;
+        bool inUse = false;
+    };
+
+    Batch& BatchOf(const Model& model);
+    void UploadMatrices();
+    void DrawManner(RenderView& view, Manner manner);
+
+    GraphicsDevice& device;
+    std::map<const Model*, Batch> batches;
+    std::vector<Batch*> usedBatches; // in the order of their first instances
+    std::vector<Mat4> matrices;
+    std::vector<glm::mat3x4> matrixRows;
+    std::unique_ptr<GpuTexture> matrixTexture;
+    int matrixTextureHeight = 0;
+    std::unique_ptr<GpuBuffer> instanceBuffer;
+};

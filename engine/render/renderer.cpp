@@ -1,0 +1,149 @@
+#include "engine/render/renderer.h"
+
+#include "engine/app/engine.h"
+#include "engine/app/time.h"
+#include "engine/core/app_static.h"
+#include "engine/platform/host.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawable.h"
+#include "engine/render/render_resources.h"
+#include "engine/render/render_view.h"
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float MIN_BUFFER_SCALE = 0.1f;
+constexpr float BUFFER_SCALE_STEPS = 40; // the buffer is made anew at each change, so it changes in steps
+constexpr double MILLISECONDS = 1000;
+constexpr std::uint8_t OPAQUE_ALPHA = 255;
+
+struct Settings {
+    float bufferScale = 1;
+    float outlineWidth = 2;
+    FrameStats stats;
+};
+
+AppStatic<Settings> settings;
+
+class Composer final {
+public:
+    GpuTarget& Compose() {
+        const Int2 size = Engine::GetHost().GetScreen().size;
+        Fit(screen, size);
+        const std::vector<Camera*> cameras = Camera::AllEnabled();
+        for (Camera* camera : cameras)
+            if (camera->HasTexture()) DrawTexture(*camera);
+        DrawWorld(cameras, size);
+        DrawCanvas();
+        return *screen;
+    }
+
+private:
+    GpuTarget& Fit(std::unique_ptr<GpuTarget>& target, Int2 size) {
+        size = glm::max(size, 1);
+        if (!target || Int2(target->Width(), target->Height()) != size)
+            target = device.CreateTarget({.width = size.x, .height = size.y}, true);
+        return *target;
+    }
+
+    void DrawTexture(Camera& camera) {
+        GpuTarget& target = camera.TextureTarget(device);
+        device.ClearColor(target, {0, 0, 0, 0});
+        DrawCamera(camera, target);
+    }
+
+    // A base camera covers the whole screen, so only the topmost can be seen.
+    void DrawWorld(const std::vector<Camera*>& cameras, Int2 screenSize) {
+        const auto top = std::find_if(cameras.rbegin(), cameras.rend(), std::mem_fn(&Camera::IsBase));
+        if (top == cameras.rend()) return device.ClearColor(*screen, {0, 0, 0, 1});
+        const Camera& base = **top;
+
+        const float scale = std::round(settings->bufferScale * BUFFER_SCALE_STEPS) / BUFFER_SCALE_STEPS;
+        GpuTarget& target = scale < 1 ? Fit(scaled, Vec2(screenSize) * scale) : *screen;
+        device.ClearColor(target, {base.background.r, base.background.g, base.background.b, 1});
+        DrawCamera(base, target);
+        for (const Ref<Camera>& overlay : base.stack)
+            if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, target);
+        if (scale < 1) Copy(target, *screen, "copy");
+    }
+
+    void DrawCamera(const Camera& camera, GpuTarget& target) {
+        RenderView view(resources, target, &camera);
+        for (const Ref<Drawable>& drawable : DrawList::Current().All())
+            if (camera.layers.Contains(drawable->Object().GetLayer())) Log::Guard([&] { drawable->Submit(view); });
+        if (!view.IsEmpty()) device.ClearDepth(target);
+        view.DrawStages();
+        if (camera.postPass) RunPostPass(*camera.postPass, target);
+    }
+
+    void RunPostPass(const Camera::PostPass& pass, GpuTarget& target) {
+        Copy(target, Fit(scratch, {target.Width(), target.Height()}), "copy");
+        std::vector<Uniform> uniforms;
+        for (const auto& [name, value] : pass.numbers) uniforms.emplace_back(name.c_str(), value);
+        Copy(*scratch, target, pass.shader, uniforms);
+    }
+
+    void Copy(const GpuTarget& from, GpuTarget& to, std::string_view shader, std::span<const Uniform> uniforms = {}) {
+        RenderView view(resources, to, nullptr);
+        view.Cover(view.Shader(shader), from.Colors(), Blend::OPAQUE, uniforms);
+    }
+
+    void DrawCanvas() {
+        RenderView view(resources, *screen, nullptr);
+        for (const Ref<Drawable>& drawable : DrawList::Current().All())
+            Log::Guard([&] { drawable->SubmitToScreen(view); });
+        view.DrawStages();
+    }
+
+    GraphicsDevice& device = Engine::GetHost().Graphics();
+    RenderResources resources{device};
+    std::unique_ptr<GpuTarget> screen;
+    std::unique_ptr<GpuTarget> scaled;
+    std::unique_ptr<GpuTarget> scratch;
+};
+
+AppStatic<Composer> composer;
+
+} // namespace
+
+const GpuTarget& Renderer::DrawFrame() {
+    GraphicsDevice& device = Engine::GetHost().Graphics();
+    const long callsBefore = device.DrawCallCount();
+    const double start = Time::Real();
+    const GpuTarget& frame = composer->Compose();
+    const double issued = Time::Real();
+    device.Finish();
+    settings->stats = {static_cast<int>(device.DrawCallCount() - callsBefore), (issued - start) * MILLISECONDS,
+                       (Time::Real() - start) * MILLISECONDS};
+    return frame;
+}
+
+Bitmap Renderer::Capture() {
+    Bitmap picture = Engine::GetHost().Graphics().Read(DrawFrame());
+    // A screen shows no alpha, whatever blending has left there.
+    for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) picture.pixels[alpha] = OPAQUE_ALPHA;
+    return picture;
+}
+
+void Renderer::SetBufferScale(float scale) {
+    settings->bufferScale = std::clamp(scale, MIN_BUFFER_SCALE, 1.f);
+}
+
+float Renderer::GetBufferScale() {
+    return settings->bufferScale;
+}
+
+void Renderer::SetOutlineWidth(float width) {
+    settings->outlineWidth = width;
+}
+
+float Renderer::GetOutlineWidth() {
+    return settings->outlineWidth;
+}
+
+FrameStats Renderer::GetFrameStats() {
+    return settings->stats;
+}
