@@ -16,9 +16,9 @@ public:
     // Adds a move to the next step, on top of the velocity. Solids still stop it.
     void Nudge(Vec3 move) { nudge += move; }
 
-    Vec3 velocity{0}; // units a second; collisions leave it as it is
+    Vec3 velocity{0}; // units a second; collisions leave it as it is, and being disabled clears it
     float drag = 0;   // share of the velocity lost in a second
-    float mass = 1;   // of two solids the lighter gives way more; one of mass 0 gives way only to walls
+    float mass = 1;   // of two solids the lighter gives way more
 
 private:
     friend class PhysicsWorld;

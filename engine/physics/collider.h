@@ -2,11 +2,12 @@
 // on the ground plane, whatever its height: a sphere is a circle there, and a box is a wall that nothing pushes. A
 // trigger stops nothing, knows height, and meets solids and other triggers. Every field may be changed at any time.
 // Meetings arrive through Component's OnTrigger and OnContact hooks, for the pairs of layers that
-// data/config/layers.json lets meet.
+// data/config/layers.json lets meet. OnTriggerStay comes in every step of an overlap, the first included;
+// OnContactStay from the second on. A collider that is disabled is heard of no more, not even by OnTriggerExit.
 #pragma once
 
 #include "engine/core/math.h"
-#include "engine/physics/shape.h"
+#include "engine/physics/volume.h"
 #include "engine/scene/component.h"
 
 class Body;
@@ -16,11 +17,12 @@ public:
     void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override;
 
     // The nearest body on or above its object, or null.
     Body* FindBody() const;
-    virtual Shape WorldShape() const = 0;
-    Bounds WorldBounds() const { return WorldShape().GetBounds(); }
+    virtual Volume WorldVolume() const = 0;
+    Bounds WorldBounds() const { return WorldVolume().GetBounds(); }
 
     Vec3 center{0}; // in the object's own space
     bool isTrigger = false;
@@ -34,7 +36,7 @@ private:
 class SphereCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
     float radius = 0.5f; // grows with the largest of the object's three scales
 };
@@ -42,7 +44,7 @@ public:
 class BoxCollider final : public Collider {
 public:
     void Describe(Fields& fields) override;
-    Shape WorldShape() const override;
+    Volume WorldVolume() const override;
 
     Vec3 size{1};
 };

@@ -22,7 +22,6 @@ void Solve(std::span<Mover> movers, std::span<Link> links) {
         Mover& first = movers[link.first];
         Mover& second = movers[link.second];
         link.share = 1 / (first.inverseMass + second.inverseMass);
-        link.gap = std::max(link.gap, link.gap * MENDED_OVERLAP);
         link.push *= CARRIED_PUSH;
         Push(first, second, link.normal * link.push);
     }
@@ -30,11 +29,17 @@ void Solve(std::span<Mover> movers, std::span<Link> links) {
         for (Link& link : links) {
             Mover& first = movers[link.first];
             Mover& second = movers[link.second];
-            const float gap = link.gap + glm::dot(link.normal, second.move - first.move);
+            const float slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
+            const float gap = slack + glm::dot(link.normal, second.move - first.move);
             const float push = std::max(0.0f, link.push - gap * link.share);
             Push(first, second, link.normal * (push - link.push));
             link.push = push;
         }
+    }
+    // The passes may leave a circle a little inside another, but never inside a wall.
+    for (const Link& link : links) {
+        if (movers[link.second].inverseMass > 0) continue;
+        movers[link.first].move += link.normal * std::min(0.0f, FinalGap(movers, link));
     }
 }
 

@@ -15,7 +15,7 @@ struct Mover {
 };
 
 struct Link {
-    int first = 0; // indices of movers, of which at least one can be pushed
+    int first = 0; // indices of movers, of which only the second may be immovable
     int second = 0;
     Vec2 normal{0};  // from the first toward the second
     float gap = 0;   // units between them before they move; negative when they overlap
@@ -24,5 +24,10 @@ struct Link {
 };
 
 void Solve(std::span<Mover> movers, std::span<Link> links);
+
+// The units between the two after their moves.
+inline float FinalGap(std::span<const Mover> movers, const Link& link) {
+    return link.gap + glm::dot(link.normal, movers[link.second].move - movers[link.first].move);
+}
 
 } // namespace CrowdSolver

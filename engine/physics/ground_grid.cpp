@@ -1,0 +1,92 @@
+#include "engine/physics/ground_grid.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int SIDE = 64; // cells; a power of two
+constexpr int CELL_COUNT = SIDE * SIDE;
+constexpr float CELL_SIZE = 1.5f;        // units: about one enemy
+constexpr float OVERSIZED_RADIUS = 1.5f; // a larger circle would widen every search, and is always tried instead
+constexpr size_t FEW = 8;                // circles or searches, for which sorting does not pay
+constexpr float FARTHEST_CELL = 1 << 20;
+
+// Counted from a far corner, so that it is never negative. Defined for any float.
+int CellOf(float coordinate) {
+    const float cell = coordinate / CELL_SIZE + FARTHEST_CELL;
+    return cell > 0 ? static_cast<int>(std::min(cell, 2 * FARTHEST_CELL)) : 0;
+}
+
+int Wrapped(int cell) {
+    return cell & (SIDE - 1);
+}
+
+// 0 for an oversized circle, then one for each cell.
+int BucketOf(const GroundGrid::Circle& circle) {
+    if (circle.radius > OVERSIZED_RADIUS) return 0;
+    return 1 + Wrapped(CellOf(circle.center.y)) * SIDE + Wrapped(CellOf(circle.center.x));
+}
+
+} // namespace
+
+void GroundGrid::Clear() {
+    circles.clear();
+    sorted = false;
+}
+
+void GroundGrid::FindTouching(const Circle& probe, std::vector<Pair>& found) {
+    Sort();
+    Search(probe, 0, found);
+}
+
+void GroundGrid::FindPairs(GroundGrid& other, std::vector<Pair>& found) {
+    if (other.circles.size() < circles.size()) return other.FindPairs(*this, found);
+    if (circles.size() > FEW) other.Sort();
+    for (size_t i = 0; i < circles.size(); ++i) other.Search(circles[i], &other == this ? i + 1 : 0, found);
+}
+
+// A counting sort: each bucket's start serves as its cursor, and so ends up as the start of the cell after it.
+void GroundGrid::Sort() {
+    if (sorted || circles.size() <= FEW) return;
+    sorted = true;
+    largestInCells = 0;
+    cellStarts.assign(CELL_COUNT + 2, 0);
+    for (const Circle& circle : circles) {
+        ++cellStarts[BucketOf(circle) + 1];
+        if (circle.radius <= OVERSIZED_RADIUS) largestInCells = std::max(largestInCells, circle.radius);
+    }
+    std::partial_sum(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
+    spare.resize(circles.size());
+    for (const Circle& circle : circles) spare[cellStarts[BucketOf(circle)]++] = circle;
+    circles.swap(spare);
+}
+
+void GroundGrid::Search(const Circle& probe, size_t first, std::vector<Pair>& found) {
+    hits.resize(circles.size() + 1);
+    size_t count = 0;
+    // Without a branch: whether neighbours in a crowd touch is too even a bet for the processor.
+    const auto tryRange = [&](size_t begin, size_t end) {
+        for (size_t i = std::max(begin, first); i < end; ++i) {
+            const Vec2 apart = circles[i].center - probe.center;
+            const float reach = circles[i].radius + probe.radius;
+            hits[count] = circles[i].id;
+            count += glm::dot(apart, apart) <= reach * reach;
+        }
+    };
+
+    const float reach = probe.radius + largestInCells;
+    if (!sorted || !(reach < CELL_SIZE * SIDE / 4)) {
+        tryRange(0, circles.size());
+    } else {
+        tryRange(0, cellStarts[0]);
+        const int left = Wrapped(CellOf(probe.center.x - reach));
+        const int right = Wrapped(CellOf(probe.center.x + reach));
+        for (int row = CellOf(probe.center.y - reach), last = CellOf(probe.center.y + reach); row <= last; ++row) {
+            const uint32_t* cells = &cellStarts[Wrapped(row) * SIDE];
+            if (left > right) tryRange(cells[left], cells[SIDE]);
+            tryRange(cells[left > right ? 0 : left], cells[right + 1]);
+        }
+    }
+    for (size_t i = 0; i < count; ++i) found.push_back({probe.id, hits[i]});
+}

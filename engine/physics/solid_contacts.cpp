@@ -1,0 +1,100 @@
+#include "engine/physics/solid_contacts.h"
+
+#include "engine/physics/collider_table.h"
+
+namespace {
+
+constexpr float TOUCHING_GAP = 0.01f; // units
+constexpr float SAME_CENTER = 1e-5f;  // units
+constexpr float GOLDEN_ANGLE = 137.508f;
+
+struct Separation {
+    Vec2 normal; // from the first toward the second
+    float gap;
+};
+
+// Circles on one spot part in a direction that differs from pair to pair, so that a pile opens into a disc.
+Separation BetweenCircles(const Volume& first, const Volume& second, int pairNumber) {
+    const Vec2 apart = OnGround(second.center - first.center);
+    const float distance = glm::length(apart);
+    const float gap = distance - first.radius - second.radius;
+    if (distance > SAME_CENTER) return {apart * (1 / distance), gap};
+    return {OnGround(Math::Heading(GOLDEN_ANGLE * static_cast<float>(pairNumber))), gap};
+}
+
+// A circle whose centre is inside the box leaves by the nearest side.
+Separation BetweenCircleAndBox(const Volume& circle, const Volume& box) {
+    const Vec2 along = Math::Normalized(OnGround(box.rotation * Math::RIGHT));
+    const Vec2 across{-along.y, along.x};
+    const Vec2 offset = OnGround(circle.center - box.center);
+    const Vec2 local{glm::dot(offset, along), glm::dot(offset, across)};
+    const Vec2 beyond = glm::abs(local) - OnGround(box.halfSize);
+
+    Vec2 outward = glm::max(beyond, 0.0f);
+    float distance = glm::length(outward);
+    if (distance > 0) {
+        outward /= distance;
+    } else {
+        outward = beyond.x > beyond.y ? Vec2(1, 0) : Vec2(0, 1);
+        distance = std::max(beyond.x, beyond.y);
+    }
+    const Vec2 normal = along * std::copysign(outward.x, -local.x) + across * std::copysign(outward.y, -local.y);
+    return {normal, distance - circle.radius};
+}
+
+bool IsFixed(const ColliderEntry& entry) {
+    return entry.mover == 0 || entry.volume.isBox;
+}
+
+} // namespace
+
+void SolidContacts::Solve(const ColliderTable& colliders, std::span<const GroundGrid::Pair> candidates,
+                          std::span<CrowdSolver::Mover> movers) {
+    links.clear();
+    linkSlots.clear();
+    lastPushes.resize(colliders.SlotCount());
+    for (const GroundGrid::Pair pair : candidates) AddLink(colliders, pair);
+
+    CrowdSolver::Solve(movers, links);
+
+    touching.clear();
+    for (Pushes& pushes : lastPushes) pushes.count = 0;
+    for (size_t i = 0; i < links.size(); ++i) {
+        const auto [first, second] = linkSlots[i];
+        if (links[i].push > 0) lastPushes[first].Add(second, links[i].push);
+        if (!colliders[first].isHeard && !colliders[second].isHeard) continue;
+        if (links[i].push > 0 || CrowdSolver::FinalGap(movers, links[i]) <= TOUCHING_GAP) {
+            touching.push_back(linkSlots[i]);
+        }
+    }
+}
+
+void SolidContacts::AddLink(const ColliderTable& colliders, GroundGrid::Pair pair) {
+    // The fixed one comes second, or else the larger, in the same way in every step.
+    const auto rank = [&](int slot) {
+        return std::tuple(IsFixed(colliders[slot]), colliders[slot].volume.radius, slot);
+    };
+    if (rank(pair.first) > rank(pair.second)) std::swap(pair.first, pair.second);
+
+    const ColliderEntry& first = colliders[pair.first];
+    const ColliderEntry& second = colliders[pair.second];
+    if (IsFixed(first) || first.mover == second.mover) return;
+
+    const auto [normal, gap] = second.volume.isBox
+                                   ? BetweenCircleAndBox(first.volume, second.volume)
+                                   : BetweenCircles(first.volume, second.volume, pair.first + pair.second);
+    links.push_back(
+        {first.mover, IsFixed(second) ? 0 : second.mover, normal, gap, lastPushes[pair.first].From(pair.second)});
+    linkSlots.push_back(pair);
+}
+
+float SolidContacts::Pushes::From(int slot) const {
+    for (int i = 0; i < count; ++i) {
+        if (list[i].from == slot) return list[i].amount;
+    }
+    return 0;
+}
+
+void SolidContacts::Pushes::Add(int slot, float amount) {
+    if (count < std::ssize(list)) list[count++] = {slot, amount};
+}
