@@ -1,4 +1,4 @@
-// The outside services that a phone offers, behind one door: Host::Services().
+// The outside services that a phone offers, behind one door: Host::GetServices().
 #pragma once
 
 class AnalyticsService;

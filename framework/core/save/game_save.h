@@ -112,7 +112,7 @@ private:
 
     Type type;
     int version;
-    std::string data;
+    std::vector<std::uint8_t> data;
     std::size_t position = 0; // of the next read
     bool loaded = false;
 };

@@ -19,6 +19,11 @@ public:
     struct Domain {
         T min{};
         T max{};
+
+        void Describe(auto& fields) {
+            fields.Required("min", min);
+            fields.Required("max", max);
+        }
     };
 
     // The base of a weighted row in a config table.

@@ -1,0 +1,51 @@
+// Keeps the frame rate up on weak devices by drawing the 3-D scene into a smaller buffer. The scale falls at once when
+// frames run late and rises only after hundreds of calm ones, so it does not oscillate; and it never takes the picture
+// below a floor in dots per inch, which is higher while menus are in front.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/core/lifecycle/singleton.h"
+
+class DynamicResolutionManager final : public Component, public Singleton<DynamicResolutionManager> {
+public:
+    enum class State { IN_GAME = 0, UI = 1 };
+
+    // Takes effect the next time the scale changes.
+    void SetState(State newState) { state = newState; }
+
+    static void Enable();
+    static void Disable();
+    static bool IsEnabled() { return Instance().systemEnabled; }
+    static bool IsSupportedOnPlatform() { return Instance().platformSupported; }
+    // Back to full resolution.
+    static void ResetScale();
+
+    static double GetMinDesiredFrameRate();
+    // Milliseconds.
+    static double GetDesiredFrameTime();
+    static float GetDpi();
+
+    void Describe(Fields& fields) override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+    Routine Settle();
+    void GetFrameStats();
+    void Lower(double lateness);
+    void CountTowardsRaise(double headroom);
+    void SetNewScale() const;
+
+    bool overrideActive = true; // scene data; false keeps the full resolution
+    State state = State::IN_GAME;
+    float currentScaleFactor = 0.5f; // 0 is the floor, 1 the full resolution
+    bool canUpdate = false;
+    bool systemEnabled = true;
+    bool platformSupported = true;
+    bool readyToMeasure = false;
+    bool firstFrameSkipped = false;
+    double gpuFrameTime = 0; // milliseconds
+    double gpuTimeDelta = 0; // its change since the previous measured frame
+    int scaleRaiseCounter = 0;
+};

@@ -1,0 +1,80 @@
+#include "framework/core/save/save_files.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+
+namespace SaveFiles {
+namespace {
+
+// Runs a series of disk operations; gives the line to log when one of them fails.
+template <class Operations>
+std::optional<std::string> Attempt(std::string_view verb, std::string_view name, Operations operations) {
+    try {
+        operations();
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return Format("Could not {0} \"{1}\": {2}", verb, name, failure.what());
+    }
+}
+
+template <class Operations>
+void AttemptAndLog(std::string_view verb, std::string_view name, Operations operations) {
+    if (const auto error = Attempt(verb, name, operations)) Log::Error(*error);
+}
+
+Bytes ReadBackup(Disk& disk, std::string_view name) {
+    if (!disk.Exists(GetBackupPath(name))) {
+        Log::Error(Format("File \"{0}\" is 0 bytes and no backup is available", name));
+        return {};
+    }
+    Bytes backup = disk.Read(GetBackupPath(name));
+    Log::Error(Format(backup.empty() ? "Backup for file \"{0}\" is 0 bytes"
+                                     : "File \"{0}\" was 0 bytes but a backup was used successfully",
+                      name));
+    return backup;
+}
+
+Bytes Recover(Disk& disk, std::string_view name) {
+    Bytes backup = ReadBackup(disk, name);
+    if (backup.empty())
+        AttemptAndLog("close and delete corrupt save", name, [&] { disk.Remove(GetSaveFilePath(name)); });
+    else
+        AttemptAndLog("restore", name, [&] { disk.WriteAtomically(GetSaveFilePath(name), backup); });
+    return backup;
+}
+
+void CreateBackup(Disk& disk, std::string_view name) {
+    if (!disk.Exists(GetSaveFilePath(name))) return;
+    const Bytes current = disk.Read(GetSaveFilePath(name));
+    if (!current.empty()) disk.WriteAtomically(GetBackupPath(name), current);
+}
+
+} // namespace
+
+std::string GetSaveFilePath(std::string_view name) {
+    return std::string(DIRECTORY).append("/").append(name);
+}
+
+std::string GetBackupPath(std::string_view name) {
+    return GetSaveFilePath(name) + "1";
+}
+
+std::optional<Bytes> Read(Disk& disk, std::string_view name) {
+    Bytes bytes;
+    AttemptAndLog("read", name, [&] {
+        bytes = disk.Read(GetSaveFilePath(name));
+        if (bytes.empty()) bytes = Recover(disk, name);
+    });
+    if (bytes.empty()) return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes) {
+    std::vector<std::string> errors;
+    if (auto error = Attempt("back up", name, [&] { CreateBackup(disk, name); })) errors.push_back(*error);
+    if (auto error = Attempt("write", name, [&] { disk.WriteAtomically(GetSaveFilePath(name), bytes); }))
+        errors.push_back(*error);
+    return errors;
+}
+
+} // namespace SaveFiles

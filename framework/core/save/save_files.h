@@ -1,0 +1,23 @@
+// The save files on the device: where they lie, and how they are read and replaced so that no failure or sudden death
+// leaves one half written. Each has a backup, named after it plus "1", with the content before its latest write.
+#pragma once
+
+#include "engine/platform/disk.h"
+
+#include <optional>
+
+namespace SaveFiles {
+
+inline constexpr const char* DIRECTORY = "Saves";
+
+// Relative to the persistent data folder.
+std::string GetSaveFilePath(std::string_view name);
+std::string GetBackupPath(std::string_view name);
+
+// The bytes of a file that exists. An empty one is restored from its backup; nothing, with an error, when that fails.
+std::optional<Bytes> Read(Disk& disk, std::string_view name);
+
+// Backs the file up and replaces it. Safe off the main thread: it gives back the errors to be logged.
+std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes);
+
+} // namespace SaveFiles

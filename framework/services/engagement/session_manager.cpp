@@ -1,0 +1,66 @@
+#include "framework/services/engagement/session_manager.h"
+
+#include "engine/app/system_clock.h"
+#include "engine/app/time.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/save/game_save.h"
+#include "framework/services/analytics/analytics_extensions_base.h"
+#include "framework/services/engagement/session_analytics.h"
+
+namespace {
+
+constexpr float NEW_SESSION_PAUSE_THRESHOLD = 90; // seconds
+constexpr int SAVE_FILE_VERSION = 0;
+constexpr const char* SAVE_FILE_NAME = "session.bin";
+
+} // namespace
+
+REGISTER_COMPONENT(SessionManager);
+
+void SessionManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &SessionManager::Load);
+    EventManager::AddListener<Events::Core::Init>(this, &SessionManager::OnInit);
+    EventManager::AddListener<Events::Core::SessionStart>(this, &SessionManager::OnSessionStart);
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &SessionManager::Load);
+}
+
+void SessionManager::OnInit() {
+    if (!std::exchange(firstSessionSent, true)) NewSessionStarted();
+}
+
+void SessionManager::OnAppPause(bool paused) {
+    if (paused) {
+        if (firstSessionSent) pauseTime = Time::Real();
+    } else if (const std::optional<double> leftAt = std::exchange(pauseTime, std::nullopt)) {
+        if (Time::Real() - *leftAt >= NEW_SESSION_PAUSE_THRESHOLD) NewSessionStarted();
+    }
+}
+
+void SessionManager::NewSessionStarted() {
+    ++sessionNum;
+    Save();
+    EventManager::Call<Events::Core::SessionStart>();
+}
+
+void SessionManager::OnSessionStart() const {
+    const AnalyticsExtensionsBase& extensions = AnalyticsExtensionsBase::Instance();
+    SessionAnalytics::OnSessionTime(SystemClock::Now().Hour(), extensions.GetSessionEventValue());
+    SessionAnalytics::OnSessionStart(sessionNum, extensions.GetSessionEventValue());
+}
+
+void SessionManager::InitFirstTime() {
+    sessionNum = 0;
+    Save();
+}
+
+void SessionManager::Load() {
+    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
+    sessionNum = GameSave::ForReading(SAVE_FILE_NAME).ReadInt(0);
+}
+
+void SessionManager::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteInt(sessionNum);
+    save.Save(SAVE_FILE_NAME);
+}
