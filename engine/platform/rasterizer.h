@@ -33,6 +33,6 @@ public:
 
     // An installed font, by the stem of its file. Throws if there is none.
     virtual Typeface& GetTypeface(std::string_view name) = 0;
-    // Premultiplied. Throws if the text is no SVG picture.
-    virtual Bitmap RasterizeSvg(std::string_view svg, int width, int height) = 0;
+    // Premultiplied, and as wide as its proportions ask. Throws if the text is no SVG picture.
+    virtual Bitmap RasterizeSvg(std::string_view svg, int height) = 0;
 };

@@ -13,7 +13,7 @@ struct Skin;
 
 class Box final : public Graphic {
 public:
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     // Both throw if there is none of that name.
     void SetSkin(std::string_view name);

@@ -33,7 +33,7 @@ public:
     static Vec3 ScreenToWorld(Vec2 screenPoint);
     static Vec2 WorldToScreen(Vec3 worldPoint);
 
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
     void SubmitToScreen(RenderView& view) override;
 
     bool IsRoot() const;
@@ -44,9 +44,8 @@ public:
     // Whether it, the canvases above it and their cameras are all switched on.
     bool IsShowing() const;
     // The camera whose switch shows and hides this canvas, if it has one.
-    Camera* GetCamera() const;
+    Camera* GetCamera() const { return camera.Get(); }
 
-protected:
     void OnEnable() override;
     void OnDisable() override;
 
@@ -54,5 +53,5 @@ private:
     void FitToScreen();
 
     std::optional<int> sortOrder;
-    std::string cameraPath; // from the parent object
+    Ref<Camera> camera;
 };

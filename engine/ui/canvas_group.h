@@ -14,7 +14,7 @@ public:
     };
     static Effect EffectOn(const SceneObject& object);
 
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     // This group laid over what comes from above.
     Effect Apply(Effect inherited) const;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/core/enum.h"
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 
@@ -10,11 +11,11 @@ class Painter;
 class RectTransform;
 
 // Which way a partly filled graphic grows. The turning ones start at the top.
-enum class FillDirection { RIGHT, LEFT, UP, DOWN, CLOCKWISE, ANTICLOCKWISE };
+NAMED_ENUM(FillDirection, RIGHT, LEFT, UP, DOWN, CLOCKWISE, ANTICLOCKWISE);
 
 class Graphic : public Component {
 public:
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     // Paints in the object's own space. The painter already holds the transform, masks and group opacity.
     void Paint(Painter& painter, Rect rect) const;

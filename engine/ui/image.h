@@ -13,7 +13,7 @@ struct Palette;
 
 class Image final : public Graphic {
 public:
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     // By the stem of its file or the name of its variant; "" shows nothing. Throws if there is no such icon.
     void SetIcon(std::string_view name);

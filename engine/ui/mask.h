@@ -5,7 +5,7 @@
 
 class Mask final : public Component {
 public:
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     float cornerRadius = 0; // canvas units; round corners cost draw calls, square ones do not
 };

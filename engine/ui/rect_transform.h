@@ -11,7 +11,7 @@
 
 class RectTransform final : public Component {
 public:
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     Vec2 GetAnchorMin() const { return anchorMin; }
     Vec2 GetAnchorMax() const { return anchorMax; }
@@ -44,11 +44,13 @@ public:
     Vec2 LocalToScreen(Vec2 localPoint) const;
     bool ContainsScreenPoint(Vec2 screenPoint) const;
 
-protected:
+    void OnCreate() override;
     void OnParentChanged() override;
 
 private:
     Rect ParentRect() const;
+    // Where the pivot lies in the parent at an anchored position of 0.
+    Vec2 AnchorPoint() const;
     // Takes over a move that was made through the object.
     void FollowObject();
     // Places the object and, if the rectangle has changed, its children.

@@ -7,7 +7,7 @@
 
 class Shine final : public Component {
 public:
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     // Sweeps once, from the start.
     void Play(float seconds);

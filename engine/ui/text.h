@@ -9,7 +9,7 @@
 
 class Text final : public Graphic {
 public:
-    void Read(Fields& fields) override;
+    void Describe(Fields& fields) override;
 
     const std::string& GetText() const { return text; }
     void SetText(std::string newText);

@@ -16,11 +16,11 @@ class CanvasAtlas final {
 public:
     struct Region {
         const GpuTexture* texture = nullptr;
-        Rect uv; // from the picture's bottom left corner, so its height is negative
+        Rect uv{}; // `min` is at the picture's bottom left corner
     };
     struct Glyph {
         Region region; // a distance field in the alpha channel
-        Rect box;      // ems from the glyph's origin
+        Rect box{};     // ems from the glyph's origin
     };
 
     explicit CanvasAtlas(GraphicsDevice& device) : device(device) {}

@@ -3,8 +3,6 @@
 
 #include "engine/core/math.h"
 
-#include <glm/vec4.hpp>
-
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,17 +14,17 @@ class GpuTexture;
 enum class CanvasMode { BOX, GLOW, PICTURE, GLYPH };
 
 struct CanvasVertex {
-    glm::vec4 place{0}; // pixel position, then uv
-    glm::vec4 color{0}; // premultiplied
-    glm::vec4 shape{0};
+    Vec4 place{0}; // pixel position, then uv
+    Vec4 color{0}; // premultiplied
+    Vec4 shape{0};
     float mode = 0;
 };
 
 // What is done to whole batches, in pixels.
 struct CanvasEffects {
-    glm::vec4 clipBox{0}; // centre and half size
+    Vec4 clipBox{0}; // centre and half size
     float clipRadius = 0; // 0 for no round mask
-    glm::vec3 sweep{0};   // dot(sweep, (p, 1)) runs from -1 to 1 across the band; all 0 for none
+    Vec3 sweep{0};   // dot(sweep, (p, 1)) runs from -1 to 1 across the band; all 0 for none
 
     bool operator==(const CanvasEffects&) const = default;
 };

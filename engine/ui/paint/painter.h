@@ -9,10 +9,9 @@
 //     painter.DrawText(layout, {0, 0}, color, look);
 #pragma once
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "engine/ui/paint/canvas_batches.h"
-
-#include <glm/mat3x3.hpp>
 
 #include <span>
 #include <vector>
@@ -75,7 +74,7 @@ public:
     Painter(CanvasAtlas& atlas, CanvasBatches& batches) : atlas(atlas), batches(batches) {}
 
     // Starts afresh, in the pixels of a target of that size.
-    void Begin(Vec2 targetSize);
+    void Begin(Vec2 size);
 
     void Move(Vec2 offset);
     void Scale(Vec2 factors);
@@ -97,9 +96,9 @@ public:
     void DrawBox(const BoxShape& box);
     // An ellipse of light that fades toward its edge.
     void DrawGlow(Rect rect, Color color);
-    // The same, cut into a fan of rays and turned by an angle in radians.
+    // The same, cut into a fan of rays and turned by an angle in degrees.
     void DrawRays(Rect rect, Color color, int count, float angle);
-    void DrawIcon(const IconBrush& brush, Rect rect, Color color, Rect uv = {0, 0, 1, 1});
+    void DrawIcon(const IconBrush& brush, Rect rect, Color color, Rect uv = {{0, 0}, {1, 1}});
     // A premultiplied texture with v up.
     void DrawTexture(const GpuTexture& texture, Rect rect, Color color);
     void DrawMesh(const IconBrush& brush, std::span<const MeshVertex> vertices, std::span<const int> triangles);
@@ -110,18 +109,21 @@ private:
     struct Fill {
         CanvasMode mode;
         const GpuTexture* texture = nullptr;
-        glm::vec4 shape{0};
+        Vec4 shape{0};
     };
 
     Vec2 ToPixels(Vec2 point) const;
     float PixelsPerUnit() const;
-    glm::vec4 Shade(Color color) const;
-    void DrawGlyphs(const TextLayout& layout, Vec2 origin, Color color, const TextLook& look, bool asOutline);
+    Vec4 Shade(Color color) const;
+    Fill IconFill(const IconBrush& brush, Rect& region);
+    void AddBoxPart(const BoxShape& box, Rect part);
+    void DrawGlyphs(const TextLayout& layout, Vec2 origin, Color top, Color bottom, float fatten);
     void AddQuad(const Fill& fill, Rect rect, Rect uv, Color top, Color bottom);
     void AddPolygon(const Fill& fill, std::span<const CanvasVertex> corners);
 
     CanvasAtlas& atlas;
     CanvasBatches& batches;
+    Vec2 targetSize{0, 0};
     State state;
     std::vector<Vec3> cuts;                        // lines in pixels: a point p is kept where dot(cut, (p, 1)) >= 0
     std::vector<CanvasVertex> polygon, cutPolygon; // scratch

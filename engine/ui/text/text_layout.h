@@ -2,6 +2,8 @@
 // measures, so it runs without a GPU.
 #pragma once
 
+#include "engine/core/color.h"
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 
 #include <optional>
@@ -9,7 +11,10 @@
 #include <string_view>
 #include <vector>
 
-enum class FontWeight { BLACK, BOLD };
+class Typeface;
+
+NAMED_ENUM(FontWeight, BLACK, BOLD);
+Typeface& GetTypeface(FontWeight weight);
 
 // All that decides where the letters go.
 struct TextFormat {
@@ -28,7 +33,7 @@ struct TextFormat {
 struct TextLook {
     float outline = 0; // ems; at most 0.15
     float drop = 0;    // ems by which the outline is repeated lower
-    Color outlineColor{0.09f, 0.047f, 0.235f, 1};
+    Color outlineColor = Color::Hex(0x170c3c);
     std::optional<Color> gradient; // the colour at the baseline
 };
 
@@ -45,7 +50,7 @@ struct TextLayout {
 
     std::vector<PlacedGlyph> glyphs; // without blanks
     FontWeight weight = FontWeight::BLACK;
-    Rect bounds;
+    Rect bounds{};
     float size = 0; // after shrinking
     int lineCount = 0;
 };
