@@ -14,6 +14,7 @@
 class Disk;
 class GraphicsDevice;
 class InputState;
+class Rasterizer;
 class Worker;
 
 class Clock {
@@ -68,6 +69,7 @@ public:
     virtual ScreenInfo GetScreen() const = 0;
     // May start the device, so only drawing asks for it.
     virtual GraphicsDevice& Graphics() = 0;
+    virtual Rasterizer& GetRasterizer() = 0;
 
     virtual void WriteLog(Log::Level level, std::string_view message) = 0;
     // Hands unused memory back to the system.
