@@ -38,7 +38,7 @@ void PaintGraphics(Painter& painter, const SceneObject& object, Rect rect, float
 bool IsPaintedWithParent(const SceneObject& object) {
     if (!object.IsActiveSelf() || object.LocalScale().x == 0 || object.LocalScale().y == 0) return false;
     const auto* canvas = object.Find<Canvas>();
-    return !canvas || (canvas->IsShowing() && !canvas->SortsItself());
+    return !canvas || (canvas->IsEnabled() && !canvas->SortsItself());
 }
 
 void PaintObject(Painter& painter, const SceneObject& object, CanvasGroup::Effect effect) {
