@@ -1,0 +1,54 @@
+#include "engine/effects/sprites/sprite_atlas.h"
+
+#include "engine/app/engine.h"
+#include "engine/assets/data_files.h"
+#include "engine/effects/sprites/sprite_look.h"
+#include "engine/effects/sprites/sprite_shape.h"
+#include "engine/platform/host.h"
+#include "engine/platform/rasterizer.h"
+
+namespace {
+
+constexpr int ATLAS_PIXELS = 2048;
+constexpr int ICON_PIXELS = 96;
+
+Bitmap BakeIcon(const std::string& name) {
+    const std::string svg = DataFiles::Read(DataFiles::FindByStem("icons", name, ".svg"));
+    return Engine::GetHost().GetRasterizer().RasterizeSvg(svg, ICON_PIXELS, ICON_PIXELS);
+}
+
+} // namespace
+
+SpriteAtlas::SpriteAtlas(GraphicsDevice& device)
+    : texture(device.CreateTexture({.width = ATLAS_PIXELS, .height = ATLAS_PIXELS}, nullptr)) {}
+
+Rect SpriteAtlas::GetUv(const SpriteLook& look) {
+    if (!look.icon.empty()) {
+        const auto found = icons.find(look.icon);
+        return found != icons.end() ? found->second : icons[look.icon] = Pack(BakeIcon(look.icon));
+    }
+    const auto found = shapes.find(look.shape);
+    return found != shapes.end() ? found->second : shapes[look.shape] = Pack(look.shape->Bake());
+}
+
+Rect SpriteAtlas::Pack(const Bitmap& picture) {
+    const int side = picture.width;
+    PixelRect& shelf = FindShelf(side);
+    texture->Write({shelf.x, shelf.y, side, side}, picture.pixels.data());
+
+    // From texel centre to texel centre, so that no neighbour bleeds in.
+    const Vec2 first = (Vec2(shelf.x, shelf.y) + 0.5f) / float(ATLAS_PIXELS);
+    const Vec2 last = first + float(side - 1) / ATLAS_PIXELS;
+    shelf.x += side;
+    shelf.width -= side;
+    return {{first.x, last.y}, {last.x, first.y}};
+}
+
+PixelRect& SpriteAtlas::FindShelf(int side) {
+    for (PixelRect& shelf : shelves) {
+        if (shelf.width >= side && shelf.height >= side && shelf.height < side * 2) return shelf;
+    }
+    const int top = shelves.empty() ? 0 : shelves.back().y + shelves.back().height;
+    if (top + side > ATLAS_PIXELS) throw std::runtime_error("The sprite atlas is full");
+    return shelves.emplace_back(PixelRect{0, top, ATLAS_PIXELS, side});
+}

@@ -1,0 +1,53 @@
+#include "engine/effects/sprites/sprite_pass.h"
+
+#include "engine/render/render_view.h"
+
+SpritePass::SpritePass(GraphicsDevice& device)
+    : atlas(device), vertices(device.CreateBuffer({3, 2, 4, 3})), indices(device.CreateIndexBuffer()) {}
+
+void SpritePass::Add(const SpriteLook& look, const SpriteQuad& quad) {
+    if (quad.color.a <= 0) return;
+    const RibbonJoint ends[] = {{quad.centre - quad.halfUp, quad.halfRight, quad.color, 0},
+                                {quad.centre + quad.halfUp, quad.halfRight, quad.color, 1}};
+    Add(look, ends, quad.erosion);
+}
+
+void SpritePass::Add(const SpriteLook& look, std::span<const RibbonJoint> joints, float erosion) {
+    Batch& batch = batches[size_t(look.stage)];
+    const Rect uv = atlas.GetUv(look);
+    const Vec3 style(look.glow, !look.icon.empty(), erosion);
+    for (const RibbonJoint& joint : joints) {
+        const auto left = std::uint32_t(batch.vertices.size());
+        const float v = glm::mix(uv.min.y, uv.max.y, joint.along);
+        batch.vertices.push_back({joint.centre - joint.halfRight, {uv.min.x, v}, joint.color, style});
+        batch.vertices.push_back({joint.centre + joint.halfRight, {uv.max.x, v}, joint.color, style});
+        if (&joint == joints.data()) continue;
+        batch.indices.insert(batch.indices.end(), {left - 2, left - 1, left, left, left - 1, left + 1});
+    }
+}
+
+void SpritePass::Draw(RenderStage stage, RenderView& view) {
+    if (stage == RenderStage::GROUND) DrawBatch(SpriteStage::GROUND, view);
+    if (stage == RenderStage::TRANSPARENT) DrawBatch(SpriteStage::WORLD, view);
+    if (stage == RenderStage::ON_TOP) DrawBatch(SpriteStage::TOP, view);
+}
+
+void SpritePass::DrawBatch(SpriteStage stage, RenderView& view) {
+    const Batch& batch = batches[size_t(stage)];
+    if (batch.indices.empty()) return;
+    vertices->Write(batch.vertices);
+    indices->Write(batch.indices);
+    view.Draw({.shader = &view.Shader("sprite"),
+               .vertices = vertices.get(),
+               .indices = indices.get(),
+               .count = int(batch.indices.size()),
+               .textures = {&atlas.Texture()},
+               .depth = stage == SpriteStage::WORLD ? DepthMode::TEST : DepthMode::IGNORE});
+}
+
+void SpritePass::Clear() {
+    for (Batch& batch : batches) {
+        batch.vertices.clear();
+        batch.indices.clear();
+    }
+}

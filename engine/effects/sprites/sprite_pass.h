@@ -1,0 +1,45 @@
+// Draws all sprites, particles and ribbons of a view in the order of their submission, with one call for each stage.
+#pragma once
+
+#include "engine/effects/sprites/sprite_atlas.h"
+#include "engine/effects/sprites/sprite_quad.h"
+#include "engine/render/render_pass.h"
+
+// A cut across a ribbon.
+struct RibbonJoint {
+    Vec3 centre{0};
+    Vec3 halfRight{0};
+    Color color;
+    float along = 0; // share of the picture's height
+};
+
+class SpritePass final : public RenderPass {
+public:
+    explicit SpritePass(GraphicsDevice& device);
+
+    void Add(const SpriteLook& look, const SpriteQuad& quad);
+    void Add(const SpriteLook& look, std::span<const RibbonJoint> joints, float erosion = 0);
+    SpriteAtlas& Atlas() { return atlas; }
+
+    void Draw(RenderStage stage, RenderView& view) override;
+    void Clear() override;
+
+private:
+    struct Vertex {
+        Vec3 position;
+        Vec2 uv;
+        Color color;
+        Vec3 look; // glow, whether it is an icon, erosion
+    };
+    struct Batch {
+        std::vector<Vertex> vertices;
+        std::vector<std::uint32_t> indices;
+    };
+
+    void DrawBatch(SpriteStage stage, RenderView& view);
+
+    SpriteAtlas atlas;
+    std::array<Batch, 3> batches; // by SpriteStage
+    std::unique_ptr<GpuBuffer> vertices;
+    std::unique_ptr<GpuBuffer> indices;
+};
