@@ -69,7 +69,7 @@ void ArenaBorder::SubmitOutside(RenderView& view) const {
                           {{extents.x, -ENDLESS}, {ENDLESS, ENDLESS}},
                           {{-extents.x, -ENDLESS}, {extents.x, -extents.y}},
                           {{-extents.x, extents.y}, {extents.x, ENDLESS}}};
-    for (const Rect side : sides) view.Pass<FloorPass>().Add(view, *outside, side, OUTSIDE_LAYER);
+    for (const Rect& side : sides) view.Pass<FloorPass>().Add(view, *outside, side, OUTSIDE_LAYER);
 }
 
 void ArenaBorder::SubmitKerb(RenderView& view, Rect visible) const {
@@ -80,8 +80,8 @@ void ArenaBorder::SubmitKerb(RenderView& view, Rect visible) const {
     };
 
     const std::vector<Vec2> stones = LayStones(extents, visible);
-    for (const Vec2 stone : stones) lay(plain, stone + Vec2(0.25f, -0.35f), Vec2(STONE * 1.1f), SHADOW);
-    for (const Vec2 stone : stones) {
+    for (const Vec2& stone : stones) lay(plain, stone + Vec2(0.25f, -0.35f), Vec2(STONE * 1.1f), SHADOW);
+    for (const Vec2& stone : stones) {
         const float variety = 0.5f + 0.5f * std::sin(stone.x * 12.9f + stone.y * 7.3f);
         if (stone.y < -extents.y) {
             const float depth = CLIFF_DEPTH * (0.8f + 0.2f * variety);

@@ -31,7 +31,7 @@ void FloorPass::Add(const RenderView& view, const FloorMaterial& material, Rect 
         return each.layer > layer || (each.layer == layer && each.material == &material);
     });
     if (batch == batches.end() || batch->layer != layer) batch = batches.insert(batch, {&material, layer, {}});
-    for (const Vec2 corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)}) {
+    for (const Vec2& corner : {low, Vec2(high.x, low.y), high, low, high, Vec2(low.x, high.y)}) {
         batch->corners.emplace_back(corner.x, 0, corner.y);
     }
 }

@@ -53,7 +53,7 @@ void Beam::Submit(RenderView& view) {
     const float widthScale = Object().WorldScale().x * (1 + flicker * float(std::sin(Time::Now() * FLICKER_SPEED)));
     SubmitPath(view, path, widthScale);
     if (flare <= 0) return;
-    for (const PathPoint tip : {path.front(), path.back()}) {
+    for (const PathPoint& tip : {path.front(), path.back()}) {
         SubmitCap(view, *SpriteShape::Find("glow"), tip, flare * widthScale * 1.5f);
         SubmitCap(view, *SpriteShape::Find("burst"), tip, flare * widthScale);
     }

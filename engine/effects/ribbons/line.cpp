@@ -15,7 +15,7 @@ void Line::Submit(RenderView& view) {
     if (points.size() < 2) return;
     const Vec3 glide = Object().DrawPosition() - Object().Position();
     std::vector<PathPoint> path;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         const float share = float(path.size()) / float(points.size() - 1);
         path.push_back({inWorld ? point : Object().LocalToWorld(point) + glide, share});
     }

@@ -62,7 +62,7 @@ float ToCloud(Vec2 p) {
     constexpr Vec3 LOBES[] = {{0, 0, 0.6f},        {-0.5f, -0.1f, 0.42f},  {0.52f, -0.12f, 0.4f}, {-0.25f, 0.42f, 0.44f},
                               {0.3f, 0.36f, 0.42f}, {-0.18f, -0.46f, 0.38f}, {0.24f, -0.46f, 0.34f}};
     float distance = 9;
-    for (const Vec3 lobe : LOBES) distance = min(distance, length(p - Vec2(lobe)) - lobe.z);
+    for (const Vec3& lobe : LOBES) distance = min(distance, length(p - Vec2(lobe)) - lobe.z);
     return distance;
 }
 
