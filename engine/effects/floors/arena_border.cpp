@@ -73,8 +73,8 @@ void ArenaBorder::SubmitOutside(RenderView& view) const {
 }
 
 void ArenaBorder::SubmitKerb(RenderView& view, Rect visible) const {
-    const SpriteLook block{.shape = SpriteShape::Find("block"), .icon = {}, .stage = SpriteStage::GROUND};
-    const SpriteLook plain{.shape = SpriteShape::Find("square"), .icon = {}, .stage = SpriteStage::GROUND};
+    const SpriteLook block{.shape = SpriteShape::Find("block"), .stage = SpriteStage::GROUND};
+    const SpriteLook plain{.shape = SpriteShape::Find("square"), .stage = SpriteStage::GROUND};
     const auto lay = [&](const SpriteLook& look, Vec2 centre, Vec2 size, Color color) {
         view.Pass<SpritePass>().Add(look, {{centre.x, 0, centre.y}, {size.x / 2, 0, 0}, {0, 0, size.y / 2}, color});
     };

@@ -13,7 +13,7 @@ void CanvasParticles::PaintContent(Painter& painter, Rect) const {
         const auto corner = [&](float x, float y) {
             return Vec2(Object().WorldToLocal(quad.centre + quad.halfRight * x + quad.halfUp * y));
         };
-        painter.DrawSprite(atlas.Texture(), {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)}, atlas.GetUv(look),
-                           quad.color, {look.glow, !look.icon.empty(), quad.erosion});
+        painter.DrawSprite(atlas.Texture(), {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)},
+                           atlas.GetUv(look), quad.color, {look.glow, look.icon != nullptr, quad.erosion});
     });
 }

@@ -41,5 +41,5 @@ void Ribbon::SubmitCap(RenderView& view, const SpriteShape& shape, PathPoint poi
     SpriteQuad quad{.centre = point.position, .color = Math::Lerp(startColor, endColor, point.share)};
     const Facing facing = flat ? Facing::GROUND : Facing::CAMERA;
     quad.Orient({view.right, view.up}, facing, Math::FORWARD, 0, Vec2(WidthAt(point.share) * widths));
-    view.Pass<SpritePass>().Add({.shape = &shape, .icon = {}, .stage = look.stage, .glow = look.glow}, quad);
+    view.Pass<SpritePass>().Add({.shape = &shape, .stage = look.stage, .glow = look.glow}, quad);
 }

@@ -1,20 +1,29 @@
 #include "engine/effects/sprites/sprite_atlas.h"
 
 #include "engine/app/engine.h"
-#include "engine/assets/data_files.h"
 #include "engine/effects/sprites/sprite_look.h"
 #include "engine/effects/sprites/sprite_shape.h"
 #include "engine/platform/host.h"
 #include "engine/platform/rasterizer.h"
+#include "engine/ui/skin/icon.h"
 
 namespace {
 
 constexpr int ATLAS_PIXELS = 2048;
 constexpr int ICON_PIXELS = 96;
 
-Bitmap BakeIcon(const std::string& name) {
-    const std::string svg = DataFiles::Read(DataFiles::FindByStem("icons", name, ".svg"));
-    return Engine::GetHost().GetRasterizer().RasterizeSvg(svg, ICON_PIXELS, ICON_PIXELS);
+// Centred in a clear square, whatever its proportions.
+Bitmap BakeIcon(const Icon& icon) {
+    const int height = int((ICON_PIXELS - 2) * std::min(1.0f, icon.size.y / icon.size.x));
+    const Bitmap picture = Engine::GetHost().GetRasterizer().RasterizeSvg(icon.svg, height);
+    const int width = std::min(picture.width, ICON_PIXELS);
+    const Int2 margin = (ICON_PIXELS - Int2(width, picture.height)) / 2;
+    Bitmap square{ICON_PIXELS, ICON_PIXELS, std::vector<uint8_t>(ICON_PIXELS * ICON_PIXELS * 4)};
+    for (int row = 0; row < picture.height; ++row) {
+        std::copy_n(&picture.pixels[row * picture.width * 4], width * 4,
+                    &square.pixels[((margin.y + row) * ICON_PIXELS + margin.x) * 4]);
+    }
+    return square;
 }
 
 } // namespace
@@ -23,9 +32,9 @@ SpriteAtlas::SpriteAtlas(GraphicsDevice& device)
     : texture(device.CreateTexture({.width = ATLAS_PIXELS, .height = ATLAS_PIXELS}, nullptr)) {}
 
 Rect SpriteAtlas::GetUv(const SpriteLook& look) {
-    if (!look.icon.empty()) {
+    if (look.icon) {
         const auto found = icons.find(look.icon);
-        return found != icons.end() ? found->second : icons[look.icon] = Pack(BakeIcon(look.icon));
+        return found != icons.end() ? found->second : icons[look.icon] = Pack(BakeIcon(*look.icon));
     }
     const auto found = shapes.find(look.shape);
     return found != shapes.end() ? found->second : shapes[look.shape] = Pack(look.shape->Bake());

@@ -5,8 +5,8 @@
 #include "engine/platform/graphics_device.h"
 
 #include <map>
-#include <string>
 
+struct Icon;
 struct SpriteLook;
 struct SpriteShape;
 
@@ -25,5 +25,5 @@ private:
     std::unique_ptr<GpuTexture> texture;
     std::vector<PixelRect> shelves; // what is free of each
     std::map<const SpriteShape*, Rect> shapes;
-    std::map<std::string, Rect> icons;
+    std::map<const Icon*, Rect> icons;
 };

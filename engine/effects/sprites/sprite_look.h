@@ -3,13 +3,11 @@
 
 #include "engine/core/enum.h"
 
-#include <string>
-
 class Fields;
+struct Icon;
 struct SpriteShape;
 
-NAMED_ENUM(SpriteStage,
-           GROUND, WORLD, TOP);
+NAMED_ENUM(SpriteStage, GROUND, WORLD, TOP);
 
 // Where the top of the picture points. It lies flat for GROUND, and otherwise stands square to the camera.
 NAMED_ENUM(Facing, CAMERA, GROUND, FORWARD, VELOCITY);
@@ -19,7 +17,7 @@ struct SpriteLook {
     void Describe(Fields& fields, bool liesFlat);
 
     const SpriteShape* shape = nullptr;
-    std::string icon;                       // shown instead of the shape
+    const Icon* icon = nullptr;             // shown instead of the shape
     SpriteStage stage = SpriteStage::WORLD; // under all figures, hidden by nearer ones, or over them all
     float glow = 0;                         // 0 covers what is behind it, 1 only adds light
 };

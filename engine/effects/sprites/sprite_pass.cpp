@@ -15,7 +15,7 @@ void SpritePass::Add(const SpriteLook& look, const SpriteQuad& quad) {
 void SpritePass::Add(const SpriteLook& look, std::span<const RibbonJoint> joints, float erosion) {
     Batch& batch = batches[size_t(look.stage)];
     const Rect uv = atlas.GetUv(look);
-    const Vec3 style(look.glow, !look.icon.empty(), erosion);
+    const Vec3 style(look.glow, look.icon != nullptr, erosion);
     for (const RibbonJoint& joint : joints) {
         const auto left = std::uint32_t(batch.vertices.size());
         const float v = glm::mix(uv.min.y, uv.max.y, joint.along);

@@ -20,13 +20,14 @@ float Area(std::span<const CanvasVertex> corners) {
 
 void CanvasBatches::Add(std::span<const CanvasVertex> corners, CanvasMode mode, const GpuTexture* texture,
                         const CanvasEffects& effects) {
-    const bool isLarge = mode != CanvasMode::GLYPH && Area(corners) >= LARGE_AREA;
+    const bool standsAlone = mode == CanvasMode::SPRITE || (mode != CanvasMode::GLYPH && Area(corners) >= LARGE_AREA);
     const auto canJoin = [&](const CanvasBatch& batch) {
         const bool sharesTexture = !texture || !batch.texture || batch.texture == texture;
-        return sharesTexture && batch.effects == effects && (batch.onlyMode ? batch.onlyMode == mode : !isLarge);
+        return sharesTexture && batch.effects == effects && (batch.onlyMode ? batch.onlyMode == mode : !standsAlone);
     };
     if (batches.empty() || !canJoin(batches.back()))
-        batches.push_back({texture, effects, isLarge ? std::optional(mode) : std::nullopt, static_cast<int>(indices.size())});
+        batches.push_back(
+            {texture, effects, standsAlone ? std::optional(mode) : std::nullopt, static_cast<int>(indices.size())});
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (const CanvasVertex& corner : corners) vertices.emplace_back(corner).mode = static_cast<float>(mode);

@@ -11,7 +11,7 @@
 class GpuTexture;
 
 // What the shader makes of a triangle; data/shaders/canvas.glsl says how each reads a vertex.
-enum class CanvasMode { BOX, GLOW, PICTURE, GLYPH };
+enum class CanvasMode { BOX, GLOW, PICTURE, GLYPH, SPRITE };
 
 struct CanvasVertex {
     Vec4 place{0}; // pixel position, then uv
@@ -22,9 +22,9 @@ struct CanvasVertex {
 
 // What is done to whole batches, in pixels.
 struct CanvasEffects {
-    Vec4 clipBox{0}; // centre and half size
+    Vec4 clipBox{0};      // centre and half size
     float clipRadius = 0; // 0 for no round mask
-    Vec3 sweep{0};   // dot(sweep, (p, 1)) runs from -1 to 1 across the band; all 0 for none
+    Vec3 sweep{0};        // dot(sweep, (p, 1)) runs from -1 to 1 across the band; all 0 for none
 
     bool operator==(const CanvasEffects&) const = default;
 };

@@ -11,7 +11,7 @@ Vec2 SizeOf(const GpuTarget& target) {
 }
 
 std::string ShaderDefines(const CanvasBatch& batch) {
-    constexpr const char* MODE_NAMES[] = {"BOX", "GLOW", "PICTURE", "GLYPH"};
+    constexpr const char* MODE_NAMES[] = {"BOX", "GLOW", "PICTURE", "GLYPH", "SPRITE"};
     const std::string mode = batch.onlyMode ? MODE_NAMES[static_cast<int>(*batch.onlyMode)] : "MIXED";
     return batch.effects == CanvasEffects{} ? mode : mode + " EFFECTS";
 }
@@ -21,8 +21,8 @@ std::string ShaderDefines(const CanvasBatch& batch) {
 CanvasPass::CanvasPass(GraphicsDevice& device)
     : atlas(device), vertices(device.CreateBuffer({4, 4, 4, 1})), indices(device.CreateIndexBuffer()) {}
 
-Painter& CanvasPass::GetPainter(const RenderView& view) {
-    painter.Begin(SizeOf(view.target));
+Painter& CanvasPass::GetPainter(RenderView& view) {
+    painter.Begin(view);
     return painter;
 }
 

@@ -11,7 +11,7 @@ public:
     explicit CanvasPass(GraphicsDevice& device);
 
     // It starts in the pixels of the view's target, from the bottom left.
-    Painter& GetPainter(const RenderView& view);
+    Painter& GetPainter(RenderView& view);
 
     void Draw(RenderStage stage, RenderView& view) override;
     void Clear() override;

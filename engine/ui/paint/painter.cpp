@@ -1,6 +1,7 @@
 #include "engine/ui/paint/painter.h"
 
 #include "engine/platform/rasterizer.h"
+#include "engine/render/render_view.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/paint/canvas_atlas.h"
 #include "engine/ui/text/text_layout.h"
@@ -11,12 +12,12 @@
 
 namespace {
 
-constexpr float FAR = 1e4f;                  // pixels from an edge that is not there
-constexpr Vec4 SOLID{FAR, FAR, 0, 2 * FAR};  // the shape of a box without edges
-constexpr float MIN_HIDDEN_AREA = 400;       // square pixels worth three more quads
-constexpr float MIN_OUTLINE = 2;             // units
-constexpr float SWEEP_SLANT = 0.45f;         // x for each y
-constexpr float SWEEP_HALF_WIDTH = 0.14f;    // of the way across
+constexpr float FAR = 1e4f;                 // pixels from an edge that is not there
+constexpr Vec4 SOLID{FAR, FAR, 0, 2 * FAR}; // the shape of a box without edges
+constexpr float MIN_HIDDEN_AREA = 400;      // square pixels worth three more quads
+constexpr float MIN_OUTLINE = 2;            // units
+constexpr float SWEEP_SLANT = 0.45f;        // x for each y
+constexpr float SWEEP_HALF_WIDTH = 0.14f;   // of the way across
 constexpr float FIELD_SPREAD = static_cast<float>(GlyphField::SPREAD) / GlyphField::EM; // ems
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
 
@@ -53,8 +54,8 @@ void KeepSide(Vec3 cut, std::span<const CanvasVertex> corners, std::vector<Canva
         if (fromSide >= 0) kept.push_back(from);
         if ((fromSide >= 0) == (toSide >= 0)) continue;
         const float t = fromSide / (fromSide - toSide);
-        kept.push_back({glm::mix(from.place, to.place, t), glm::mix(from.color, to.color, t),
-                        glm::mix(from.shape, to.shape, t)});
+        kept.push_back(
+            {glm::mix(from.place, to.place, t), glm::mix(from.color, to.color, t), glm::mix(from.shape, to.shape, t)});
     }
 }
 
@@ -65,8 +66,9 @@ Painter::Scope::~Scope() {
     painter.cuts.resize(saved.cutCount);
 }
 
-void Painter::Begin(Vec2 size) {
-    targetSize = size;
+void Painter::Begin(RenderView& paintedView) {
+    view = &paintedView;
+    targetSize = {view->target.Width(), view->target.Height()};
     state = {};
     cuts.clear();
 }
@@ -112,7 +114,8 @@ void Painter::Sweep(Rect rect, float progress) {
     const float start = glm::dot(across, ToPixels({rect.min.x, rect.max.y}));
     const float end = glm::dot(across, ToPixels({rect.max.x, rect.min.y}));
     const float halfWidth = (end - start) * SWEEP_HALF_WIDTH;
-    if (halfWidth != 0) state.effects.sweep = Vec3(across, -glm::mix(start - halfWidth, end + halfWidth, progress)) / halfWidth;
+    if (halfWidth != 0)
+        state.effects.sweep = Vec3(across, -glm::mix(start - halfWidth, end + halfWidth, progress)) / halfWidth;
 }
 
 bool Painter::Sees(Rect rect) const {
@@ -168,6 +171,15 @@ void Painter::DrawIcon(const IconBrush& brush, Rect rect, Color color, Rect uv) 
 
 void Painter::DrawTexture(const GpuTexture& texture, Rect rect, Color color) {
     AddQuad({CanvasMode::PICTURE, &texture, {state.greyscale, 0, 0, 0}}, rect, WHOLE, color, color);
+}
+
+void Painter::DrawSprite(const GpuTexture& texture, const std::array<Vec2, 4>& points, Rect uv, Color color,
+                         Vec3 look) {
+    const std::array<Vec2, 4> uvs = Corners(uv);
+    std::array<CanvasVertex, 4> corners;
+    for (size_t index = 0; index < corners.size(); ++index)
+        corners[index] = {{ToPixels(points[index]), uvs[index]}, Shade(color), {look, 0}};
+    AddPolygon({CanvasMode::SPRITE, &texture}, corners);
 }
 
 void Painter::DrawMesh(const IconBrush& brush, std::span<const MeshVertex> vertices, std::span<const int> triangles) {
@@ -230,13 +242,17 @@ void Painter::AddBoxPart(const BoxShape& box, Rect part) {
     }
     const float scale = PixelsPerUnit();
     const Vec2 centre = box.rect.Center(), halfSize = box.rect.Size() / 2.0f * scale;
-    const Vec4 shape(halfSize, std::min({box.radius * scale, halfSize.x, halfSize.y}), box.line > 0 ? box.line * scale : FAR);
-    const auto colorAt = [&](float y) { return Math::Lerp(box.bottom, box.top, (y - stopY) / (box.rect.max.y - stopY)); };
+    const Vec4 shape(halfSize, std::min({box.radius * scale, halfSize.x, halfSize.y}),
+                     box.line > 0 ? box.line * scale : FAR);
+    const auto colorAt = [&](float y) {
+        return Math::Lerp(box.bottom, box.top, (y - stopY) / (box.rect.max.y - stopY));
+    };
     AddQuad({CanvasMode::BOX, nullptr, shape}, part, {(part.min - centre) * scale, (part.max - centre) * scale},
             colorAt(part.max.y), colorAt(part.min.y));
 }
 
-// `top` and `bottom` are the colours at the height of a capital and at the baseline. Tags colour only unfattened glyphs.
+// `top` and `bottom` are the colours at the height of a capital and at the baseline. Tags colour only unfattened
+// glyphs.
 void Painter::DrawGlyphs(const TextLayout& layout, Vec2 origin, Color top, Color bottom, float fatten) {
     constexpr float CAP_HEIGHT = 0.7f; // ems
     const float scale = PixelsPerUnit();
@@ -267,8 +283,9 @@ void Painter::AddQuad(const Fill& fill, Rect rect, Rect uv, Color top, Color bot
 }
 
 void Painter::AddPolygon(const Fill& fill, std::span<const CanvasVertex> corners) {
-    for (const Vec3 cut : cuts) {
-        if (std::ranges::all_of(corners, [cut](const CanvasVertex& each) { return Side(cut, each.place) >= 0; })) continue;
+    for (const Vec3& cut : cuts) {
+        if (std::ranges::all_of(corners, [cut](const CanvasVertex& each) { return Side(cut, each.place) >= 0; }))
+            continue;
         KeepSide(cut, corners, cutPolygon);
         polygon.swap(cutPolygon);
         corners = polygon;

@@ -13,10 +13,12 @@
 #include "engine/core/math.h"
 #include "engine/ui/paint/canvas_batches.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
 class CanvasAtlas;
+class RenderView;
 struct Icon;
 struct Palette;
 struct TextLayout;
@@ -73,8 +75,9 @@ public:
 
     Painter(CanvasAtlas& atlas, CanvasBatches& batches) : atlas(atlas), batches(batches) {}
 
-    // Starts afresh, in the pixels of a target of that size.
-    void Begin(Vec2 size);
+    // Starts afresh, in the pixels of the view's target.
+    void Begin(RenderView& paintedView);
+    RenderView& View() const { return *view; }
 
     void Move(Vec2 offset);
     void Scale(Vec2 factors);
@@ -101,6 +104,8 @@ public:
     void DrawIcon(const IconBrush& brush, Rect rect, Color color, Rect uv = {{0, 0}, {1, 1}});
     // A premultiplied texture with v up.
     void DrawTexture(const GpuTexture& texture, Rect rect, Color color);
+    // A quad of the sprite atlas, anticlockwise from its bottom left. `look`: glow, whether it is an icon, erosion.
+    void DrawSprite(const GpuTexture& texture, const std::array<Vec2, 4>& points, Rect uv, Color color, Vec3 look);
     void DrawMesh(const IconBrush& brush, std::span<const MeshVertex> vertices, std::span<const int> triangles);
     void DrawText(const TextLayout& layout, Vec2 origin, Color color, const TextLook& look);
 
@@ -123,6 +128,7 @@ private:
 
     CanvasAtlas& atlas;
     CanvasBatches& batches;
+    RenderView* view = nullptr;
     Vec2 targetSize{0, 0};
     State state;
     std::vector<Vec3> cuts;                        // lines in pixels: a point p is kept where dot(cut, (p, 1)) >= 0
