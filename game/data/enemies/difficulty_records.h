@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 // One multiplier on the health and attack of every enemy.
 struct GlobalDifficulty {

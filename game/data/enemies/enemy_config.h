@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-class DataNode;
+struct DataNode;
 
 struct EnemyConfig {
     struct Enemy {
@@ -37,6 +37,8 @@ struct EnemyConfig {
     // The contents of config/enemies, loaded and checked on first use.
     static const EnemyConfig& Get();
     static EnemyConfig Read(const DataNode& node);
+    // For a config that names an enemy: fails unless the kind has a row.
+    EnemyType ReadEnemyType(const DataNode& node) const;
 
     // Null after an error.
     const Enemy* GetEnemy(EnemyType type) const;

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct EquipmentConfig {
     struct Equipment {
@@ -103,7 +103,11 @@ private:
         size_t piece = 0;
     };
 
-    void AddSet(EquipmentSet type, const DataNode& node);
+    void ReadSet(const DataNode& node);
+    void ReadStartEquipments(const DataNode& list);
+    void ReadCategoryIcons(const DataNode& table);
+    void ReadMergeRules(const DataNode& table);
+    void ReadUpgradeValues(const DataNode& table);
     const Position* Find(EquipmentType type) const;
 
     std::map<EquipmentType, Position> positions;

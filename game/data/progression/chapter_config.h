@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct ChapterConfig {
     // A reward that grows from chapter to chapter.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct EvolveConfig {
     // One kind of node.

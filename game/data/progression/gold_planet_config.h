@@ -3,7 +3,7 @@
 
 #include "game/data/run/environment_type.h"
 
-class DataNode;
+struct DataNode;
 
 struct GoldPlanetConfig {
     int challengesPerDay = 0;

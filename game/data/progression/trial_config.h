@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct TrialConfig {
     struct Trial {

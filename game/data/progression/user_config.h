@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct UserConfig {
     struct Reward {

@@ -5,7 +5,7 @@
 
 #include <map>
 
-class DataNode;
+struct DataNode;
 
 struct CameraConfig {
     using Zoom = CameraZoom;

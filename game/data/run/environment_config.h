@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-class DataNode;
+struct DataNode;
 
 // One arena, centred on the origin. In its two-dimensional fields, y runs along the world's z.
 struct Environment {
@@ -21,6 +21,9 @@ struct Environment {
     Vec2 tileSize{0, 0};
     Vec2 outsideTileOffset{0, 0};   // derived
     Vec2 cameraMovementRange{0, 0}; // half extents; infinite when unbounded
+
+    bool HasBoundedWidth() const { return areaType != AreaType::HORIZONTAL && areaType != AreaType::INFINITE; }
+    bool HasBoundedHeight() const { return areaType != AreaType::VERTICAL && areaType != AreaType::INFINITE; }
 
     // Opens the unbounded sides and derives the tile offset. Loading has done this for every arena of the config.
     void Init();

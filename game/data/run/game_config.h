@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 // PlayerController::PlayerConfig
 struct PlayerConfig {

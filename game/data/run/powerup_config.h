@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct PowerupConfig {
     struct Powerup {

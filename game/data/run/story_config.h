@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct StoryConfig {
     struct Variation {

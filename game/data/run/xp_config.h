@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct XpConfig {
     struct XpTypeData {
@@ -32,6 +32,8 @@ struct XpConfig {
     // The contents of config/xp.json, loaded and checked on first use.
     static const XpConfig& Get();
     static XpConfig Read(const DataNode& node);
+    // For a config that names a drop table: fails at `user` unless it exists.
+    void RequireStrategy(XpStrategy strategy, const DataNode& user) const;
 
     // Both give null after an error.
     const XpTypeData* GetXpTypeData(XpType type) const;

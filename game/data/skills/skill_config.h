@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-class DataNode;
+struct DataNode;
 
 struct SkillConfig {
     using SkillIcons = ::SkillIcons;
@@ -77,32 +77,36 @@ struct SkillConfig {
     // The contents of config/skills, loaded and checked on first use.
     static const SkillConfig& Get();
     static SkillConfig Read(const DataNode& node);
+    // For a config that names a skill: these fail unless it has a row.
+    WeaponType ReadWeaponType(const DataNode& node) const;
+    BoosterType ReadBoosterType(const DataNode& node) const;
 
     // Both give null after an error.
     const Weapon* GetWeapon(WeaponType weaponType) const;
     const Booster* GetBooster(BoosterType boosterType) const;
 
+    bool HasMainWeapon(EquipmentType equipmentType) const { return mainWeapons.contains(equipmentType); }
     // The weapon that a piece of equipment brings; the knife, after an error, when it brings none.
     WeaponType GetMainWeapon(EquipmentType equipmentType) const;
     float GetWeaponRatio(int level) const;
     std::vector<float> GetChestProbabilities() const;
 
-    bool IsEvo(WeaponType evoWeaponType) const;
-    bool HasEvo(WeaponType weaponType) const;
-    bool CanEvo(BoosterType boosterType) const;
+    bool IsEvo(WeaponType evoWeaponType) const { return evosByEvo.contains(evoWeaponType); }
+    bool HasEvo(WeaponType weaponType) const { return evosByWeapon.contains(weaponType); }
+    bool CanEvo(BoosterType boosterType) const { return weaponsByBooster.contains(boosterType); }
 
-    // These three throw unless IsEvo, or HasEvo, holds.
-    WeaponType GetWeaponByEvo(WeaponType evoWeaponType) const;
-    WeaponType GetEvoByWeapon(WeaponType weaponType) const;
-    BoosterType GetBoosterRequiredForEvo(WeaponType weaponType) const;
+    // These four throw unless the matching test above holds.
+    WeaponType GetWeaponByEvo(WeaponType evoWeaponType) const { return evosByEvo.at(evoWeaponType).weapon; }
+    WeaponType GetEvoByWeapon(WeaponType weaponType) const { return evosByWeapon.at(weaponType).evoWeapon; }
+    BoosterType GetBoosterRequiredForEvo(WeaponType weaponType) const { return evosByWeapon.at(weaponType).booster; }
     // The weapons that this booster helps to evolve, in table order.
-    std::vector<WeaponType> GetWeaponCanEvo(BoosterType boosterType) const;
+    std::vector<WeaponType> GetWeaponCanEvo(BoosterType boosterType) const { return weaponsByBooster.at(boosterType); }
 
 private:
-    void AddWeapon(WeaponType type, const DataNode& node);
-    void AddBooster(BoosterType type, const DataNode& node);
-    void AddEvo(WeaponType weapon, const DataNode& node);
-    Upgrade ReadTutorialUpgrade(const DataNode& node) const;
+    void ReadBoosters(const DataNode& table);
+    void ReadWeapons(const DataNode& table);
+    void ReadEvo(WeaponType weapon, const DataNode& node);
+    Upgrade ReadTutorialUpgrade(const DataNode& row) const;
 
     std::map<WeaponType, size_t> weaponIndices;
     std::map<BoosterType, size_t> boosterIndices;

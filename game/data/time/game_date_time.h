@@ -1,0 +1,28 @@
+// The clock of every dated feature: the device's clock, moved by an offset that only the cheats change. The offset is
+// stored, so that after skipping a day every feature sees the same time, even after a restart.
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+#include "framework/core/lifecycle/singleton.h"
+
+class GameDateTime final : public Component, public Singleton<GameDateTime> {
+public:
+    static DateTime Now();
+    static DateTime UtcNow();
+    // The local midnight that began this day.
+    static DateTime Today();
+
+    // Adds to the offset; a negative span moves the clock back.
+    static void Skip(TimeSpan span);
+
+    void Start() override;
+
+private:
+    DateTime Shifted(DateTime system, std::string_view reader) const;
+    void Load();
+    void Save() const;
+
+    bool doSkip = false;
+    TimeSpan skipAmount;
+};

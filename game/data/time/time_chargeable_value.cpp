@@ -1,0 +1,124 @@
+#include "game/data/time/time_chargeable_value.h"
+
+#include "engine/app/system_clock.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/logging/v_debug.h"
+#include "framework/core/save/game_save.h"
+#include "game/data/time/game_date_time.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr int SAVE_FILE_VERSION = 1;
+constexpr int TEXT_DATE_VERSION = 0;
+constexpr double SHORTEST_REMINDER_DELAY = 60; // seconds
+
+DateTime ReadFillTime(GameSave& save) {
+    if (save.GetVersion() != TEXT_DATE_VERSION) return SystemClock::FromBinary(save.ReadLong(0)).value_or(DateTime());
+    // An unreadable file counts as version 0 too. It has no date at all and reads as long ago, which fills the counter.
+    const std::string text = save.ReadString("");
+    if (text.empty()) return DateTime();
+    return DateTime::Parse(text).value_or(GameDateTime::UtcNow()).WithKind(DateTime::Kind::UTC);
+}
+
+} // namespace
+
+TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeconds, std::function<void(int)> onValueChanged,
+                        std::optional<NotificationData> notificationData, bool callbackWorksExternally)
+    : id(std::move(id)), max(max), refillSeconds(refillSeconds), onValueChanged(std::move(onValueChanged)),
+      callbackWorksExternally(callbackWorksExternally), notificationData(std::move(notificationData)) {
+    if (refillSeconds <= 0) throw std::invalid_argument("The refill interval must be positive: " + this->id);
+    Load();
+    // An interval that would end beyond the calendar leaves the next unit overdue, which starts a sound one.
+    Log::Guard([this] { StartInterval(lastFillTime); });
+    recharging = ResourceManager::Instance().StartRoutine(Recharge());
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TimeChargeableValue::Load);
+}
+
+TimeChargeableValue::~TimeChargeableValue() {
+    recharging.Stop();
+    if (EventManager::Exists()) EventManager::RemoveListeners(this);
+}
+
+std::optional<TimeSpan> TimeChargeableValue::GetReminderDelay() const {
+    if (!notificationData || value >= max) return std::nullopt;
+    const double toNextUnit = std::trunc((nextFillTime - GameDateTime::UtcNow()).TotalSeconds());
+    const double delay = toNextUnit + (static_cast<double>(max) - value - 1) * refillSeconds;
+    if (delay < SHORTEST_REMINDER_DELAY) return std::nullopt;
+    return TimeSpan::FromSeconds(delay);
+}
+
+void TimeChargeableValue::Add(int count) {
+    SetFromOutside(value + count);
+}
+
+void TimeChargeableValue::Consume(int count) {
+    if (value >= max) StartInterval(GameDateTime::UtcNow());
+    const int left = value - count;
+    if (left < 0) VDebug::LogError(Format("Negative value for {0}: {1}", id, left));
+    SetFromOutside(std::max(left, 0));
+}
+
+void TimeChargeableValue::Fill() {
+    SetFromOutside(max);
+}
+
+void TimeChargeableValue::SetFromOutside(int newValue) {
+    value = newValue;
+    Save();
+    if (callbackWorksExternally && onValueChanged) onValueChanged(value);
+}
+
+// Watches the clock rather than counting frames, since no frames pass while the game is in the background.
+Routine TimeChargeableValue::Recharge() {
+    while (true) {
+        const DateTime now = GameDateTime::UtcNow();
+        if (nextFillTime < now) Log::Guard([&] { Refill(now); });
+        co_await NextFrame();
+    }
+}
+
+void TimeChargeableValue::Refill(DateTime now) {
+    // A full counter keeps restarting its interval.
+    if (value >= max) {
+        StartInterval(now);
+        return Save();
+    }
+    const float elapsed = std::max(static_cast<float>((now - lastFillTime).TotalSeconds()), 0.0f);
+    const auto interval = static_cast<float>(refillSeconds);
+    const int64_t refilled = int64_t{value} + Math::TruncateToInt(elapsed / interval);
+    StartInterval(now.AddSeconds(-std::fmod(elapsed, interval)));
+    value = static_cast<int>(std::min<int64_t>(refilled, max));
+    Save();
+    if (onValueChanged) onValueChanged(value);
+}
+
+void TimeChargeableValue::StartInterval(DateTime start) {
+    nextFillTime = start.AddSeconds(refillSeconds);
+    lastFillTime = start;
+}
+
+void TimeChargeableValue::Load() {
+    if (!GameSave::Exists(SaveFileName())) {
+        value = max;
+        lastFillTime = GameDateTime::UtcNow();
+        return Save();
+    }
+    GameSave save = GameSave::ForReading(SaveFileName());
+    value = save.ReadInt(0);
+    lastFillTime = ReadFillTime(save);
+}
+
+void TimeChargeableValue::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteInt(value);
+    save.WriteLong(SystemClock::ToBinary(lastFillTime));
+    save.Save(SaveFileName());
+}

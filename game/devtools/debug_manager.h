@@ -1,0 +1,65 @@
+// The test harness. The game asks it wherever a test may take over: the intro, the level, the first skills, the hero's
+// and the enemies' power. While no test of DebugConfig is active, every answer is no, zero or none.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/core/lifecycle/singleton.h"
+#include "game/devtools/debug_config.h"
+
+#include <optional>
+#include <string_view>
+
+class DebugManager final : public Component, public Singleton<DebugManager> {
+public:
+    bool ShouldSkipIntro() const { return Progress().active || Game().skipIntro; }
+    bool ShouldSkipUi() const { return Game().skipUi; }
+    bool ShouldSkipTutorial() const { return Game().skipTutorial; }
+    // Whether a queued pop-up of that name is left out.
+    bool ShouldSkipOverlay(std::string_view name) const;
+    bool ShouldBlockUpgrade() const { return Game().dontUpgrade; }
+    bool ShouldUpgradeUserInstantlyAndQuietly() const { return Progress().active; }
+
+    // The two records are null unless they override.
+    bool ShouldOverrideDifficultyEnforcer() const { return Progress().overrideDifficultyEnforcer; }
+    const DifficultyEnforcer* GetDifficultyEnforcerConfig() const;
+    bool ShouldOverrideDifficultyNormalizer() const { return Game().overrideDifficultyNormalizer; }
+    const DifficultyNormalizer* GetDifficultyNormalizerConfig() const;
+
+    bool ShouldOverrideEnemyPower() const { return Progress().overrideEnemyPower; }
+    float GetEnemyHealthStart() const { return ShouldOverrideEnemyPower() ? Progress().enemyHealth.x : 0; }
+    float GetEnemyHealthEnd() const { return ShouldOverrideEnemyPower() ? Progress().enemyHealth.y : 0; }
+    float GetEnemyAttackStart() const { return ShouldOverrideEnemyPower() ? Progress().enemyAttack.x : 0; }
+    float GetEnemyAttackEnd() const { return ShouldOverrideEnemyPower() ? Progress().enemyAttack.y : 0; }
+
+    bool ShouldOverridePlayerPower() const { return PlayerPower().has_value(); }
+    int GetPlayerHealth() const { return PlayerPower().value_or(Power{}).health; }
+    int GetPlayerAttack() const { return PlayerPower().value_or(Power{}).attack; }
+    // Overrides the hero's power from a script, without the other effects of the progress test.
+    void OverridePlayerPower(int attack, int health) { scriptedPower = {attack, health}; }
+
+    bool ShouldOverrideLevel() const { return Game().overrideLevel; }
+    int GetStoryIndex() const { return ShouldOverrideLevel() ? Game().storyIndex : 0; }
+    int GetVariationIndex() const { return ShouldOverrideLevel() ? Game().variationIndex : 0; }
+    EnvironmentType GetEnvironmentType() const { return ShouldOverrideLevel() ? Game().environmentType : EnvironmentType{}; }
+
+    bool ShouldInitializeSkills() const { return Game().overrideFirstSkills; }
+    const std::vector<DebugConfig::GameTest::Weapon>& GetWeaponsForInitialization() const { return Game().firstWeapons; }
+    const std::vector<DebugConfig::GameTest::Booster>& GetBoostersForInitialization() const { return Game().firstBoosters; }
+    // Whether the kind is kept out of level-ups and chests.
+    bool ShouldSkipSkillUpgrade(WeaponType type) const;
+    bool ShouldSkipSkillUpgrade(BoosterType type) const;
+
+private:
+    struct Power {
+        int attack = 0;
+        int health = 0;
+    };
+
+    // The test while it is active; else one with every switch off.
+    static const DebugConfig::GameTest& Game();
+    static const DebugConfig::ProgressTest& Progress();
+
+    std::optional<Power> PlayerPower() const;
+
+    std::optional<Power> scriptedPower;
+};
