@@ -17,12 +17,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Body;
 class CanvasGroup;
 class Curve;
 class Graphic;
+class Material;
 class RectTransform;
 class SceneObject;
 class TweenMotion;
@@ -88,6 +90,12 @@ public:
     static Tween MoveAnchored(RectTransform& rect, Vec2 to, float seconds);
     static Tween MoveAnchored(RectTransform& rect, Axis axis, float to, float seconds);
     static Tween SizeDelta(RectTransform& rect, Vec2 to, float seconds);
+
+    // A material's number or colour, by property name ("_Exposure"). A material is no target, so `owner` stands in.
+    static Tween MaterialFloat(const Referable& owner, std::shared_ptr<Material> material, std::string property,
+                               float to, float seconds);
+    static Tween MaterialColor(const Referable& owner, std::shared_ptr<Material> material, std::string property,
+                               Color to, float seconds);
 
     // An empty sequence, to be filled by Then, With, At, Wait and Call. Its members follow its clock and its loops, and
     // belong to it: KillAll(owner) ends them, KillAll of their own targets does not.

@@ -21,7 +21,7 @@ Vec3 Squash(const Model& model, float phase) {
 }
 
 Mat4 PartMotion(const ModelPart& part, Swing swing, const PartPose* pose) {
-    Mat4 motion = ModelRotation(part.rotation + part.swing * (swing.amount * Wave(swing.phase + part.phase)));
+    Mat4 motion = PartRotation(part, swing);
     if (pose) motion = glm::scale(glm::mat4_cast(pose->rotation) * motion, pose->scale);
     motion[3] = Vec4(part.pivot - glm::mat3(motion) * part.pivot + (pose ? pose->offset : Vec3(0)), 1);
     if (!part.mirrored) return motion;
@@ -33,6 +33,10 @@ Mat4 PartMotion(const ModelPart& part, Swing swing, const PartPose* pose) {
 }
 
 } // namespace
+
+Mat4 PartRotation(const ModelPart& part, Swing swing) {
+    return ModelRotation(part.rotation + part.swing * (swing.amount * Wave(swing.phase + part.phase)));
+}
 
 Mat4 ModelToObject(const Model& model) {
     return glm::translate(glm::scale(Mat4(1), Vec3(-1, 1, 1) * model.scale), {0, model.hover, 0});

@@ -6,6 +6,7 @@
 #include <span>
 
 class Model;
+struct ModelPart;
 
 // A part's departure from rest, about its pivot, in the model file's space. A scale of 0 hides the part.
 struct PartPose {
@@ -32,6 +33,8 @@ struct Swing {
     float amount = 1; // of the parts' swing; the body bobs regardless
 };
 
+// The part's own rotation: its rest, and its swing.
+Mat4 PartRotation(const ModelPart& part, Swing swing);
 // For each part, the matrix from its rest position in the model file to the space that `placement` leads to from the
 // object's. `poses` may be empty.
 void PlaceParts(const Model& model, const Mat4& placement, Swing swing, std::span<const PartPose> poses,

@@ -1,0 +1,227 @@
+#include "engine/animation/animator.h"
+
+#include "engine/app/time.h"
+#include "engine/assets/fields.h"
+#include "engine/core/log.h"
+#include "engine/render/models/model.h"
+#include "engine/render/models/model_renderer.h"
+#include "engine/render/models/shape_surface.h"
+#include "engine/scene/scene_object.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(Animator);
+
+using Animation::NONE;
+
+namespace {
+
+Quat RestRotation(const ModelPart& part) {
+    return glm::quat_cast(ModelRotation(part.rotation));
+}
+
+// What the swing adds to the part's rest rotation just now.
+Quat SwingTurn(const ModelPart& part, Swing swing) {
+    return glm::quat_cast(PartRotation(part, swing)) * glm::conjugate(RestRotation(part));
+}
+
+// The pose rotation that takes the part's swing away and puts `rotation` in its place.
+Quat InPlaceOfSwing(Quat rotation, const ModelPart& part, Swing swing) {
+    return rotation * glm::conjugate(SwingTurn(part, swing));
+}
+
+} // namespace
+
+Animator::Animator() {
+    Rewind();
+}
+
+void Animator::Describe(Fields& fields) {
+    if (std::string id; fields.Reference("controller", id, "animation controller") && !id.empty()) {
+        controller = &Animation::Controller::Get(id);
+        Rewind();
+    }
+    fields("speed", speed);
+    fields("unscaledTime", unscaledTime);
+}
+
+void Animator::OnCreate() {
+    renderer = Object().FindInChildren<ModelRenderer>();
+    BindTargets();
+}
+
+// Only a model whose parts are keyed is asked for poses; a crowd that just swings costs nothing here.
+void Animator::BindTargets() {
+    const Model* model = renderer ? renderer->GetModel() : nullptr;
+    for (int index = 0; index < std::ssize(controller->targets); ++index) {
+        const Animation::Target& target = controller->targets[index];
+        if (target.isObject) {
+            SceneObject& object = Object().Child(target.name);
+            keyedObjects.push_back(
+                {index, object, {object.LocalRotation(), object.LocalPosition(), object.LocalScale()}});
+        } else if (model && model->FindPart(target.name) != NONE) {
+            renderer->SetPoseSource(*this);
+        } else if (!target.isOptional) {
+            Log::Error(Object().Path() + ": its model has no part \"" + target.name + "\" to animate");
+        }
+    }
+}
+
+void Animator::OnDisable() {
+    if (renderer) renderer->SetSwing(0, 0);
+    shownSwing = Vec2(0);
+    if (!Object().IsActiveInHierarchy()) Rewind();
+}
+
+void Animator::Rewind() {
+    layers.clear();
+    for (const Animation::Layer& layer : controller->layers) layers.emplace_back(layer);
+    values = controller->defaults;
+    triggers.clear();
+    ++cuts;
+}
+
+void Animator::LateUpdate() {
+    const float seconds = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * std::max(0.0f, speed);
+    std::vector<const Animation::Event*> passed;
+    for (Animation::LayerPlayer& layer : layers) {
+        for (const int trigger : triggers) layer.OnTrigger(trigger, values);
+        layer.FollowRules(values);
+        const Animation::State& state = layer.Current();
+        layer.Advance(seconds * SpeedOf(state) / LengthOf(state.clip), seconds, passed);
+    }
+    triggers.clear();
+    DriveSwing();
+    PoseObjects();
+
+    const int cutsBefore = cuts;
+    for (size_t i = 0; i < passed.size() && cuts == cutsBefore; ++i) Log::Guard([&] { Raise(*passed[i]); });
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    const int trigger = ParameterIndex(name);
+    if (trigger == NONE) return;
+    std::erase(triggers, trigger);
+    triggers.push_back(trigger);
+}
+
+void Animator::SetFloat(std::string_view name, float value) {
+    if (const int parameter = ParameterIndex(name); parameter != NONE) values[parameter] = value;
+}
+
+float Animator::GetFloat(std::string_view name) const {
+    const int parameter = ParameterIndex(name);
+    return parameter == NONE ? 0 : values[parameter];
+}
+
+int Animator::ParameterIndex(std::string_view name) const {
+    const int parameter = controller->FindParameter(name);
+    if (parameter == NONE) Log::Error(Object().Path() + ": no animator parameter \"" + std::string(name) + '"');
+    return parameter;
+}
+
+void Animator::Play(std::string_view state, int layer, float time) {
+    const int index = controller->layers.at(layer).FindState(state);
+    if (index == NONE) return Log::Error(Object().Path() + ": no animator state \"" + std::string(state) + '"');
+    layers[layer].Play(index, time);
+    if (layer == 0 && renderer) renderer->SetSwingPhase(time);
+    ++cuts;
+}
+
+float Animator::LengthOf(const Animation::Clip& clip) const {
+    if (clip.length) return *clip.length;
+    const Model* model = renderer ? renderer->GetModel() : nullptr;
+    return 1 / (clip.pace * (model && model->rate > 0 ? model->rate : 1));
+}
+
+// An endless speed, as a cooldown of 0 would give, must not hang the clock.
+float Animator::SpeedOf(const Animation::State& state) const {
+    constexpr float FASTEST = 100;
+    return state.speed == NONE ? 1 : std::fmin(std::fmax(values[state.speed], 0.0f), FASTEST);
+}
+
+void Animator::Raise(const Animation::Event& event) {
+    const std::any value = event.value.value_or(0);
+    const std::span<const std::any> arguments(&value, event.value ? 1 : 0);
+    for (SceneObject* object = &Object(); object; object = object->Parent()) {
+        if (object->CallAction(event.action, arguments)) return;
+    }
+    Log::Error(Object().Path() + ": nothing answers the clip event \"" + event.action + '"');
+}
+
+void Animator::DriveSwing() {
+    const Animation::State& state = layers.front().Current();
+    const Vec2 swing{speed * SpeedOf(state) * state.clip.pace, layers.front().SwingAmount()};
+    if (renderer && swing != shownSwing) renderer->SetSwing(swing.x, swing.y);
+    shownSwing = swing;
+}
+
+void Animator::PoseObjects() {
+    for (const auto& [target, object, rest] : keyedObjects) {
+        if (!object) continue;
+        // What no clip keys stays free for code and tweens.
+        const PartPose pose = Blend(target, {});
+        const Animation::Target& keyed = controller->targets[target];
+        if (keyed.turns) object->SetLocalRotation(pose.rotation * rest.rotation);
+        if (keyed.moves) object->SetLocalPosition(rest.offset + pose.offset);
+        if (keyed.scales) object->SetLocalScale(rest.scale * pose.scale);
+    }
+}
+
+PartPose Animator::Blend(int target, PartPose pose) const {
+    for (const Animation::LayerPlayer& layer : layers) pose = layer.Blend(controller->targets[target], target, pose);
+    return pose;
+}
+
+void Animator::SetHandTarget(Side side, SceneObject* target, float weight) {
+    (side == Side::RIGHT ? rightReach : leftReach) = {target, weight};
+}
+
+void Animator::OverrideRotation(std::string_view part, std::optional<Vec3> angles) {
+    std::erase_if(overrides, [&](const Override& each) { return each.part == part; });
+    if (!angles || !renderer) return;
+    overrides.push_back({std::string(part), glm::quat_cast(ModelRotation(*angles))});
+    renderer->SetPoseSource(*this);
+}
+
+// A keyed rotation replaces the part's swing, so the blend starts from that swing and takes it out again at the end.
+void Animator::Pose(const Model& model, std::span<PartPose> poses) const {
+    const Swing swing = renderer->GetSwing();
+    for (int target = 0; target < std::ssize(controller->targets); ++target) {
+        if (controller->targets[target].isObject) continue;
+        const int index = model.FindPart(controller->targets[target].name);
+        if (index == NONE) continue;
+        const PartPose keyed = Blend(target, {.rotation = SwingTurn(model.parts[index], swing)});
+        PartPose& pose = poses[index];
+        pose = {pose.rotation * InPlaceOfSwing(keyed.rotation, model.parts[index], swing), pose.offset + keyed.offset,
+                pose.scale * keyed.scale};
+    }
+    for (const auto& [part, rotation] : overrides) {
+        const int index = model.FindPart(part);
+        if (index != NONE) poses[index].rotation = InPlaceOfSwing(rotation, model.parts[index], swing);
+    }
+    ReachFor(rightReach, controller->rightHand, model, poses);
+    ReachFor(leftReach, controller->leftHand, model, poses);
+}
+
+// An arm is one rigid part: it turns about its pivot until the hand lies on the line to the target.
+void Animator::ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model,
+                        std::span<PartPose> poses) const {
+    if (reach.weight <= 0 || !reach.target || hand.target == NONE) return;
+    const int index = model.FindPart(controller->targets[hand.target].name);
+    if (index == NONE || model.parts[index].parent == NONE) return;
+    const ModelPart& arm = model.parts[index];
+    const Swing swing = renderer->GetSwing();
+
+    std::vector<Mat4> matrices(model.parts.size());
+    PlaceParts(model, Mat4(1), swing, poses, matrices);
+    const Vec4 goalInObject(renderer->Object().WorldToLocal(reach.target->Position()), 1);
+    const Vec3 side(arm.mirrored ? -1 : 1, 1, 1);
+    const Vec3 goal = side * Vec3(glm::inverse(matrices[arm.parent]) * goalInObject);
+
+    const Vec3 from = Math::Normalized(RestRotation(arm) * (side * hand.point - arm.pivot));
+    const Vec3 to = Math::Normalized(goal - arm.pivot - poses[index].offset);
+    if (!(Math::LengthSquared(from) * Math::LengthSquared(to) > 0)) return;
+    const Quat reaching = InPlaceOfSwing(Quat(from, to), arm, swing);
+    poses[index].rotation = Math::Slerp(poses[index].rotation, reaching, Math::Clamp01(reach.weight));
+}

@@ -1,0 +1,86 @@
+// Plays a controller from data/animations on the model of its object (or the first one below it) and on child objects.
+// Its clock, states and events run late in every frame, drawn or not; parts are posed only when someone needs the pose.
+// Deactivating the object puts states, parameters and weights back to their start. A name that the controller does not
+// know is logged as an error.
+#pragma once
+
+#include "engine/animation/layer_player.h"
+#include "engine/scene/component.h"
+
+class ModelRenderer;
+
+class Animator final : public Component, public PoseSource {
+public:
+    enum class Side { RIGHT, LEFT };
+
+    Animator();
+
+    void Describe(Fields& fields) override;
+    void OnCreate() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void Pose(const Model& model, std::span<PartPose> poses) const override;
+
+    // Triggers act late in this frame, in the order in which they were set. One that leads nowhere then is dropped.
+    void SetTrigger(std::string_view name);
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+    void SetFloat(std::string_view name, float value);
+    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
+    float GetFloat(std::string_view name) const;
+
+    // Cuts to a state. `time` is a share of its clip.
+    void Play(std::string_view state, int layer = 0, float time = 0);
+    const std::string& CurrentState(int layer = 0) const { return layers.at(layer).Current().name; }
+    // Seconds of the clip now playing, at speed 1.
+    float CurrentLength(int layer = 0) const { return LengthOf(layers.at(layer).Current().clip); }
+
+    int LayerCount() const { return static_cast<int>(layers.size()); }
+    float GetLayerWeight(int layer) const { return layers.at(layer).weight; }
+    void SetLayerWeight(int layer, float weight) { layers.at(layer).weight = Math::Clamp01(weight); }
+
+    // Points that arm at `target`, by `weight` from 0 to 1.
+    void SetHandTarget(Side side, SceneObject* target, float weight);
+    // Holds a part at these angles, whatever the clips say, until it is called without angles.
+    void OverrideRotation(std::string_view part, std::optional<Vec3> angles);
+
+    float speed = 1; // of all clips and of the model's swing; 0 freezes the pose
+
+private:
+    struct Reach {
+        Ref<SceneObject> target;
+        float weight = 0;
+    };
+    struct KeyedObject {
+        int target;
+        Ref<SceneObject> object;
+        PartPose rest;
+    };
+    struct Override {
+        std::string part;
+        Quat rotation;
+    };
+
+    void Rewind();
+    void BindTargets();
+    int ParameterIndex(std::string_view name) const;
+    float LengthOf(const Animation::Clip& clip) const;
+    float SpeedOf(const Animation::State& state) const;
+    void Raise(const Animation::Event& event);
+    void DriveSwing();
+    void PoseObjects();
+    PartPose Blend(int target, PartPose pose) const;
+    void ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model, std::span<PartPose> poses) const;
+
+    const Animation::Controller* controller = &Animation::Controller::Plain();
+    bool unscaledTime = false;
+    Ref<ModelRenderer> renderer;
+    std::vector<Animation::LayerPlayer> layers;
+    std::vector<float> values; // by parameter
+    std::vector<int> triggers; // set since the last frame
+    std::vector<KeyedObject> keyedObjects;
+    std::vector<Override> overrides;
+    Reach rightReach;
+    Reach leftReach;
+    Vec2 shownSwing{-1}; // the speed and amount that the renderer has
+    int cuts = 0;        // counts Play and Rewind, which cancel the events still to be raised
+};
