@@ -20,7 +20,7 @@ public:
     static int FrameCount();
 
     static float Scale();
-    // Clamped to 0..MAX_SCALE. It counts from the next frame on, but 0 also cancels this frame's remaining steps.
+    // Clamped to 0..MAX_SCALE. It counts from the next frame on, but 0 also puts off the remaining steps of this one.
     static void SetScale(float scale);
 
     // Frames a second that the host does not exceed.

@@ -8,16 +8,11 @@
 //   RECORD    object (`members`)   element (`members` are its attributes, `items` its child elements)
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// A mistake in a data file: "data/screens/confirm.xml:4: no style "primry"".
-class DataError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+#include "engine/core/data_error.h"
 
 // A place in a data file.
 struct DataPlace {

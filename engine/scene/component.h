@@ -59,7 +59,7 @@ public:
     // Only after OnCreate, and not when the application ends.
     virtual void OnDestroy() {}
 
-    // These two reach inactive objects as well.
+    // These two reach inactive objects as well. The first also runs when the component has been added and loaded.
     virtual void OnParentChanged() {}
     virtual void OnChildrenChanged() {}
 
@@ -87,7 +87,7 @@ protected:
 private:
     friend class Scene;
     friend class SceneObject;
-    friend class Scheduler;
+    friend struct Blueprint;
 
     // Calls the hooks that the present state of the component and its object asks for.
     void Refresh();

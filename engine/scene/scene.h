@@ -11,6 +11,8 @@
 
 #include "engine/scene/scene_object.h"
 
+struct DataNode;
+
 class Scene final {
 public:
     // The progress at which a background load rests while its activation is held.
@@ -57,11 +59,14 @@ private:
     friend class Component;
     friend class SceneObject;
     friend class Template;
+    friend SceneObject& InstantiateXml(std::string_view xml, SceneObject* parent);
+    friend struct Blueprint;
 
     void Enlist(Component& component);
     void Delist(Component& component);
     void StartPending();
     void DestroyNow(SceneObject& object);
+    const Blueprint& KeepBlueprint(const DataNode& definition);
     // An inactive parent outside the tree, for prototypes.
     SceneObject& Shelf();
 
@@ -72,6 +77,8 @@ private:
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<SceneObject>> doomed;
     uint32_t nextId = 1;
+
+    std::vector<std::unique_ptr<Blueprint>> blueprints; // of the scene files and texts that objects were made from
 
     std::string loadingName;
     float loadProgress = 1;

@@ -179,11 +179,11 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     std::vector<SceneObject*>& Siblings() const;
-    void NotifyChildrenChanged();
+    void Notify(void (Component::*hook)());
+    void NotifyChildrenChanged() { Notify(&Component::OnChildrenChanged); }
     // Brings `activeInHierarchy` up to date down the tree, and then calls the hooks.
     void RefreshActivity();
-    bool PropagateActivity();
-    void RefreshComponents();
+    void PropagateActivity(std::vector<Component*>& affected);
 
     const Pose& World() const {
         if (worldIsStale) ComputeWorld();
