@@ -11,8 +11,10 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 
+class AudioDevice;
 class Disk;
 class GraphicsDevice;
+class Haptics;
 class InputState;
 class Rasterizer;
 class Worker;
@@ -66,11 +68,15 @@ public:
     virtual Worker& GetWorker() = 0;
     virtual KeyValueStore& GetKeyValueStore() = 0;
     virtual InputState& GetInput() = 0;
+    virtual AudioDevice& GetAudio() = 0;
+    virtual Haptics& GetHaptics() = 0;
     virtual ScreenInfo GetScreen() const = 0;
     // May start the device, so only drawing asks for it.
     virtual GraphicsDevice& Graphics() = 0;
     virtual Rasterizer& GetRasterizer() = 0;
 
+    // Shows the frame, if there is anywhere to show it.
+    virtual void Present() {}
     virtual void WriteLog(Log::Level level, std::string_view message) = 0;
     // Hands unused memory back to the system.
     virtual void TrimMemory() {}

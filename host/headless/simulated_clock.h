@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/platform/host.h"
+
+// Time that passes only when it is told to.
+class SimulatedClock final : public Clock {
+public:
+    SimulatedClock(DateTime start, TimeSpan zone) : start(start), zone(zone) {}
+
+    double Monotonic() const override { return elapsed; }
+    DateTime UtcNow() const override { return start.AddSeconds(elapsed); }
+    TimeSpan ZoneOffset(DateTime) const override { return zone; }
+
+    void Advance(double seconds) { elapsed += seconds; }
+    // As when the player sets the device's clock: no time passes.
+    void MoveWallClock(double seconds) { start = start.AddSeconds(seconds); }
+
+private:
+    DateTime start;
+    TimeSpan zone;
+    double elapsed = 0;
+};
