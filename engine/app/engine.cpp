@@ -1,6 +1,7 @@
 #include "engine/app/engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/app/time.h"
 #include "engine/core/app_static.h"
@@ -12,6 +13,7 @@
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/tweens/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace {
 
@@ -56,6 +58,7 @@ void Engine::Frame() {
     Time::BeginFrame();
     host.GetInput().BeginFrame();
     scene.AdvanceLoad();
+    Canvas::FitAllToScreen();
 
     while (Time::NextStep()) {
         scene.Run(Phase::PHYSICS_STEP);

@@ -1,6 +1,7 @@
 #include "engine/app/time.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app/engine.h"
 #include "engine/core/app_static.h"

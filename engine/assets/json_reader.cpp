@@ -3,6 +3,7 @@
 
 #include "engine/assets/data_node.h"
 #include "engine/assets/line_counter.h"
+#include <utility>
 
 namespace {
 
@@ -32,8 +33,9 @@ public:
     TreeBuilder(std::string_view source, std::string_view fileName) : source(source), lines(source, fileName) {}
 
     DataNode Build() {
-        Json::sax_parse(TrackingIterator{source.data(), &lastRead}, TrackingIterator{source.data() + source.size(), &lastRead},
-                        this, Json::input_format_t::json, true, true);
+        Json::sax_parse(TrackingIterator{source.data(), &lastRead},
+                        TrackingIterator{source.data() + source.size(), &lastRead}, this, Json::input_format_t::json,
+                        true, true);
         return std::move(root);
     }
 

@@ -15,7 +15,7 @@ AppStatic<std::vector<Listener>> listeners;
 
 void Write(Level level, std::string_view message) {
     if (listeners->empty()) fmt::print(stderr, "{}\n", message);
-    for (size_t index = 0; index < listeners->size(); ++index) Listener((*listeners)[index])(level, message);
+    for (const Listener& listener : std::vector(*listeners)) listener(level, message);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/input/input_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -19,7 +20,8 @@ std::optional<Key> StandInFor(PadButton button) {
 Vec2 InputState::StickPosition(Stick stick) const {
     if (stick != Stick::LEFT || typing) return sticks[int(stick)];
     auto push = [this](Key letter, Key arrow) { return float(IsHeld(letter) || (arrowsSteer && IsHeld(arrow))); };
-    const Vec2 keys{push(Key::D, Key::RIGHT) - push(Key::A, Key::LEFT), push(Key::W, Key::UP) - push(Key::S, Key::DOWN)};
+    const Vec2 keys{push(Key::D, Key::RIGHT) - push(Key::A, Key::LEFT),
+                    push(Key::W, Key::UP) - push(Key::S, Key::DOWN)};
     return Math::ClampLength(sticks[int(stick)] + keys, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/routines/scheduler.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/app/time.h"

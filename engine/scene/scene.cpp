@@ -4,10 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/definitions.h"
+#include <utility>
 
 namespace {
 
-constexpr void (Component::*PHASE_HOOKS[PHASE_COUNT])() = {&Component::PhysicsStep, &Component::Update, &Component::LateUpdate};
+constexpr void (Component::*PHASE_HOOKS[PHASE_COUNT])() = {&Component::PhysicsStep, &Component::Update,
+                                                           &Component::LateUpdate};
 
 AppStatic<Scene> current;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -178,7 +179,8 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
 
 bool SceneObject::CallAction(std::string_view action, std::span<const std::any> arguments) {
     bool found = false;
-    for (size_t index = 0; index < components.size(); ++index) found |= components[index]->CallAction(action, arguments);
+    for (size_t index = 0; index < components.size(); ++index)
+        found |= components[index]->CallAction(action, arguments);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,7 +28,9 @@ public:
     }
 
     size_t Read(std::span<uint8_t> buffer) { return Checked(::read(descriptor, buffer.data(), buffer.size()), "read"); }
-    size_t Write(std::span<const uint8_t> bytes) { return Checked(::write(descriptor, bytes.data(), bytes.size()), "write"); }
+    size_t Write(std::span<const uint8_t> bytes) {
+        return Checked(::write(descriptor, bytes.data(), bytes.size()), "write");
+    }
     void Sync() { Checked(::fsync(descriptor), "sync"); }
     void Close() { Checked(::close(std::exchange(descriptor, -1)), "close"); }
 

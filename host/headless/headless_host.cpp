@@ -8,6 +8,7 @@
 
 #include "engine/core/data_error.h"
 #include "host/common/offscreen_graphics.h"
+#include "host/common/vector_rasterizer.h"
 
 namespace fs = std::filesystem;
 
@@ -31,11 +32,17 @@ std::string ProjectFolder() {
 
 HeadlessHost::HeadlessHost(const HeadlessOptions& options)
     : clock(options.now, options.zone), assets(DataFolders(options.overlays)),
-      disk(options.profile.empty() ? scratch.Path() + "/profile" : options.profile),
-      screen{options.size, {{0, 0}, Vec2(options.size)}}, echoLog(options.echoLog) {}
+      disk(options.profile.empty() ? scratch.Path() + "/profile" : options.profile), screen{options.size,
+                                                                                            {{0, 0},
+                                                                                             Vec2(options.size)}},
+      echoLog(options.echoLog) {}
 
 GraphicsDevice& HeadlessHost::Graphics() {
     return OffscreenGraphics();
+}
+
+Rasterizer& HeadlessHost::GetRasterizer() {
+    return SharedRasterizer();
 }
 
 void HeadlessHost::WriteLog(Log::Level level, std::string_view message) {

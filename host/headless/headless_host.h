@@ -46,6 +46,7 @@ public:
     Haptics& GetHaptics() override { return haptics; }
     ScreenInfo GetScreen() const override { return screen; }
     GraphicsDevice& Graphics() override;
+    Rasterizer& GetRasterizer() override;
     void WriteLog(Log::Level level, std::string_view message) override;
     void TrimMemory() override;
 

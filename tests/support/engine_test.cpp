@@ -1,5 +1,6 @@
 #include "tests/support/engine_test.h"
 
+#include <utility>
 namespace {
 
 HeadlessOptions WithOverlays(const std::vector<std::string>& names) {
@@ -26,5 +27,6 @@ std::vector<std::string> EngineTest::TakeErrors() {
 }
 
 bool EngineTest::HasLogged(std::string_view text) const {
-    return std::ranges::any_of(host.messages, [text](const auto& entry) { return entry.message.find(text) != text.npos; });
+    return std::ranges::any_of(host.messages,
+                               [text](const auto& entry) { return entry.message.find(text) != text.npos; });
 }

@@ -1,6 +1,7 @@
 #include "tools/playtest/driver/playtest.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
