@@ -19,13 +19,13 @@
 #include <vector>
 
 class Camera;
-class HeadlessHost;
+class Simulation;
 struct Bitmap;
 
 // What a sheet works with. An application with an empty scene is running, a fresh one for each sheet.
 class Gallery final {
 public:
-    Gallery(HeadlessHost& host, std::string folder, std::string filter);
+    Gallery(Simulation& simulation, std::string folder, std::string filter);
 
     // Whether the command line's filter, if any, is part of this name.
     bool Wants(std::string_view name) const { return name.find(filter) != std::string_view::npos; }
@@ -43,7 +43,7 @@ public:
     Camera& AddCamera(float orthographicSize, Vec3 centre = Vec3(0));
 
 private:
-    HeadlessHost& host;
+    Simulation& simulation;
     std::string folder;
     std::string filter;
 };
