@@ -43,7 +43,7 @@ void main() {
 #else
     // Cofactors keep normals upright on stretched models.
     vec3 x = toView[0].xyz, y = toView[1].xyz, z = toView[2].xyz;
-    normal = normalAndGloss.xyz * mat3(cross(y, z), cross(z, x), cross(x, y));
+    normal = normalize(normalAndGloss.xyz * mat3(cross(y, z), cross(z, x), cross(x, y)));
     colorAndGlow = vertexColorAndGlow;
     paintAndGloss = vec4(paint.x / modelExtent.z, paint.yz, normalAndGloss.w);
     tint = instanceTint;
@@ -66,9 +66,9 @@ void main() {
 
 #else
 uniform sampler2D texture0; // the paint
+uniform vec4 keyLight;      // direction; w is 1 to light the vertices only
 out vec4 result;
 
-const vec3 LIGHT = vec3(-0.45, 0.65, 0.61);
 const vec3 GLINT = vec3(-0.42, 0.62, 0.663);
 const vec3 RIM = vec3(0.93, 0.1, -0.35);
 
@@ -79,7 +79,7 @@ vec3 Gold(float brightness) {
 }
 
 vec3 Shade(vec3 base, vec3 facing, float painted) {
-    float glow = colorAndGlow.a, light = dot(facing, LIGHT);
+    float glow = colorAndGlow.a, light = dot(mix(facing, normal, keyLight.w), keyLight.xyz);
     vec3 color = mix(base * vec3(0.62, 0.55, 0.78) + vec3(0.02, 0.01, 0.05), base * 0.95, smoothstep(0.16, 0.24, light));
     color = mix(color, base * 1.04 + vec3(0.09, 0.08, 0.02) * (1.0 - painted * 0.6), smoothstep(0.74, 0.8, light));
     color = mix(color, base, max(glow, painted * 0.65));

@@ -17,6 +17,7 @@ class GraphicsDevice;
 class Haptics;
 class InputState;
 class Rasterizer;
+class PlatformServices;
 class Worker;
 
 class Clock {
@@ -70,6 +71,7 @@ public:
     virtual InputState& GetInput() = 0;
     virtual AudioDevice& GetAudio() = 0;
     virtual Haptics& GetHaptics() = 0;
+    virtual PlatformServices& GetServices() = 0;
     virtual ScreenInfo GetScreen() const = 0;
     // May start the device, so only drawing asks for it.
     virtual GraphicsDevice& Graphics() = 0;

@@ -60,6 +60,7 @@ public:
     float nearClip = 0.3f;
     float farClip = 300;
     Color background = Color::Hex(0x1c1230); // of a base camera
+    Color fogColor = Color::CLEAR;           // for a shader that fades into the distance; the game's own do not
     LayerMask layers = LayerMask::All();
     int order = 0; // among base cameras, the highest ends up on top
     bool overlay = false;

@@ -23,6 +23,7 @@ constexpr std::uint8_t OPAQUE_ALPHA = 255;
 struct Settings {
     float bufferScale = 1;
     float outlineWidth = 2;
+    std::vector<std::string> shadersToWarmUp;
     FrameStats stats;
 };
 
@@ -33,6 +34,8 @@ public:
     GpuTarget& Compose() {
         const Int2 size = Engine::GetHost().GetScreen().size;
         Fit(screen, size);
+        for (const std::string& name : std::exchange(settings->shadersToWarmUp, {}))
+            Log::Guard([&] { resources.Shader(name, ""); });
         const std::vector<Camera*> cameras = Camera::AllEnabled();
         for (Camera* camera : cameras)
             if (camera->HasTexture()) DrawTexture(*camera);
@@ -142,6 +145,10 @@ void Renderer::SetOutlineWidth(float width) {
 
 float Renderer::GetOutlineWidth() {
     return settings->outlineWidth;
+}
+
+void Renderer::WarmUp(std::span<const std::string> shaders) {
+    settings->shadersToWarmUp.insert(settings->shadersToWarmUp.end(), shaders.begin(), shaders.end());
 }
 
 FrameStats Renderer::GetFrameStats() {

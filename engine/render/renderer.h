@@ -4,6 +4,8 @@
 
 #include "engine/platform/graphics_device.h"
 
+#include <string>
+
 struct FrameStats {
     int drawCalls = 0;
     double cpuMilliseconds = 0; // spent issuing the frame
@@ -23,6 +25,8 @@ public:
     // Pixels of the screen; 0 switches outlines off.
     static void SetOutlineWidth(float width);
     static float GetOutlineWidth();
+    // Has these shaders of data/shaders compiled with the next frame that is drawn, ahead of their first use.
+    static void WarmUp(std::span<const std::string> shaders);
     // Of the latest frame drawn; all 0 before the first.
     static FrameStats GetFrameStats();
 };

@@ -2,16 +2,36 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
-void WritePng(const std::string& path, const Bitmap& picture) {
+namespace {
+
+std::size_t AppendToString(SDL_RWops* stream, const void* items, std::size_t size, std::size_t count) {
+    static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(items), size * count);
+    return count;
+}
+
+} // namespace
+
+std::string EncodePng(const Bitmap& picture) {
     constexpr int BYTES_PER_PIXEL = 4;
     auto* pixels = const_cast<std::uint8_t*>(picture.pixels.data()); // only read
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, picture.width, picture.height, BYTES_PER_PIXEL * 8,
                                            picture.width * BYTES_PER_PIXEL, SDL_PIXELFORMAT_RGBA32),
         SDL_FreeSurface);
-    if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0)
-        throw std::runtime_error("cannot write " + path + ": " + SDL_GetError());
+    std::string bytes;
+    SDL_RWops stream{};
+    stream.write = AppendToString;
+    stream.hidden.unknown.data1 = &bytes;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+        throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
+    return bytes;
+}
+
+void WritePng(const std::string& path, const Bitmap& picture) {
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << EncodePng(picture) << std::flush)) throw std::runtime_error("cannot write " + path);
 }

@@ -5,5 +5,7 @@
 
 #include <string>
 
+// The bytes of the file. Throws on failure.
+std::string EncodePng(const Bitmap& picture);
 // Throws if the file cannot be written.
 void WritePng(const std::string& path, const Bitmap& picture);

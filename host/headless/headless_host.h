@@ -12,6 +12,7 @@
 #include "host/headless/simulated_worker.h"
 #include "host/headless/temporary_folder.h"
 #include "host/local_services/local_haptics.h"
+#include "host/local_services/local_services.h"
 
 struct HeadlessOptions {
     std::string profile;               // empty: a fresh temporary one
@@ -44,6 +45,7 @@ public:
     InputState& GetInput() override { return input; }
     AudioDevice& GetAudio() override { return audio; }
     Haptics& GetHaptics() override { return haptics; }
+    PlatformServices& GetServices() override { return services; }
     ScreenInfo GetScreen() const override { return screen; }
     GraphicsDevice& Graphics() override;
     Rasterizer& GetRasterizer() override;
@@ -58,6 +60,7 @@ public:
     InputState input;
     SilentAudio audio;
     LocalHaptics haptics{clock};
+    LocalServices services{disk};
     ScreenInfo screen;
 
     // Over all launches. `errors` holds the levels ERROR and BAD_DATA, and `messages` the others.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/platform/services/services.h"
+#include "host/common/png.h"
 #include "host/local_services/local_analytics.h"
 #include "host/local_services/local_page_opener.h"
 #include "host/local_services/local_share_sheet.h"
@@ -16,6 +17,7 @@ public:
     LocalPageOpener& Pages() override { return pages; }
     LocalShareSheet& Sharing() override { return sharing; }
     LocalWebProbe& Web() override { return web; }
+    std::string EncodePng(const Bitmap& picture) override { return ::EncodePng(picture); }
 
     ServiceJournal& Journal() { return journal; }
 

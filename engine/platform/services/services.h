@@ -1,10 +1,13 @@
 // The outside services that a phone offers, behind one door: Host::GetServices().
 #pragma once
 
+#include <string>
+
 class AnalyticsService;
 class PageOpener;
 class ShareSheet;
 class WebProbe;
+struct Bitmap;
 
 class PlatformServices {
 public:
@@ -14,4 +17,7 @@ public:
     virtual PageOpener& Pages() = 0;
     virtual ShareSheet& Sharing() = 0;
     virtual WebProbe& Web() = 0;
+
+    // The bytes of a PNG file, for screenshots. Throws when it fails.
+    virtual std::string EncodePng(const Bitmap& picture) = 0;
 };

@@ -1,5 +1,6 @@
 #include "engine/render/models/model_pass.h"
 
+#include "engine/render/key_light.h"
 #include "engine/render/material.h"
 #include "engine/render/models/model.h"
 #include "engine/render/models/model_mesh.h"
@@ -105,6 +106,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
     const Technique& technique = TECHNIQUES[manner];
     const float depthRange = view.farClip - view.nearClip;
     const Vec4 projection(1.f / view.halfSize, -2 / depthRange, -(view.farClip + view.nearClip) / depthRange);
+    const Vec4 keyLight = KeyLight::Uniform();
     const Vec2 hullWeights = manner == HALO ? Vec2(0, 1) : Vec2(1, 0);
     const Vec3 hullColor = manner == HALO ? Vec3(1) : MODEL_INK;
     for (const Batch* batch : usedBatches) {
@@ -124,6 +126,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
                    .depth = technique.depth,
                    .cull = technique.cull},
                   {{"projection", projection},
+                   {"keyLight", keyLight},
                    {"hullWeights", hullWeights},
                    {"hullColor", hullColor},
                    {"modelExtent", extent}});

@@ -29,6 +29,8 @@ public:
 
     // What it is drawn with: its own material if it has one, else the shared one.
     const Material& GetMaterial() const;
+    // Null when it is drawn plain.
+    const std::shared_ptr<Material>& GetSharedMaterial() const { return sharedMaterial; }
     // Also drops its own.
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // Its own copy of the shared material, made at the first call: flash, tint or dissolve this.

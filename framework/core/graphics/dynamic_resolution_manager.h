@@ -16,7 +16,8 @@ public:
     static void Enable();
     static void Disable();
     static bool IsEnabled() { return Instance().systemEnabled; }
-    static bool IsSupportedOnPlatform() { return Instance().platformSupported; }
+    // The renderer times every frame that it draws, on any host.
+    static bool IsSupportedOnPlatform() { return true; }
     // Back to full resolution.
     static void ResetScale();
 
@@ -26,23 +27,24 @@ public:
     static float GetDpi();
 
     void Describe(Fields& fields) override;
+    // The work of one frame, given the GPU time of the one before.
+    void Adapt(double gpuMilliseconds);
 
 private:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
     Routine Settle();
-    void GetFrameStats();
-    void Lower(double lateness);
+    void Measure(double gpuMilliseconds);
+    void Lower(double excess);
     void CountTowardsRaise(double headroom);
-    void SetNewScale() const;
+    void SetNewScale(float factor);
 
     bool overrideActive = true; // scene data; false keeps the full resolution
     State state = State::IN_GAME;
     float currentScaleFactor = 0.5f; // 0 is the floor, 1 the full resolution
     bool canUpdate = false;
     bool systemEnabled = true;
-    bool platformSupported = true;
     bool readyToMeasure = false;
     bool firstFrameSkipped = false;
     double gpuFrameTime = 0; // milliseconds

@@ -36,7 +36,7 @@ public:
     static constexpr std::uint32_t HIGHEST_PRIORITY = 4294967295;
 
     // Queues a manager's step under the name of its class. `order` is a priority or the result of After<...>().
-    template <class Manager, class Step, class Order = std::uint32_t>
+    template <std::derived_from<Component> Manager, class Step, class Order = std::uint32_t>
     static void AddToLoadingQueue(Manager* manager, Step step, Order order = 0) {
         AddToLoadingQueue([manager, step] { std::invoke(step, manager); }, TypeName(typeid(*manager)),
                           std::move(order));

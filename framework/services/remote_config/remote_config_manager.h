@@ -24,6 +24,8 @@ public:
     static std::vector<float> GetFloatList(std::string_view key, std::vector<float> defaultValue);
     static std::vector<bool> GetBoolList(std::string_view key, std::vector<bool> defaultValue);
 
+    // "." is the decimal point and "," is skipped. Throws std::invalid_argument.
+    static float ParseFloat(std::string_view text);
     // Ignores letter case.
     static bool ConfigEquals(std::string_view value, std::string_view other);
 
