@@ -131,6 +131,7 @@ Score SoundReader::ReadEffect(Fields& fields, SoundEffect& sound) {
         sound.volume = base.sound.volume;
     }
     for (const DataNode* element : fields.TakeElements()) {
+        if (element->key == "Variant") continue;
         Fields::ReadRecord(*element, [&](Fields& layerFields) {
             std::ranges::copy(ReadLayer(*element, layerFields).notes, std::back_inserter(score.notes));
         });

@@ -116,13 +116,14 @@ private:
         case Tone::Wave::SINE: return std::sin(TURN * at);
         case Tone::Wave::TRIANGLE: return 1 - 4 * std::abs(Wrap(at + 0.25f) - 0.5f);
         case Tone::Wave::SAW: return Saw(at);
-        case Tone::Wave::SQUARE: return Saw(Wrap(at + 0.5f)) - Saw(at);
+        case Tone::Wave::SQUARE: return Saw(at) - Saw(Wrap(at + 0.5f));
         case Tone::Wave::NOISE: return 2 * static_cast<float>(noise()) / static_cast<float>(noise.max()) - 1;
         }
         return 0;
     }
 
-    float Saw(float at) const { return 2 * at - 1 - SmoothedJump(at, step); }
+    // Falls, so that it is in phase with the other waves and does not cancel a sine laid under it.
+    float Saw(float at) const { return 1 - 2 * at + SmoothedJump(at, step); }
 
     float Shape(float sample) {
         if (tone.drive > 0) sample = std::tanh(sample * (1 + tone.drive));

@@ -1,0 +1,33 @@
+#include "app/options.h"
+
+const char Options::HELP[] = R"(Usage: velmora [--profile DIR] [--dev]
+
+Options:
+  --profile DIR  keep saves and settings in DIR instead of $XDG_DATA_HOME/velmora
+  --dev          switch on cheats, consoles and developer keys
+  -h, --help     show this text
+
+Controls:
+  move           drag with the mouse or a finger, W A S D, the arrows (without --dev), or a pad's left stick
+  choose a card  click it, press 1, 2 or 3, or press left, up or right on the d-pad
+  back, pause    Escape
+)";
+
+Options Options::Parse(std::span<char* const> arguments) {
+    Options options;
+    for (auto next = arguments.begin(); next != arguments.end();) {
+        const std::string_view argument = *next++;
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--dev") {
+            options.development = true;
+        } else if (argument == "--profile") {
+            options.profile = next == arguments.end() ? "" : *next++;
+            if (options.profile.empty() || options.profile.starts_with("--"))
+                throw UsageError("--profile needs a folder");
+        } else {
+            throw UsageError(fmt::format("unknown option \"{}\"", argument));
+        }
+    }
+    return options;
+}
