@@ -11,7 +11,9 @@ namespace {
 
 class TransitionTest : public GameTest {
 protected:
-    static float OverlayAlpha() { return Scene::Current().Find("SceneTransitionOverlay")->Get<CanvasGroup>().GetAlpha(); }
+    static float OverlayAlpha() {
+        return Scene::Current().Find("SceneTransitionOverlay")->Get<CanvasGroup>().GetAlpha();
+    }
 
     void Note(const std::string& what) { happened.push_back(OverlayAlpha() == 1 ? what : what + " in plain sight"); }
 
@@ -37,7 +39,7 @@ TEST_F(TransitionTest, LoadsInViewThenEntersTheGameSceneBehindTheOverlay) {
 }
 
 TEST_F(TransitionTest, RestartsInPlaceEvenWhilePausedAndWhenItsActionFails) {
-    const Ref<SceneObject> resident = SceneObject::Create("Resident");
+    const ::Ref<SceneObject> resident = SceneObject::Create("Resident");
     Listen();
     Time::SetScale(0);
     SceneTransitionManager::Instance().RestartGameScene([this] { Note("replaced"); });
