@@ -13,6 +13,7 @@
 #include "host/desktop/gamepads.h"
 #include "host/desktop/thread_worker.h"
 #include "host/local_services/local_haptics.h"
+#include "host/local_services/local_services.h"
 
 class Engine;
 struct SDL_WindowEvent;
@@ -33,6 +34,7 @@ public:
     InputState& GetInput() override { return input; }
     AudioDevice& GetAudio() override { return mixer; }
     Haptics& GetHaptics() override { return haptics; }
+    PlatformServices& GetServices() override { return services; }
     ScreenInfo GetScreen() const override { return window.Screen(); }
     GraphicsDevice& Graphics() override { return window.Graphics(); }
     Rasterizer& GetRasterizer() override;
@@ -56,6 +58,7 @@ private:
     ThreadWorker worker;
     InputState input;
     LocalHaptics haptics{clock};
+    LocalServices services{disk};
     GameWindow window;
     Gamepads gamepads;
     Mixer mixer{Mixer::Output::SPEAKERS};
