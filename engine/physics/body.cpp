@@ -20,3 +20,7 @@ void Body::OnDisable() {
     PhysicsWorld::Current().Remove(*this);
     velocity = nudge = Object().drawOffset = Vec3(0);
 }
+
+void Body::Nudge(Vec3 move) {
+    if (IsActiveAndEnabled()) nudge += move;
+}

@@ -13,8 +13,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // Adds a move to the next step, on top of the velocity. Solids still stop it.
-    void Nudge(Vec3 move) { nudge += move; }
+    // Adds a move to the next step, on top of the velocity. Solids still stop it. A disabled body ignores it.
+    void Nudge(Vec3 move);
 
     Vec3 velocity{0}; // units a second; collisions leave it as it is, and being disabled clears it
     float drag = 0;   // share of the velocity lost in a second
