@@ -26,7 +26,9 @@ out vec4 result;
 
 void main() {
     vec4 texel = texture(texture0, uv);
-    vec3 color = mix(tint.rgb * texel.r + texel.g, tint.rgb * texel.rgb, style.y);
+    // Shades gain saturation as they darken, or yellow would turn olive.
+    vec3 shade = max(texel.r - 0.7 * max(texel.a - texel.r - texel.g, 0.0) * (1.0 - tint.rgb), 0.0);
+    vec3 color = mix(tint.rgb * shade + texel.g, tint.rgb * texel.rgb, style.y);
     float left = clamp((texel.b - erosion * 1.07) * 16.0 + 1.0, 0.0, 1.0);
     result = vec4(color, texel.a * (1.0 - style.x)) * (tint.a * left);
 }

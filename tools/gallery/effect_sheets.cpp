@@ -61,7 +61,7 @@ constexpr std::pair<std::string_view, std::string_view> SAMPLES[] = {
     {"Beam jitter", R"(<Beam color="#8fb4ff" width="0.4" jitter="0.5" from="-2.3 1 -1" to="2.3 1 1"/>)"},
     {"Line", R"(<Line color="#ffd23c" width="0.15" points="-2 0 -1, -1 0 1, 1 0 0, 2 0 2"/>)"},
     {"Trail", R"(<Trail color="#5fe6ff" width="0.8" time="0.6"/>)"},
-    {"Trail slime", R"(<Trail shape="slime" flat="true" color="#8be03c" width="1.4" time="1"/>)"},
+    {"Trail slime", R"(<Trail shape="slime" head="puddle" flat="true" color="#8be03c" width="1.4" time="1"/>)"},
     {"zone fill", R"(<Sprite shape="zone" color="#ff1f4b" size="5" facing="GROUND" fill="0.6"/>)"},
     {"lane fill", R"(<Sprite shape="lane" color="#ff1f4b" size="2 6" facing="GROUND" at="0 0 -3" pivot="0" fill="0.6"/>)"},
     {"icon", R"(<Sprite icon="coin" size="2.5"/>)"},

@@ -124,7 +124,8 @@ void Billows(vec2 p) {
         vec3 random = Hash(cell, CELLS, SEED);
         vec2 centre = (cell + 0.25 + 0.5 * random.xy) * side, local = p - centre;
         if (Mask(centre) < 0.5) continue;
-        float radius = side * (0.6 + 0.3 * random.z) * SIZE, edge = length(local) - radius;
+        float lobes = abs(sin(atan(local.y, local.x) * 3.5 + random.x * TAU));
+        float radius = side * (0.55 + 0.3 * random.z) * SIZE * (0.86 + 0.2 * lobes), edge = length(local) - radius;
         Put(length(local + TO_LIGHT) - radius, dark.rgb, 0.3);
         Put(edge, mix(mid.rgb, light.rgb, smoothstep(-0.5, 1.2, local.y / radius) * 0.7), 1.0);
         Put(max(edge, radius - length(local + TO_LIGHT * 0.4)), light.rgb, 0.9);

@@ -9,6 +9,7 @@ REGISTER_COMPONENT(Trail);
 
 namespace {
 
+constexpr float HEAD_WIDTHS = 1.3f;
 constexpr float MIN_SPACING = 0.15f;
 // Marks much closer than the ribbon is wide would make it fold over itself in a turn.
 constexpr float SPACING_PER_WIDTH = 0.3f;
@@ -22,7 +23,8 @@ Trail::Trail() : Ribbon("smear") {
 
 void Trail::Describe(Fields& fields) {
     Ribbon::Describe(fields);
-    fields("time", time);
+    fields("head", head);
+ fields("time", time);
     fields.Check(time > 0, "the time must be positive");
 }
 
@@ -69,6 +71,6 @@ float Trail::Length() const {
 void Trail::Submit(RenderView& view) {
     const std::vector<PathPoint> path = Path();
     if (path.size() < 2) return;
-    if (look.shape->name == "slime") SubmitCap(view, *SpriteShape::Find("puddle"), path.front(), 1.2f);
     SubmitPath(view, path, 1);
+ if (head) SubmitCap(view, *head, path.front(), HEAD_WIDTHS);
 }

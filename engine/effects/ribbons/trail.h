@@ -30,5 +30,6 @@ private:
 
     std::vector<PathPoint> Path() const;
 
-    std::deque<Mark> marks; // the newest first
+    const SpriteShape* head = nullptr; // rounds off its start
+ std::deque<Mark> marks; // the newest first
 };

@@ -3,12 +3,15 @@
 #include "engine/app/time.h"
 #include "engine/assets/fields.h"
 #include "engine/effects/sprites/sprite_pass.h"
+#include "engine/effects/sprites/sprite_shape.h"
 #include "engine/render/render_view.h"
 #include "engine/scene/scene_object.h"
 
 REGISTER_COMPONENT(Sprite);
 
 namespace {
+
+constexpr float FILL_OPACITY = 0.35f;
 
 SpriteQuad Filled(SpriteQuad quad, float share, bool fromTheBack) {
     if (fromTheBack) {
@@ -17,6 +20,7 @@ SpriteQuad Filled(SpriteQuad quad, float share, bool fromTheBack) {
         quad.halfRight *= share;
     }
     quad.halfUp *= share;
+ quad.color.a *= FILL_OPACITY;
     return quad;
 }
 
@@ -62,5 +66,7 @@ void Sprite::Submit(RenderView& view) {
     SpritePass& pass = view.Pass<SpritePass>();
     pass.Add(look, quad);
     const float share = Math::Clamp01(fillTime > 0 ? age / fillTime : fill);
-    if (share > 0) pass.Add(look, Filled(quad, share, pivot == 0));
+    if (share <= 0) return;
+ const bool isLane = pivot == 0;
+ pass.Add({.shape = SpriteShape::Find(isLane ? "band" : "disc"), .stage = look.stage}, Filled(quad, share, isLane));
 }

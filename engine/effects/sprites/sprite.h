@@ -25,7 +25,7 @@ public:
     float blink = 0;    // share by which its opacity dips
     float rhythm = 2;   // pulses and blinks a second
     float erosion = 0;  // 0 whole, 1 gone
-    // A warning's countdown: a second copy at this share of the size, growing from the centre, or along a pivoted lane.
+    // A warning's countdown: the share that is filled in, from the centre or, with a pivot of 0, from the back.
     float fill = 0;
     float fillTime = 0; // seconds in which it fills by itself once enabled; 0 leaves that to `fill`
 

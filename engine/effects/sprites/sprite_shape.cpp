@@ -1,5 +1,6 @@
 #include "engine/effects/sprites/sprite_shape.h"
 
+#include "engine/assets/data_node.h"
 #include "engine/effects/sprites/shape_brush.h"
 
 #include <algorithm>
@@ -125,9 +126,9 @@ void Star(ShapeBrush& b) {
 void Burst(ShapeBrush& b) {
     const float spike = std::pow(Spokes(b, 8), 1.8f) * (0.75f + 0.25f * Spokes(b, 4));
     const float edge = (b.radius - glm::mix(0.36f, 0.9f, spike)) * 0.6f;
-    b.Put(edge - 0.04f, SHADE);
-    b.Put(edge, TINT);
-    b.Put((b.radius - glm::mix(0.22f, 0.66f, spike)) * 0.6f, WHITE);
+    b.Put(edge - 0.04f, {0.85f, 0});
+ b.Put(edge, TINT);
+ b.Put((b.radius - glm::mix(0.22f, 0.66f, spike)) * 0.6f, WHITE);
     b.endurance = b.radius * 1.4f;
 }
 
@@ -167,7 +168,7 @@ void Puff(ShapeBrush& b) {
     const float edge = ToCloud(b.p);
     b.Put(edge, {0.78f, 0});
     b.Put(max(edge, ToCloud(b.p - Vec2(-0.1f, 0.2f)) + 0.05f), TINT);
-    b.Put(ToCloud(b.p - Vec2(-0.14f, 0.24f)) + 0.28f, {0.85f, 0.15f});
+    b.Put(ToCloud((b.p - Vec2(-0.16f, 0.3f)) * 1.9f) / 1.9f, {0.85f, 0.15f});
     b.endurance = min(0.1f - edge * 2, 1.0f) * (0.35f + 0.65f * Blotches(b.p));
 }
 
@@ -175,8 +176,8 @@ void Fireball(ShapeBrush& b) {
     const float edge = ToCloud(b.p);
     b.Put(edge, {0.85f, 0});
     b.Put(edge + 0.08f, TINT);
-    b.Put(edge + 0.22f, {1, 0.18f});
-    b.Put(edge + 0.36f, {1, 0.5f});
+    b.Put(ToCloud((b.p - Vec2(0, 0.05f)) * 1.35f) / 1.35f, {1, 0.16f});
+ b.Put(ToCloud((Vec2(0, 0.1f) - b.p) * 2.2f) / 2.2f, {1, 0.45f});
     b.endurance = 0.7f * b.radius + 0.4f * Blotches(b.p);
 }
 
@@ -200,13 +201,13 @@ void Shard(ShapeBrush& b) {
 // A crescent that sweeps clockwise; its tail erodes first.
 void Slash(ShapeBrush& b) {
     const float along = Math::Clamp01((b.angle + 2.2f) / 3.5f);
-    const float width = 0.46f * along * std::sqrt(1 - std::pow(along, 8.0f));
+    const float width = 0.62f * along * std::sqrt(1 - std::pow(along, 5.0f));
     const float depth = 0.97f - b.radius;
     const auto band = [&](float share) { return max(-depth, depth - width * share + 0.005f); };
     b.Put(band(1.35f + 0.1f * sin(b.radius * 70)), SHADE, 0.45f * along);
     b.Put(band(1), TINT, along * 1.6f);
-    b.Put(band(0.62f), PALE, along * 2);
-    b.Put(band(0.36f), WHITE);
+    b.Put(band(0.5f), PALE, along * 2);
+ b.Put(band(0.26f), WHITE);
     b.endurance = along * (1 - depth) + 0.06f * sin(b.radius * 45);
 }
 
@@ -226,7 +227,7 @@ void Dome(ShapeBrush& b) {
     const Vec2 odd = glm::mod(q - period * 0.5f, period) - period * 0.5f;
     const Vec2 cell = glm::abs(length(even) < length(odd) ? even : odd);
     const float joint = smoothstep(0.4f, 0.47f, max(cell.x, glm::dot(cell, period * 0.5f)));
-    b.Put(b.radius - 0.95f, DEEP, 0.25f + 0.25f * b.radius * b.radius);
+    b.Put(b.radius - 0.95f, {0.55f, 0}, 0.35f + 0.3f * b.radius * b.radius);
     b.Put(b.radius - 0.95f, TINT, std::pow(b.radius, 4.5f) * (0.5f + 0.5f * joint));
     b.Wash(TINT, 0.6f * std::exp(-abs(b.radius - 0.94f) * 45) * smoothstep(1.0f, 0.97f, b.radius));
     b.Put(abs(b.radius - 0.945f) - 0.014f, TINT);
@@ -280,10 +281,10 @@ void Lane(ShapeBrush& b) {
 
 void Runes(ShapeBrush& b) {
     const float spoke = (1 - Spokes(b, 3)) * TAU / 6;
-    const float triangles = min(abs(b.radius * std::cos(spoke) - 0.37f), abs(b.radius * std::cos(TAU / 6 - spoke) - 0.37f));
+    const float satellites = abs(length(b.radius * Vec2(sin(spoke), std::cos(spoke)) - Vec2(0, 0.52f)) - 0.21f);
     b.Put(b.radius - 0.96f, DEEP, 0.3f);
     b.Put(min(abs(b.radius - 0.96f), abs(b.radius - 0.75f)) - 0.016f, TINT);
-    b.Put(max(triangles - 0.012f, b.radius - 0.75f), TINT);
+    b.Put(min(satellites, abs(b.radius - 0.3f)) - 0.014f, TINT);
     b.Put(abs(b.radius - 0.855f) + (1 - Spokes(b, 18)) * 0.15f - 0.06f, PALE);
 }
 
@@ -361,7 +362,7 @@ void Band(ShapeBrush& b) {
 }
 
 void Smear(ShapeBrush& b) {
-    b.Wash(TINT, 1.1f * (1 - b.p.x * b.p.x));
+    b.Wash(TINT, 1.8f * (1 - b.p.x * b.p.x));
     b.Wash(PALE, smoothstep(0.45f, 0.1f, abs(b.p.x)));
     b.endurance = 1 - abs(b.p.x);
 }
@@ -374,14 +375,14 @@ void Slime(ShapeBrush& b) {
 }
 
 constexpr SpriteShape SHAPES[] = {
-    {"glow", 64, Glow},        {"disc", 128, Disc},        {"square", 24, Tile},       {"block", 48, Block}, {"ring", 256, Ring},
-    {"wave", 256, Wave},       {"star", 48, Star},         {"burst", 128, Burst},      {"rays", 192, Rays},
+    {"glow", 64, Glow},        {"disc", 128, Disc},        {"square", 32, Tile},       {"block", 48, Block}, {"ring", 256, Ring},
+    {"wave", 256, Wave},       {"star", 48, Star},         {"burst", 160, Burst},      {"rays", 192, Rays},
     {"spark", 32, Spark},      {"bolt", 64, Bolt},         {"drop", 32, Drop},         {"streak", 48, Streak},
     {"muzzle", 64, Muzzle},    {"puff", 96, Puff},         {"fireball", 128, Fireball}, {"flame", 80, Flame},
     {"shard", 40, Shard},      {"slash", 320, Slash},      {"lightning", 80, Lightning}, {"dome", 384, Dome},
     {"bubble", 96, Bubble},    {"orb", 80, Orb},           {"swirl", 224, Swirl},      {"target", 192, Target},
     {"zone", 256, Zone},       {"lane", 256, Lane},        {"runes", 256, Runes},      {"puddle", 224, Puddle},
-    {"scorch", 96, Scorch},    {"cracks", 192, Cracks},    {"spiked", 80, Spiked},     {"plus", 40, Plus},
+    {"scorch", 96, Scorch},    {"cracks", 192, Cracks},    {"spiked", 96, Spiked},     {"plus", 40, Plus},
     {"chevron", 48, Chevron},  {"snowflake", 48, Snowflake}, {"pillar", 96, Pillar},   {"laser", 64, Laser},
     {"band", 32, Band},        {"smear", 32, Smear},       {"slime", 128, Slime},
 };
@@ -395,6 +396,11 @@ std::span<const SpriteShape> SpriteShape::All() {
 const SpriteShape* SpriteShape::Find(std::string_view name) {
     const auto found = std::ranges::find(SHAPES, name, &SpriteShape::name);
     return found == std::end(SHAPES) ? nullptr : found;
+}
+
+void ReadValue(const DataNode& node, const SpriteShape*& shape) {
+ shape = SpriteShape::Find(node.text);
+ if (!shape) node.Fail("no shape \"" + node.text + "\"");
 }
 
 Bitmap SpriteShape::Bake() const {

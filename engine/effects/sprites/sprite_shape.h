@@ -8,6 +8,7 @@
 #include <string_view>
 
 class ShapeBrush;
+struct DataNode;
 
 struct SpriteShape {
     static std::span<const SpriteShape> All();
@@ -21,3 +22,4 @@ struct SpriteShape {
     int pixels; // across; as many as it usually covers on the screen
     void (*paint)(ShapeBrush&);
 };
+void ReadValue(const DataNode& node, const SpriteShape*& shape);
