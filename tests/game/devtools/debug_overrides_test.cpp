@@ -1,0 +1,46 @@
+#include "game/devtools/debug_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+class Harness : public EngineTest {
+protected:
+    explicit Harness(const std::string& overlay) : EngineTest({.firstScene = ""}, {overlay}) {}
+
+    DebugManager& debug = SceneObject::Create("Debug").Add<DebugManager>();
+};
+
+struct GameHarness : Harness {
+    GameHarness() : Harness("debug-game") {}
+};
+
+struct ProgressHarness : Harness {
+    ProgressHarness() : Harness("debug-progress") {}
+};
+
+TEST_F(GameHarness, AnswersFromItsOwnSwitchesAlone) {
+    EXPECT_TRUE(debug.ShouldSkipUi());
+    EXPECT_FALSE(debug.ShouldSkipIntro());
+    EXPECT_FALSE(debug.ShouldSkipOverlay("UnlockMenu"));
+    EXPECT_FALSE(debug.ShouldInitializeSkills());
+    EXPECT_THAT(debug.GetWeaponsForInitialization(), testing::ElementsAre(testing::FieldsAre(WeaponType::KNIFE, 3)));
+    EXPECT_FALSE(debug.ShouldSkipSkillUpgrade(WeaponType::KNIFE));
+    EXPECT_TRUE(debug.ShouldSkipSkillUpgrade(WeaponType::ROCKET));
+    EXPECT_EQ(debug.GetPlayerAttack(), 0);
+
+    debug.OverridePlayerPower(50, 900);
+    EXPECT_TRUE(debug.ShouldOverridePlayerPower());
+    EXPECT_EQ(debug.GetPlayerHealth(), 900);
+}
+
+TEST_F(ProgressHarness, SkipsTheIntroAndTheListedPopUps) {
+    EXPECT_TRUE(debug.ShouldSkipIntro());
+    EXPECT_FALSE(debug.ShouldSkipUi());
+    EXPECT_TRUE(debug.ShouldSkipOverlay("UnlockMenu"));
+    EXPECT_FALSE(debug.ShouldSkipOverlay("ShopMenu"));
+    EXPECT_FALSE(debug.ShouldSkipSkillUpgrade(WeaponType::ROCKET));
+    EXPECT_EQ(debug.GetPlayerAttack(), 7);
+    EXPECT_EQ(debug.GetEnemyHealthEnd(), 0);
+}
+
+} // namespace
