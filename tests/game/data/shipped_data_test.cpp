@@ -1,22 +1,16 @@
 #include "engine/assets/data_files.h"
-#include "game/data/config/config_file.h"
 #include "game/devtools/debug_config.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/game_test.h"
 
 namespace {
 
-class ShippedData : public EngineTest {
-protected:
-    ShippedData() : EngineTest(EngineOptions{}) {}
-};
+// Starting the game has loaded and checked every config.
+using ShippedData = GameTest;
 
 TEST_F(ShippedData, LoadsAndMakesEveryTemplateAndScreen) {
     for (const std::string& path : DataFiles::List("", ".json")) EXPECT_NO_THROW(DataFiles::Json(path));
     for (const std::string& path : DataFiles::List("", ".xml")) EXPECT_NO_THROW(DataFiles::Xml(path));
-    EXPECT_NO_THROW(ConfigFileBase::LoadAll());
 
-    // A template may refer to objects of the game scene.
-    ASSERT_TRUE(RunUntil([] { return Scene::Current().Name() == "GameScene"; }, 30));
     ASSERT_FALSE(Template::All().empty());
     for (const Template* each : Template::All()) {
         if (each->IsAbstract()) continue;

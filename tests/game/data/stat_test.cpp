@@ -2,14 +2,16 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/stats/stat.h"
 #include "game/data/stats/stat_manager.h"
-#include "tests/support/game_data_test.h"
+#include "tests/support/framework_test.h"
 
 using enum ParameterType;
 using testing::ElementsAre;
 
 namespace {
 
-using Stats = GameDataTest;
+struct Stats : FrameworkTest {
+    Stats() { Boot("<StatManager/>"); }
+};
 
 TEST_F(Stats, AddsEveryPlusBeforeMultiplyingByEachFactor) {
     Stat stat("TEST", {ModifierType::BOOSTER, ModifierType::POWER}, true);

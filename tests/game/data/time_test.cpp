@@ -1,8 +1,9 @@
 #include "engine/app/system_clock.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/save/game_save_manager.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/time/time_chargeable_value.h"
-#include "tests/support/game_data_test.h"
+#include "tests/support/framework_test.h"
 
 using testing::ElementsAre;
 using testing::StartsWith;
@@ -15,7 +16,20 @@ Bytes WithLong(Bytes head, int64_t number) {
     return head;
 }
 
-using GameClock = GameDataTest;
+class GameClock : public FrameworkTest {
+protected:
+    GameClock() { Boot("<GameDateTime/>"); }
+
+    Bytes ReadSave(const std::string& name) {
+        Internal::GameSaveManager::Instance().Flush();
+        return host.disk.Read("Saves/" + name);
+    }
+
+    void WriteSave(const std::string& name, const Bytes& bytes) {
+        Internal::GameSaveManager::Instance().Flush();
+        host.disk.Write("Saves/" + name, bytes);
+    }
+};
 
 TEST_F(GameClock, SkipsAddUpAndSurviveARestart) {
     EXPECT_EQ(ReadSave("game-date-time.bin"), Bytes(13, 0));
@@ -23,7 +37,7 @@ TEST_F(GameClock, SkipsAddUpAndSurviveARestart) {
     GameDateTime::Skip(TimeSpan::FromDays(-1));
     EXPECT_EQ(ReadSave("game-date-time.bin"), WithLong({0, 0, 0, 0, 1}, 1'728'000'000'000));
 
-    Relaunch();
+    Reboot("<GameDateTime/>");
     EXPECT_EQ(GameDateTime::UtcNow(), SystemClock::UtcNow().AddDays(2));
     EXPECT_EQ(GameDateTime::Today(), DateTime(2027, 1, 6));
 }
@@ -35,7 +49,7 @@ TEST_F(GameClock, IgnoresAnOffsetBeyondTheCalendar) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Exception in GameDateTime.Now: ")));
 }
 
-class Counter : public GameDataTest {
+class Counter : public GameClock {
 protected:
     static constexpr const char* FILE_NAME = "time-chargeable-value-test.bin";
 

@@ -1,17 +1,20 @@
 #include "engine/app/time.h"
 #include "engine/tweens/tween.h"
 #include "framework/core/events/message_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
 #include "game/data/utils/game_utils.h"
 #include "game/data/utils/skippable_realtime_wait.h"
 #include "game/data/utils/v_game.h"
-#include "tests/support/game_data_test.h"
+#include "tests/support/framework_test.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 namespace {
 
-using Utilities = GameDataTest;
+struct Utilities : FrameworkTest {
+    Utilities() { Boot(); }
+};
 
 TEST(Texts, AbbreviatesFromTenOfAUnitAndCutsTheDecimal) {
     const std::tuple<int64_t, const char*, const char*> cases[] = {

@@ -4,21 +4,23 @@
 #include "game/data/events/game_state_events.h"
 #include "game/services/game_remote_config_manager.h"
 #include "host/local_services/local_analytics.h"
-#include "tests/support/game_data_test.h"
+#include "tests/support/framework_test.h"
 
 using testing::ElementsAre;
 using testing::StartsWith;
 
 namespace {
 
-class GameRemoteConfig : public GameDataTest {
+class GameRemoteConfig : public FrameworkTest {
 protected:
+    GameRemoteConfig() { Boot("<GameRemoteConfigManager/>"); }
+
     static GameRemoteConfigManager& Remote() { return GameRemoteConfigManager::Instance(); }
 
     void LaunchWith(std::string_view key, std::string_view value) {
         const std::string file = "{" + JsonQuote(key) + ": " + JsonQuote(value) + "}";
         host.disk.Write(LocalAnalytics::REMOTE_VALUES_FILE, AsBytes(file));
-        Relaunch();
+        Reboot("<GameRemoteConfigManager/>");
     }
 };
 
