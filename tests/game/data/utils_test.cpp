@@ -18,8 +18,12 @@ struct Utilities : FrameworkTest {
 
 TEST(Texts, AbbreviatesFromTenOfAUnitAndCutsTheDecimal) {
     const std::tuple<int64_t, const char*, const char*> cases[] = {
-        {9'999, "9999", "9999"},       {10'000, "10K", "10K"},      {12'399, "12.3K", "12K"},
-        {-12'345, "-12.3K", "-12K"},   {1'000'500, "1000K", "1000K"}, {10'000'000, "10M", "10M"},
+        {9'999, "9999", "9999"},
+        {10'000, "10K", "10K"},
+        {12'399, "12.3K", "12K"},
+        {-12'345, "-12.3K", "-12K"},
+        {1'000'500, "1000K", "1000K"},
+        {10'000'000, "10M", "10M"},
         {999'999'999'999'999'999, "1000q", "1000q"},
     };
     for (const auto& [number, withDecimal, without] : cases) {
@@ -29,8 +33,10 @@ TEST(Texts, AbbreviatesFromTenOfAUnitAndCutsTheDecimal) {
 }
 
 TEST(Texts, WritesTimesAndNames) {
-    const std::pair<int, const char*> spans[] = {{93'780, "1d 2h 3m "}, {172'800, "2d "}, {7'500, "2h 5m"}, {303, "5m 3s"}, {7, "0m 7s"}};
-    for (const auto& [seconds, text] : spans) EXPECT_EQ(GameUtils::TimespanToString(TimeSpan::FromSeconds(seconds)), text);
+    const std::pair<int, const char*> spans[] = {
+        {93'780, "1d 2h 3m "}, {172'800, "2d "}, {7'500, "2h 5m"}, {303, "5m 3s"}, {7, "0m 7s"}};
+    for (const auto& [seconds, text] : spans)
+        EXPECT_EQ(GameUtils::TimespanToString(TimeSpan::FromSeconds(seconds)), text);
     EXPECT_EQ(GameUtils::GetTimeString(59), "00:59");
     EXPECT_EQ(GameUtils::GetTimeString(6000), "100:00");
     EXPECT_EQ(GameUtils::NameToLocalizationKey("FIRE_ROCK boss"), "fire-rock-boss");
@@ -58,7 +64,7 @@ TEST_F(Utilities, CirclesStartAtTheTopAndStayOnTheGround) {
     const std::vector<Vec3> points = VGame::GetPositionsOnCircle(4, 10, 0, 0, 0);
     EXPECT_LT(glm::distance(points.at(0), Vec3(0, 0, 10)), 1e-4f);
     EXPECT_LT(glm::distance(points.at(1), Vec3(-10, 0, 0)), 1e-4f);
-    for (const Vec3 point : VGame::GetPositionsOnCircle(50, 10, 30, 2, 0)) EXPECT_NEAR(glm::length(point), 10, 2.001f);
+    for (const Vec3& point : VGame::GetPositionsOnCircle(50, 10, 30, 2, 0)) EXPECT_NEAR(glm::length(point), 10, 2.001f);
     EXPECT_LT(glm::distance(GameUtils::GetPositionOnCircle({1, 5, 1}, 1, 4, 2, 0), Vec3(1, 0, 3)), 1e-4f);
 }
 
