@@ -8,8 +8,10 @@ namespace {
 using ShippedData = GameTest;
 
 TEST_F(ShippedData, LoadsAndMakesEveryTemplateAndScreen) {
-    for (const std::string& path : DataFiles::List("", ".json")) EXPECT_NO_THROW(DataFiles::Json(path));
-    for (const std::string& path : DataFiles::List("", ".xml")) EXPECT_NO_THROW(DataFiles::Xml(path));
+    for (const std::string& path : host.assets.Paths()) {
+        if (path.ends_with(".json")) DataFiles::Json(path);
+        if (path.ends_with(".xml")) DataFiles::Xml(path);
+    }
 
     ASSERT_FALSE(Template::All().empty());
     for (const Template* each : Template::All()) {
@@ -20,7 +22,8 @@ TEST_F(ShippedData, LoadsAndMakesEveryTemplateAndScreen) {
 
 TEST_F(ShippedData, LeavesTheTestHarnessOff) {
     const DebugConfig& config = DebugConfig::Get();
-    EXPECT_FALSE(config.gameTest.active || config.progressTest.active || config.storyTest.active || config.weaponTest.active);
+    EXPECT_FALSE(config.gameTest.active || config.progressTest.active || config.storyTest.active ||
+                 config.weaponTest.active);
 }
 
 } // namespace
