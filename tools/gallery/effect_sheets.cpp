@@ -17,6 +17,7 @@ namespace {
 
 constexpr float MOMENTS[] = {0.06f, 0.16f, 0.32f, 0.6f}; // shares of an effect's length
 constexpr float LOOP_LENGTH = 2.5f;                      // seconds
+constexpr float CANVAS_ZOOM = 2.5f;
 constexpr std::string_view OUTSIDE = "-outside";
 
 void LayFloor(std::string_view material) {
@@ -26,8 +27,10 @@ void LayFloor(std::string_view material) {
 SceneObject& Stage(Gallery& gallery, const std::string& effect) {
     gallery.ClearScene();
     gallery.AddCamera(4.6f, {0, 1.5f, 0});
-    const std::string system = fmt::format(R"(<ParticleSystem name="Effect" effect="{}"/>)", effect);
-    if (effect.starts_with("ui-")) return InstantiateXml(R"(<Object name="Ui"><RectTransform/><Canvas/>)" + system + "</Object>");
+    const bool onCanvas = effect.starts_with("ui-");
+    const std::string system =
+        fmt::format(R"(<ParticleSystem name="Effect" effect="{}" size="{}"/>)", effect, onCanvas ? CANVAS_ZOOM : 1);
+    if (onCanvas) return InstantiateXml(R"(<Object name="Ui"><RectTransform/><Canvas/>)" + system + "</Object>");
     LayFloor("moon");
     return InstantiateXml(system);
 }
@@ -63,7 +66,8 @@ constexpr std::pair<std::string_view, std::string_view> SAMPLES[] = {
     {"Trail", R"(<Trail color="#5fe6ff" width="0.8" time="0.6"/>)"},
     {"Trail slime", R"(<Trail shape="slime" head="puddle" flat="true" color="#8be03c" width="1.4" time="1"/>)"},
     {"zone fill", R"(<Sprite shape="zone" color="#ff1f4b" size="5" facing="GROUND" fill="0.6"/>)"},
-    {"lane fill", R"(<Sprite shape="lane" color="#ff1f4b" size="2 6" facing="GROUND" at="0 0 -3" pivot="0" fill="0.6"/>)"},
+    {"lane fill",
+     R"(<Sprite shape="lane" color="#ff1f4b" size="2 6" facing="GROUND" at="0 0 -3" pivot="0" fill="0.6"/>)"},
     {"icon", R"(<Sprite icon="coin" size="2.5"/>)"},
     {"WorldText", R"(<WorldText text="1.2K" color="#ffd23c" size="1.5"/>)"},
     {"WorldBar", R"(<WorldBar fill="0.6"/>)"},

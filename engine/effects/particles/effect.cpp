@@ -4,6 +4,8 @@
 #include "engine/core/app_static.h"
 #include "engine/effects/definitions.h"
 
+#include <algorithm>
+
 namespace {
 
 struct EffectLibrary : Definitions<Effect> {
@@ -63,6 +65,8 @@ void Effect::Describe(Fields& fields) {
     fields("loop", loops);
     Append(fields.TakeElements());
     DescribeScaling(fields, emitters);
+    const bool flows = std::ranges::any_of(emitters, [](const Emitter& each) { return each.rate + each.perUnit > 0; });
+    fields.Check(!flows || loops || duration > 0, "an effect with a rate needs a duration or a loop");
 }
 
 void Effect::Append(std::span<const DataNode* const> elements) {

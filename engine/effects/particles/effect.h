@@ -12,8 +12,6 @@ struct Effect {
 
     // Builds on what it already holds: settings replace, emitters are added, and then all are scaled.
     void Describe(Fields& fields);
-    // Adds the <Emitter> and <Include> elements.
-    void Append(std::span<const DataNode* const> elements);
 
     // Seconds until the last particle of one play has gone.
     float Length() const;
@@ -22,4 +20,8 @@ struct Effect {
     Color color;
     float duration = 0; // seconds for which rates run; a loop repeats its bursts after it, if it is not 0
     bool loops = false;
+
+private:
+    // Adds the <Emitter> and <Include> elements.
+    void Append(std::span<const DataNode* const> elements);
 };
