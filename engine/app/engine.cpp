@@ -14,6 +14,8 @@
 #include "engine/scene/scene.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/input/ui_input.h"
+#include "engine/ui/layout/layout.h"
 
 namespace {
 
@@ -59,6 +61,7 @@ void Engine::Frame() {
     host.GetInput().BeginFrame();
     scene.AdvanceLoad();
     Canvas::FitAllToScreen();
+    UiInput::Dispatch();
 
     while (Time::NextStep()) {
         scene.Run(Phase::PHYSICS_STEP);
@@ -72,6 +75,7 @@ void Engine::Frame() {
     Tween::AdvanceAll(Time::Delta(), Time::UnscaledDelta());
     Physics::Interpolate(Time::StepFraction());
     scene.Run(Phase::LATE_UPDATE);
+    Layout::RefreshAll();
 
     host.Present();
     Scheduler::Resume(Scheduler::Moment::END_OF_FRAME);

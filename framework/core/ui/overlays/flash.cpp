@@ -1,0 +1,3 @@
+#include "framework/core/ui/overlays/flash.h"
+
+REGISTER_COMPONENT(Flash);
