@@ -28,8 +28,8 @@ SceneObject& Stage(Gallery& gallery, const std::string& effect) {
     gallery.ClearScene();
     gallery.AddCamera(4.6f, {0, 1.5f, 0});
     const bool onCanvas = effect.starts_with("ui-");
-    const std::string system =
-        fmt::format(R"(<ParticleSystem name="Effect" effect="{}" size="{}"/>)", effect, onCanvas ? CANVAS_ZOOM : 1);
+    const std::string system = fmt::format(R"(<ParticleSystem name="Effect" effect="{}" effectScale="{}"/>)", effect,
+                                           onCanvas ? CANVAS_ZOOM : 1);
     if (onCanvas) return InstantiateXml(R"(<Object name="Ui"><RectTransform/><Canvas/>)" + system + "</Object>");
     LayFloor("moon");
     return InstantiateXml(system);

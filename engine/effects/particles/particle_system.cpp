@@ -49,7 +49,8 @@ Launch DrawLaunch(const Emitter& emitter, bool onCanvas) {
     } else if (emitter.volume == EmitterVolume::SPHERE || emitter.volume == EmitterVolume::DISC) {
         place *= std::sqrt(stream->Value());
     }
-    return {emitter.offset + place, emitter.direction ? DrawInCone(*emitter.direction, emitter.cone, onCanvas) : outward};
+    return {emitter.offset + place,
+            emitter.direction ? DrawInCone(*emitter.direction, emitter.cone, onCanvas) : outward};
 }
 
 } // namespace
@@ -58,7 +59,7 @@ void ParticleSystem::Describe(Fields& fields) {
     Drawable::Describe(fields);
     if (std::string name; fields.Reference("effect", name, "effect")) SetEffect(Effect::Get(name));
     fields("color", color);
-    fields("size", size);
+    fields("effectScale", effectScale);
     fields("maxParticles", maxParticles);
     fields("playOnEnable", playOnEnable);
     fields("realTime", realTime);
@@ -154,8 +155,9 @@ void ParticleSystem::Bear(int emitter, Vec3 lag) {
 
     Particle& particle = particles.emplace_back();
     particle.emitter = emitter;
-    particle.scale = settings.scale * size * (settings.follows ? 1 : object.WorldScale().x);
-    particle.position = turn * launch.position * particle.scale + (settings.follows ? Vec3(0) : object.DrawPosition() + lag);
+    particle.scale = settings.scale * effectScale * (settings.follows ? 1 : object.WorldScale().x);
+    particle.position =
+        turn * launch.position * particle.scale + (settings.follows ? Vec3(0) : object.DrawPosition() + lag);
     particle.velocity = turn * launch.direction * settings.speed.Draw(*stream) * particle.scale;
     particle.velocity.y += settings.rise.Draw(*stream) * particle.scale;
     particle.lifetime = particle.remainingLifetime = startLifetime ? *startLifetime : settings.life.Draw(*stream);
@@ -196,7 +198,8 @@ SpriteQuad ParticleSystem::QuadOf(const Particle& particle, const ViewAxes& view
     const float seconds = particle.Age();
     const float age = seconds / particle.lifetime;
 
-    SpriteQuad quad{.centre = particle.position, .color = settings.ColorAt(age, particle.tint), .erosion = settings.ErosionAt(age)};
+    SpriteQuad quad{
+        .centre = particle.position, .color = settings.ColorAt(age, particle.tint), .erosion = settings.ErosionAt(age)};
     Vec2 shown = Vec2(1, settings.aspect) * (particle.size * particle.scale * settings.GrowthAt(age));
     if (settings.tumble > 0) shown.y *= std::cos(seconds * settings.tumble * 2 * Math::PI + particle.angle);
     Vec3 direction = settings.facing == Facing::VELOCITY ? particle.velocity : particle.forward;
@@ -226,5 +229,6 @@ void ParticleSystem::ForEachQuad(const ViewAxes& view,
 void ParticleSystem::Submit(RenderView& view) {
     if (onCanvas || particles.empty()) return;
     SpritePass& pass = view.Pass<SpritePass>();
-    ForEachQuad({view.right, view.up}, [&pass](const SpriteLook& look, const SpriteQuad& quad) { pass.Add(look, quad); });
+    ForEachQuad({view.right, view.up},
+                [&pass](const SpriteLook& look, const SpriteQuad& quad) { pass.Add(look, quad); });
 }

@@ -1,6 +1,6 @@
 // Plays an effect at its object, which also turns and scales it:
 //
-//     <ParticleSystem effect="explosion" color="#b06cff" size="1.5"/>
+//     <ParticleSystem effect="explosion" color="#b06cff" effectScale="1.5"/>
 //
 // A play bears its first particles late in the frame, so the object may still be placed and set up after it has been
 // enabled. On an object of the canvas it works in canvas units and real time, and is drawn in its sibling order.
@@ -44,7 +44,8 @@ public:
     int ParticleCount() const { return int(particles.size()); }
 
     // Visits the particles in drawing order.
-    void ForEachQuad(const ViewAxes& view, const std::function<void(const SpriteLook&, const SpriteQuad&)>& visit) const;
+    void ForEachQuad(const ViewAxes& view,
+                     const std::function<void(const SpriteLook&, const SpriteQuad&)>& visit) const;
 
     void Describe(Fields& fields) override;
     void OnCreate() override;
@@ -68,7 +69,7 @@ private:
 
     std::shared_ptr<const Effect> effect = std::make_shared<Effect>();
     Color color;
-    float size = 1;
+    float effectScale = 1;
     float rateFactor = 1;
     std::optional<float> startLifetime;
     std::optional<float> startRotation;
