@@ -3,22 +3,15 @@
 #include "framework/core/audio/vibration_manager.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/framework_events.h"
-#include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/settings/preferences.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/framework_test.h"
 
 namespace {
 
-class AudioManagers : public EngineTest {
+class AudioManagers : public FrameworkTest {
 protected:
-    AudioManagers() : EngineTest({.firstScene = ""}, {"audio"}) {
-        InstantiateXml(R"(<Object name="Managers">
-                            <App config="config/app"/><EventManager/><ResourceManager/><Preferences/>
-                            <AudioManager/><SfxManager/><VibrationManager/><Object name="SFXSource"/>
-                          </Object>)");
-        Step();
-        ResourceManager::ProcessLoadingQueue();
-        EXPECT_TRUE(RunUntil(ResourceManager::IsLoadingDone, 5));
+    AudioManagers() : FrameworkTest({"audio"}) {
+        Boot(R"(<AudioManager/><SfxManager/><VibrationManager/><Object name="SFXSource"/>)");
         Sfx().AddConfig(SfxConfig("test"));
         RunFor(0.5);
     }
