@@ -24,6 +24,8 @@ void main() {
 
 #else
 
+const float BOX_MODE = 0.0, GLOW_MODE = 1.0, PICTURE_MODE = 2.0;
+
 uniform sampler2D texture0;
 uniform vec4 clipBox;
 uniform float clipRadius;
@@ -56,16 +58,16 @@ float Glyph(vec4 texel) {
     return Coverage((texel.a - 0.5) * shape.x + shape.y);
 }
 
-// shape: how grey, how much a white silhouette.
-vec4 Picture(vec4 texel) {
-    float grey = mix(dot(texel.rgb, vec3(0.3, 0.59, 0.11)), texel.a, shape.y);
-    return vec4(mix(texel.rgb, vec3(grey), max(shape.x, shape.y)), texel.a);
+// 0 on ink and shadows, and the colour's alpha on anything brighter.
+float Uninked(vec4 premultiplied) {
+    float brightest = max(premultiplied.r, max(premultiplied.g, premultiplied.b));
+    return clamp(3.0 * (brightest - 0.3 * premultiplied.a), 0.0, premultiplied.a);
 }
 
-// As in sprite.glsl. shape: glow, whether it is an icon, erosion.
-vec4 Sprite(vec4 texel) {
-    vec3 rgb = mix(color.rgb * texel.r + color.a * texel.g, color.rgb * texel.rgb, shape.y);
-    return vec4(rgb, color.a * texel.a * (1.0 - shape.x)) * clamp((texel.b - shape.z * 1.07) * 16.0 + 1.0, 0.0, 1.0);
+// shape: how grey, how much a white silhouette with its ink lines left out.
+vec4 Picture(vec4 texel) {
+    vec3 grey = vec3(dot(texel.rgb, vec3(0.3, 0.59, 0.11)));
+    return mix(vec4(mix(texel.rgb, grey, shape.x), texel.a), vec4(Uninked(texel)), shape.y);
 }
 
 void main() {
@@ -79,14 +81,15 @@ void main() {
     vec4 painted = color * Picture(textureLod(texture0, uv, 0.0));
 #else
     vec4 texel = textureLod(texture0, uv, 0.0);
-    vec4 painted = color * (mode == 2.0 ? Picture(texel) : vec4(mode == 0.0 ? Box() : mode == 1.0 ? Glow() : Glyph(texel)));
+    float coverage = mode == BOX_MODE ? Box() : mode == GLOW_MODE ? Glow() : Glyph(texel);
+    vec4 painted = color * (mode == PICTURE_MODE ? Picture(texel) : vec4(coverage));
 #endif
 
 #ifdef EFFECTS
     if (clipRadius > 0.0) painted *= Coverage(DepthInBox(gl_FragCoord.xy - clipBox.xy, clipBox.zw, clipRadius));
     if (sweep != vec3(0.0)) {
         float band = 1.0 - smoothstep(0.3, 1.0, abs(dot(sweep, vec3(gl_FragCoord.xy, 1.0))));
-        painted.rgb = mix(painted.rgb, vec3(painted.a), 0.65 * band);
+        painted.rgb = mix(painted.rgb, vec3(painted.a), 0.65 * band * Uninked(painted));
     }
 #endif
     fragment = painted;

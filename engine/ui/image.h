@@ -27,7 +27,7 @@ public:
     float GetPreferredHeight(float width) const override;
 
     bool stretch = false;
-    bool silhouette = false;    // all in the graphic's colour
+    bool silhouette = false;    // all in the graphic's colour, with the ink lines left out
     float slice = 0;            // the border that keeps its size, in the icon's units; 0 for no slicing
     float sliceScale = 1;       // canvas units to one of the border's
     std::optional<Rect> uvRect; // the part shown, in shares of the icon from its bottom left; the icon repeats

@@ -36,11 +36,11 @@ inline constexpr const char* KIT_PAGE = R"(
     <Bar name="Xp" at="70 90" fill="0.6"><LevelBadge name="Level" anchor="left" at="6 0" text="8"/></Bar>
     <Bar name="Boss" at="70 30" fill="0.8" palette="danger" icon="alien-red"/>
     <Bar name="Count" at="70 -24" fill="0.45" palette="primary" text="9/20"/>
-    <Bar name="Low" at="70 -68" fill="0.04" palette="secondary"/>
+    <SegmentedBar name="Steps" at="70 -68" size="300 26" fill="0.625"/>
     <Tag name="A" at="-30 -120" palette="free" text="20% OFF"/>
     <Tag name="B" at="70 -120" palette="weapon" text="30% OFF"/>
     <Tag name="C" at="170 -120" text="NEW!" rotation="0 0 -8"/>
-    <Counter name="Energy" at="330 90" icon="energy" text="12/30"/>
+    <Counter name="Energy" at="330 90" icon="energy" text="12/30"><PlusBadge name="Plus" anchor="left" at="22 -14"/></Counter>
     <Counter name="Gems" at="486 90" icon="gem" text="9999"/>
     <Pill name="Pill" at="400 30" text="Best 12m 34s"/>
     <Ribbon name="Ribbon" at="400 -36" size="230 48" text="Daily Shop"/>
@@ -58,8 +58,8 @@ inline constexpr const char* KIT_PAGE = R"(
     <EmptySlot name="H" icon="gear-gloves"/>
   </Object>
   <Object name="Lights" size="0 560">
-    <Backdrop name="Backdrop" anchor="fill-left" pivot="left" size="576 0">
-      <Mask cornerRadius="26"/>
+    <Mask name="Window" anchor="fill-left" pivot="left" size="576 0" cornerRadius="26">
+      <Backdrop name="Backdrop"/>
       <Sunburst name="Sunburst" size="640" at="0 20"/>
       <Sparkles name="Sparkles" size="460 300"/>
       <Image name="Hero" icon="hero-cheering" size="290" at="0 -10"/>
@@ -72,7 +72,7 @@ inline constexpr const char* KIT_PAGE = R"(
         <Button name="D" style="tab" icon="tab-challenges"/>
         <Button name="E" style="tab" icon="tab-evolve"/>
       </Object>
-    </Backdrop>
+    </Mask>
     <Card name="Pack" at="140 170">
       <Text name="Count" style="heading" text="1200" anchor="top" at="0 -28"/>
       <Image name="Icon" icon="gem" size="84" at="0 12"/>
@@ -92,7 +92,7 @@ inline constexpr const char* KIT_PAGE = R"(
       <Image name="Turning" icon="coin" fill="0.65" fillDirection="CLOCKWISE"/>
       <Image name="Repeating" icon="star" uvRect="0 0 3 3"/>
     </Object>
-    <Image name="Sliced" icon="video" slice="40" sliceScale="0.6" at="170 -120" size="220 80"/>
+    <Image name="Sliced" icon="hexagon" slice="50" sliceScale="0.6" at="170 -120" size="220 80"/>
     <UiOutline name="Outline" at="420 -120" size="200 60" color="gain" outlineWidth="5" cornerRadius="20" cornerSegments="8"/>
     <Box name="Strip" skin="strip" at="300 -226" size="490 70"><Text name="Label" style="heading" text="My Equipment"/></Box>
   </Object>
