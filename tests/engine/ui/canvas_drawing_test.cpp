@@ -2,6 +2,7 @@
 #include "engine/assets/data_node.h"
 #include "engine/platform/host.h"
 #include "engine/platform/rasterizer.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
@@ -17,12 +18,14 @@ constexpr int BLACK = 0x000000, WHITE = 0xffffff, RED = 0xff0000;
 class CanvasDrawingTest : public EngineTest {
 protected:
     static SceneObject& Show(const std::string& children) {
-        return InstantiateXml("<Object name='Canvas'><RectTransform/><Canvas/><Box color='black'/>" + children + "</Object>");
+        return InstantiateXml("<Object name='Canvas'><RectTransform/><Canvas/><Box color='black'/>" + children +
+                              "</Object>");
     }
 
     // The colour at a point from the centre of the screen.
     static int ColorAt(const Bitmap& picture, Int2 point) {
-        const auto* pixel = &picture.pixels[4 * ((639 - point.y) * picture.width + 288 + point.x)];
+        const auto* pixel =
+            &picture.pixels[4 * ((picture.height / 2 - 1 - point.y) * picture.width + picture.width / 2 + point.x)];
         return pixel[0] << 16 | pixel[1] << 8 | pixel[2];
     }
 };
@@ -75,6 +78,25 @@ TEST_F(CanvasDrawingTest, BoxesIconsTextAndSquareMasksShareADrawCall) {
         InstantiateXml("<Tile name='Tile' icon='coin' text='12'><Mask/></Tile>", &canvas);
     Renderer::DrawFrame();
     EXPECT_EQ(Renderer::GetFrameStats().drawCalls, emptyCalls + 1);
+}
+
+TEST_F(CanvasDrawingTest, TheCanvasFollowsTheScreensHeight) {
+    Show("<Box name='A' anchor='top-right' pivot='top-right' size='100'/>");
+    host.screen.size = {400, 640};
+    Step();
+    const Bitmap picture = Renderer::Capture();
+    EXPECT_EQ(ColorAt(picture, {150, 270}), WHITE);
+    EXPECT_EQ(ColorAt(picture, {149, 270}), BLACK);
+    EXPECT_EQ(ColorAt(picture, {150, 269}), BLACK);
+}
+
+TEST_F(CanvasDrawingTest, AnImageShowsWhatACameraSeesTheRightWayUp) {
+    InstantiateXml("<Camera name='Preview' position='0 0 -10'/>").Get<Camera>().SetTextureSize(200, 200);
+    InstantiateXml("<WorldBar name='Subject' position='0 10 0' size='30 10'/>");
+    Show("<Image name='View' size='200' camera='/Preview'/>");
+    const Bitmap picture = Renderer::Capture();
+    EXPECT_NE(ColorAt(picture, {0, 50}), BLACK);
+    EXPECT_EQ(ColorAt(picture, {0, -50}), BLACK);
 }
 
 TEST_F(CanvasDrawingTest, EveryIconRasterises) {
