@@ -32,10 +32,10 @@ ModelRenderer& Stand(const std::string& id) {
 // Leaves room for the label below the feet.
 void Frame(Gallery& gallery, const ModelRenderer& renderer, std::optional<float> halfHeight = {}) {
     const Bounds bounds = renderer.GetBounds();
-    const float height = bounds.Max().y * 0.87f + bounds.size.z * 0.3f;
-    const float size = halfHeight.value_or(std::max({height * 0.72f, bounds.size.x * 0.58f, 1.1f}));
+    const float height = bounds.Max().y * 0.87f + bounds.size.z * 0.5f;
+    const float size = halfHeight.value_or(std::max({height * 0.66f, bounds.size.x * 0.66f, 1.3f}));
     SceneObject& camera = gallery.AddCamera(size).Object();
-    camera.SetPosition(camera.Position() + camera.Up() * (bounds.center.y * 0.87f - size * 0.12f));
+    camera.SetPosition(camera.Position() + camera.Up() * (bounds.center.y * 0.87f - size * 0.16f));
 }
 
 const Sheet MODELS("models", [](Gallery& gallery) {

@@ -8,6 +8,7 @@
 #include "engine/render/outline_pass.h"
 #include "engine/render/render_view.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -80,12 +81,30 @@ ModelPass::Batch& ModelPass::BatchOf(const Model& model) {
 }
 
 void ModelPass::Draw(RenderStage stage, RenderView& view) {
+    if (usedBatches.empty()) return;
     if (stage == RenderStage::FIGURES) {
+        if (!std::exchange(warmedUp, true)) WarmUp();
         UploadMatrices();
         for (const Manner manner : {HALO, SOLID, DISSOLVING, HULL}) DrawManner(view, manner);
     } else if (stage == RenderStage::TRANSPARENT) {
         for (const Manner manner : {UNOUTLINED, UNOUTLINED_DISSOLVING}) DrawManner(view, manner);
     }
+}
+
+// Drivers compile a shader at its first draw, which would stall the first kill. So the first frame draws, in every
+// manner, one instance that is shrunk to a point.
+void ModelPass::WarmUp() {
+    Batch& batch = *usedBatches.front();
+    for (auto& instances : batch.instances) instances.push_back({.firstMatrix = static_cast<float>(matrices.size())});
+    matrices.resize(matrices.size() + batch.model->parts.size(), Mat4(0));
+}
+
+// Nearest first spares shading what is hidden; what is blended must come farthest first.
+void ModelPass::SortByDepth(std::vector<Instance>& instances, Blend blend) const {
+    const float sign = blend == Blend::OPAQUE ? -1 : 1;
+    std::ranges::stable_sort(instances, {}, [&](const Instance& instance) {
+        return sign * matrices[static_cast<std::size_t>(instance.firstMatrix)][3].z;
+    });
 }
 
 void ModelPass::UploadMatrices() {
@@ -109,11 +128,12 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
     const Vec4 keyLight = KeyLight::Uniform();
     const Vec2 hullWeights = manner == HALO ? Vec2(0, 1) : Vec2(1, 0);
     const Vec3 hullColor = manner == HALO ? Vec3(1) : MODEL_INK;
-    for (const Batch* batch : usedBatches) {
-        const std::vector<Instance>& instances = batch->instances[manner];
+    for (Batch* batch : usedBatches) {
+        std::vector<Instance>& instances = batch->instances[manner];
         if (instances.empty()) continue;
         const ModelMesh& mesh = batch->model->Mesh();
         const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, std::max<std::size_t>(mesh.paintCells.size(), 1));
+        SortByDepth(instances, technique.blend);
         instanceBuffer->Write(instances);
         view.Draw({.shader = &view.Shader("model", technique.defines),
                    .vertices = batch->vertices.get(),

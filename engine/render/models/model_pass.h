@@ -53,6 +53,8 @@ private:
     };
 
     Batch& BatchOf(const Model& model);
+    void WarmUp();
+    void SortByDepth(std::vector<Instance>& instances, Blend blend) const;
     void UploadMatrices();
     void DrawManner(RenderView& view, Manner manner);
 
@@ -64,4 +66,5 @@ private:
     std::unique_ptr<GpuTexture> matrixTexture;
     int matrixTextureHeight = 0;
     std::unique_ptr<GpuBuffer> instanceBuffer;
+    bool warmedUp = false;
 };

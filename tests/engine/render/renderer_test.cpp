@@ -1,0 +1,170 @@
+#include "engine/render/camera.h"
+#include "engine/render/models/model_renderer.h"
+#include "engine/render/renderer.h"
+#include "tests/support/engine_test.h"
+
+namespace {
+
+using Rgb = std::array<int, 3>;
+
+constexpr Rgb GROUND{0, 0, 255};
+constexpr Rgb RED{255, 0, 0};
+constexpr Rgb WHITE{255, 255, 255};
+constexpr Rgb INK{28, 18, 48};
+
+Rgb PixelAt(const Bitmap& picture, Int2 fromBottomLeft) {
+    const auto* pixel = &picture.pixels[((picture.height - 1 - fromBottomLeft.y) * picture.width + fromBottomLeft.x) * 4];
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+int Count(const Bitmap& picture, Rgb color) {
+    int count = 0;
+    for (int index = 0; index < picture.width * picture.height; ++index)
+        count += PixelAt(picture, {index % picture.width, index / picture.width}) == color;
+    return count;
+}
+
+// A screen of 100 x 200 pixels, ten to the unit. "ball" is red, unlit, and one unit in radius.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() : EngineTest({.firstScene = ""}, {"render"}) { host.screen.size = {100, 200}; }
+
+    static Camera& AddCamera(const std::string& attributes) {
+        const std::string view = R"(orthographicSize="10" background="#0000ff" position="0 30 -30" rotation="45 0 0" )";
+        return InstantiateXml("<Camera name='Camera' " + view + attributes + "/>").Get<Camera>();
+    }
+    static ModelRenderer& AddBall(const std::string& attributes = "") {
+        return InstantiateXml(R"(<ModelRenderer name="Ball" model="ball" )" + attributes + "/>").Get<ModelRenderer>();
+    }
+    Rgb ColorAt(Vec3 point) const { return PixelAt(Renderer::Capture(), camera.WorldToScreenPoint(point)); }
+
+    Camera& camera = AddCamera(R"(layers="Default")");
+};
+
+TEST_F(RendererTest, TheScreenAndTheGroundMapOntoEachOther) {
+    const Vec3 onScreen = camera.WorldToScreenPoint({3, 0, 10});
+    EXPECT_NEAR(onScreen.x, 80, 0.01);
+    EXPECT_NEAR(onScreen.y, 170.71, 0.01);
+    EXPECT_LT(glm::distance(camera.ScreenToGround(onScreen).value(), Vec3(3, 0, 10)), 1e-3f);
+
+    camera.Object().SetEulerAngles({-10, 0, 0});
+    EXPECT_FALSE(camera.ScreenToGround({50, 100}));
+}
+
+TEST_F(RendererTest, AModelAppearsWhereTheCameraSaysAtAnyBufferScale) {
+    AddBall(R"(position="3 0 10")");
+    for (const float scale : {1.f, 0.5f}) {
+        Renderer::SetBufferScale(scale);
+        EXPECT_EQ(ColorAt({3, 0, 10}), RED);
+        EXPECT_EQ(ColorAt({-3, 0, 10}), GROUND);
+        EXPECT_EQ(ColorAt({3, 0, -10}), GROUND);
+    }
+}
+
+TEST_F(RendererTest, TheOutlineHasTheWidthThatIsSet) {
+    AddBall();
+    std::vector<int> inked;
+    for (const float width : {0.f, 2.f, 6.f}) {
+        Renderer::SetOutlineWidth(width);
+        inked.push_back(Count(Renderer::Capture(), INK));
+    }
+    EXPECT_EQ(inked[0], 0);
+    EXPECT_GT(inked[1], 50);
+    EXPECT_GT(inked[2], 3 * inked[1]);
+}
+
+TEST_F(RendererTest, FlashesAndTintsStayWithTheirInstancesAndCostNoCalls) {
+    AddBall();
+    Renderer::DrawFrame(); // the first frame also warms up the shaders
+    Renderer::DrawFrame();
+    const int callsForOne = Renderer::GetFrameStats().drawCalls;
+
+    AddBall(R"(position="3 0 0")").OwnMaterial()->exposure = Material::FULL_EXPOSURE;
+    AddBall(R"(position="-3 0 0" color="#000000")");
+    for (int extra = 0; extra < 300; ++extra) AddBall(R"(position="0 0 8")");
+    AddBall(R"(position="0 0 -8")");
+    EXPECT_EQ(ColorAt({0, 0, 0}), RED);
+    EXPECT_EQ(ColorAt({3, 0, 0}), WHITE);
+    EXPECT_EQ(ColorAt({-3, 0, 0}), Rgb{});
+    EXPECT_EQ(ColorAt({0, 0, -8}), RED);
+    EXPECT_EQ(Renderer::GetFrameStats().drawCalls, callsForOne);
+}
+
+TEST_F(RendererTest, LeanAndLimitedTurnChangeOnlyThePicture) {
+    ModelRenderer& ball = AddBall();
+    ball.Pose("root").offset = {0, 0, 4}; // held out in front
+    ball.leans = false;
+    EXPECT_EQ(ColorAt({0, 0, 4}), RED);
+
+    ball.turnLimit = 45;
+    EXPECT_EQ(ColorAt({0, 0, -4}), RED) << "heading away, it faces the viewer";
+    ball.Object().SetForward({1, 0, 0});
+    EXPECT_EQ(ColorAt(Math::Heading(135) * 4.f), RED);
+    EXPECT_NEAR(ball.Object().Forward().x, 1, 1e-5);
+
+    ball.Pose("root").offset = {0, 9, 0};
+    EXPECT_EQ(ColorAt({0, 9, 0}), RED);
+    ball.leans = true;
+    EXPECT_EQ(ColorAt({0, 9, 0}), GROUND);
+    EXPECT_EQ(ColorAt(Math::AngleAxis(15, Math::RIGHT) * Vec3(0, 9, 0)), RED);
+}
+
+TEST_F(RendererTest, DissolvingTakesAModelAwayByDegrees) {
+    Material& material = *AddBall().OwnMaterial();
+    int left = INT32_MAX;
+    for (const float amount : {0.f, 0.3f, 0.5f, 0.99f}) {
+        material.dissolve = amount;
+        const int before = std::exchange(left, Count(Renderer::Capture(), RED));
+        EXPECT_LT(left, before) << amount;
+    }
+    EXPECT_EQ(left, 0);
+}
+
+TEST_F(RendererTest, OnlyWhatIsEnabledAndInRangeIsDrawn) {
+    ModelRenderer &first = AddBall(), &second = AddBall(R"(position="3 0 0")");
+    for (int cycle = 0; cycle < 5; ++cycle) first.SetEnabled(!first.IsEnabled());
+    EXPECT_EQ(ColorAt({0, 0, 0}), GROUND);
+    EXPECT_EQ(ColorAt({3, 0, 0}), RED);
+
+    first.SetEnabled(true);
+    second.Object().Destroy();
+    Step();
+    EXPECT_EQ(ColorAt({0, 0, 0}), RED);
+    EXPECT_EQ(ColorAt({3, 0, 0}), GROUND);
+
+    camera.farClip = 1;
+    Renderer::DrawFrame();
+    EXPECT_EQ(Renderer::GetFrameStats().drawCalls, 0);
+}
+
+TEST_F(RendererTest, AStackedOverlayShowsItsLayersOverTheBaseCamera) {
+    AddBall();
+    AddBall(R"(layer="Enemy" color="#000000" position="0 -5 5")"); // straight behind the first
+    Camera& overlay = AddCamera(R"(overlay="true" layers="Enemy")");
+    EXPECT_EQ(Camera::Main(), &camera);
+    EXPECT_EQ(ColorAt({0, 0, 0}), RED);
+    camera.stack = {overlay};
+    EXPECT_EQ(ColorAt({0, 0, 0}), Rgb{});
+    EXPECT_EQ(ColorAt({3, 0, 0}), GROUND);
+    overlay.SetEnabled(false);
+    EXPECT_EQ(ColorAt({0, 0, 0}), RED);
+}
+
+TEST_F(RendererTest, ACameraWithATextureDrawsThereOnAClearGround) {
+    AddBall(R"(layer="Enemy")");
+    Camera& preview = AddCamera(R"(textureSize="50 50" layers="Enemy")");
+    EXPECT_EQ(ColorAt({0, 0, 0}), GROUND);
+    const Bitmap texture = host.Graphics().Read(preview.TextureTarget(host.Graphics()));
+    EXPECT_EQ(PixelAt(texture, {texture.width / 2, texture.height / 2}), RED);
+    EXPECT_EQ(texture.pixels[3], 0);
+}
+
+TEST_F(RendererTest, APostPassChangesItsCamerasPicture) {
+    AddBall();
+    camera.postPass = {"grayscale", {{"_bwBlend", 1}}};
+    const Rgb color = ColorAt({0, 0, 0});
+    EXPECT_THAT(color, testing::Each(color[0]));
+    EXPECT_NEAR(color[0], 77, 1);
+}
+
+} // namespace
