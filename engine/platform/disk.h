@@ -38,6 +38,8 @@ public:
     // Creates the folders on the way; truncates, writes, syncs and closes. A failure can leave the file cut short.
     virtual void Write(const std::string& path, std::span<const uint8_t> bytes) = 0;
     virtual void Append(const std::string& path, std::span<const uint8_t> bytes) = 0;
+    // With the folders on the way. One that exists is no failure.
+    virtual void CreateFolder(const std::string& folder) = 0;
     // Replaces `to` in one step.
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     // A file, or a folder with all in it. A missing one is no failure.

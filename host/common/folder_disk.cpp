@@ -88,6 +88,12 @@ void FolderDisk::Append(const std::string& path, std::span<const uint8_t> bytes)
     Store(path, bytes, O_APPEND, false);
 }
 
+void FolderDisk::CreateFolder(const std::string& folder) {
+    std::error_code error;
+    fs::create_directories(FullPath(folder), error);
+    Check(error, "create", FullPath(folder));
+}
+
 void FolderDisk::Rename(const std::string& from, const std::string& to) {
     std::error_code error;
     fs::rename(FullPath(from), FullPath(to), error);

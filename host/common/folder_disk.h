@@ -16,6 +16,7 @@ public:
     std::vector<std::string> List(const std::string& folder) override;
     void Write(const std::string& path, std::span<const uint8_t> bytes) override;
     void Append(const std::string& path, std::span<const uint8_t> bytes) override;
+    void CreateFolder(const std::string& folder) override;
     void Rename(const std::string& from, const std::string& to) override;
     void Remove(const std::string& path) override;
     std::string FullPath(const std::string& path) const override { return root + "/" + path; }

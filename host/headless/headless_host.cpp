@@ -55,4 +55,5 @@ void HeadlessHost::WriteLog(Log::Level level, std::string_view message) {
 
 void HeadlessHost::TrimMemory() {
     malloc_trim(0);
+    ++memoryTrims;
 }

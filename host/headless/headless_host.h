@@ -62,6 +62,7 @@ public:
     LocalHaptics haptics{clock};
     LocalServices services{disk};
     ScreenInfo screen;
+    int memoryTrims = 0;
 
     // Over all launches. `errors` holds the levels ERROR and BAD_DATA, and `messages` the others.
     std::vector<LogEntry> errors;

@@ -5,6 +5,7 @@
 #include "engine/platform/host.h"
 #include "engine/platform/services/services.h"
 #include "engine/render/renderer.h"
+#include "framework/core/debug/debug_shortcuts.h"
 #include "framework/core/settings/app.h"
 #include "framework/core/utils/v_file.h"
 
@@ -37,7 +38,10 @@ std::string WriteScreenshot() {
 
 REGISTER_COMPONENT(ScreenshotManager);
 
-void ScreenshotManager::Start() {}
+void ScreenshotManager::Start() {
+    if (App::GetShortcutsConfig().screenshot)
+        DebugShortcuts::Add(Key::BACKSLASH, "Take screenshot", [this] { Capture(); });
+}
 
 void ScreenshotManager::Capture() {
     StartRoutine(CaptureAtEndOfFrame());

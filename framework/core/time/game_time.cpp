@@ -1,6 +1,8 @@
 #include "framework/core/time/game_time.h"
 
 #include "engine/app/time.h"
+#include "framework/core/debug/debug_console.h"
+#include "framework/core/debug/debug_shortcuts.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/settings/app.h"
 
@@ -41,6 +43,18 @@ const Flows& CountedFlows() {
 } // namespace
 
 REGISTER_COMPONENT(GameTime);
+
+void GameTime::Start() {
+    ResourceManager::AddToLoadingQueue(this, &GameTime::Init);
+}
+
+void GameTime::Init() {
+    DebugConsole::AddCommand("slowdown", "Halves the timescale", SlowDown, "time");
+    DebugConsole::AddCommand("speedup", "Doubles the timescale", SpeedUp, "time");
+    if (!App::GetShortcutsConfig().time) return;
+    DebugShortcuts::Add(Key::PERIOD, "slowdown");
+    DebugShortcuts::Add(Key::SLASH, "speedup");
+}
 
 void GameTime::Update() {
     flows->scaled.sinceStart += DeltaTime();

@@ -26,5 +26,7 @@ public:
     static void SlowDown();
 
 private:
+    void Start() override;
     void Update() override;
+    void Init();
 };

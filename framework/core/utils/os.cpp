@@ -7,6 +7,7 @@
 #include "engine/platform/services/services.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/settings/app.h"
+#include "framework/core/ui/ui_manager_base.h"
 
 #include <optional>
 
@@ -28,7 +29,7 @@ std::string Address(std::string_view pattern) {
 }
 
 void ShowMessage(const std::string& text) {
-    Log::Info(text);
+    UiManagerBase::Main().Invoke("ShowMessage", text);
 }
 
 // Runs the store's in-app review on an object of its own, which goes when the review is over.

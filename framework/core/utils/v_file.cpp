@@ -18,6 +18,8 @@ std::string VFile::GetPersistentDataPath(std::string_view path) {
 }
 
 bool VFile::PersistentDataExists(std::string_view path) {
+    if (const std::size_t slash = path.rfind('/'); slash != path.npos)
+        PersistentFolder().CreateFolder(std::string(path.substr(0, slash)));
     return PersistentFolder().Exists(std::string(path));
 }
 

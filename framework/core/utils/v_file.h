@@ -11,7 +11,7 @@ namespace Utils {
 class VFile final {
 public:
     static std::string GetPersistentDataPath(std::string_view path);
-    // Missing folders are created when a file is written into them.
+    // Also creates the folders that the path names.
     static bool PersistentDataExists(std::string_view path);
     static void WritePersistentData(std::string_view path, std::string_view bytes);
     static void DeletePersistentData(std::string_view path);

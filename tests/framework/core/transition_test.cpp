@@ -5,7 +5,8 @@
 #include "framework/core/lifecycle/scene_transition_manager.h"
 #include "tests/support/game_test.h"
 
-using namespace testing;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -39,7 +40,7 @@ TEST_F(TransitionTest, LoadsInViewThenEntersTheGameSceneBehindTheOverlay) {
 }
 
 TEST_F(TransitionTest, RestartsInPlaceEvenWhilePausedAndWhenItsActionFails) {
-    const ::Ref<SceneObject> resident = SceneObject::Create("Resident");
+    const Ref<SceneObject> resident = SceneObject::Create("Resident");
     Listen();
     Time::SetScale(0);
     SceneTransitionManager::Instance().RestartGameScene([this] { Note("replaced"); });
@@ -66,11 +67,37 @@ TEST_F(TransitionTest, TheScreenStaysCoveredForTheExtraDelayAndFrames) {
     EXPECT_NEAR(transitions.GetTimeSinceSceneStart(), 1.25, 3 * FRAME_TIME);
 }
 
+TEST_F(TransitionTest, MemoryIsTrimmedAtEverySecondRestartOrAfterAMinute) {
+    std::vector<int> trims;
+    for (const double stay : {1, 1, 1, 1, 61}) {
+        host.clock.Advance(stay);
+        host.memoryTrims = 0;
+        SceneTransitionManager::Instance().RestartGameScene();
+        AwaitGameScene();
+        trims.push_back(host.memoryTrims);
+    }
+    EXPECT_THAT(trims, ElementsAre(0, 1, 0, 1, 1));
+}
+
 TEST_F(TransitionTest, ACustomTransitionRaisesNoEvents) {
     Listen();
     SceneTransitionManager::Instance().CustomTransition([this] { Note("action"); });
     AwaitGameScene();
     EXPECT_THAT(happened, ElementsAre("action"));
+}
+
+TEST_F(TransitionTest, DeveloperKeysExistOnlyInADevelopmentBuild) {
+    Press(Key::SLASH);
+    EXPECT_EQ(Time::Scale(), 1);
+
+    options.development = true;
+    Relaunch();
+    for (const auto key : {Key::SLASH, Key::SLASH, Key::PERIOD}) Press(key);
+    EXPECT_EQ(Time::Scale(), 2);
+    Listen();
+    Press(Key::R);
+    AwaitGameScene();
+    EXPECT_THAT(happened, ElementsAre("End", "PreInit", "Init"));
 }
 
 } // namespace
