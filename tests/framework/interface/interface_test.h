@@ -10,8 +10,8 @@ protected:
 
     explicit InterfaceTest(bool development = true)
         : FrameworkTest({}, {.firstScene = "", .development = development}) {
-        Boot(R"(<SessionManager/><Object name="Audio"><AudioManager/><SfxManager/><Object name="SFXSource"/></Object>
-                <Include file="scenes/startup/interface.xml"/>)");
+        Boot(R"(<Object name="Audio"><AudioManager/><SfxManager/><Object name="SFXSource"/></Object>
+                <Include file="scenes/startup/services.xml"/><Include file="scenes/startup/interface.xml"/>)");
     }
 
     // Makes the child "Canvas" of a new object, with these children.

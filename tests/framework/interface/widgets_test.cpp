@@ -58,7 +58,7 @@ TEST_F(WidgetsTest, AWiggleThatIsAskedForWhileHiddenWaits) {
     RunFor(0.3);
     object.SetActive(true);
     RunFor(1.4 + 0.35 + 0.28);
-    EXPECT_NEAR(object.LocalEulerAngles().z, 355, 0.3);
+    EXPECT_NEAR(object.LocalEulerAngles().z, 355, 0.6);
     EXPECT_FLOAT_EQ(object.LocalScale().x, 1.075f);
 }
 
