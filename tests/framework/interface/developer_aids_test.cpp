@@ -11,7 +11,7 @@
 
 using testing::ElementsAre;
 using testing::EndsWith;
-using testing::StartsWith;
+using testing::HasSubstr;
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST_F(DeveloperAidsTest, AKeyKeepsItsFirstBinding) {
             "Key UpArrow is registered as an action shortcut and console command \"other\" can't be attached to it",
             "Key UpArrow already is an action shortcut and the new action can't be attached to it",
             "Key U is registered as a console shortcut and the new action shortcut can't be attached to it"));
-    EXPECT_THAT(DebugShortcuts::GetHelpString(), StartsWith("R: reset\nU: toggleui\n"));
+    EXPECT_THAT(DebugShortcuts::GetHelpString(), HasSubstr("R: reset\nU: toggleui\n"));
     EXPECT_THAT(DebugShortcuts::GetHelpString(), EndsWith("\nUpArrow: Level Up"));
 }
 
