@@ -1,0 +1,63 @@
+// Owns what lies on the ground: puts boxes just outside the view, turns broken ones into power-ups, places chests, and
+// makes a collected power-up take effect.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "framework/core/lifecycle/singleton.h"
+#include "game/data/run/powerup_type.h"
+#include "game/data/stats/stat.h"
+
+#include <optional>
+#include <vector>
+
+class CollectibleGenerator final : public Component, public Singleton<CollectibleGenerator> {
+public:
+    using PowerupType = ::PowerupType;
+
+    // Drops a power-up, drawn at random unless its type is given. Null for coins in a trial.
+    SceneObject* GetPowerUp(Vec3 position);
+    SceneObject* GetPowerUp(Vec3 position, PowerupType type);
+    // `powerUp` may be null; `value` is a number of coins.
+    void Activate(PowerupType type, SceneObject* powerUp, int value);
+    // Pulls every gem to the hero.
+    void MoveXpsTowardPlayer();
+
+    void GenerateBox(Vec3 position);
+    // Breaks a box. Nothing happens to one that is broken already.
+    void OnBoxDestroyed(SceneObject& box);
+    // The boxes, which have the tag "PowerUp", and what broken ones have dropped. Breaking one changes the list.
+    const std::vector<Ref<SceneObject>>& GetBoxes() const { return boxes; }
+    // The chance that a box is placed when one is due.
+    float CollectibleSpawned() const { return collectibleSpawnedStat->Value(); }
+
+    void SetChest(Vec3 position);
+    int GetChestCount() const;
+
+    SceneObject& GetXpsParent() const { return *xpsParent; }
+    // How far from the origin that many restored objects are spread.
+    static float GetRadius(int count);
+
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void OnGameInit();
+    void OnGameEnd();
+    void InitialChests();
+    void GetBox();
+    void Detonate();
+    Routine AnimateBombFlash();
+    Routine MoveXpsTowardPlayerInternal();
+
+    Ref<SceneObject> chestsParent;
+    Ref<SceneObject> xpsParent;
+    Ref<SceneObject> boxesParent;
+    Ref<SceneObject> powerupsParent;
+    std::vector<Ref<SceneObject>> boxes;
+    std::optional<Stat> collectibleSpawnedStat;
+    float medkitBase = 0; // health that a medkit gives on top of its share
+    float savedTime = 0;  // seconds toward the next box
+    bool animatingBombFlash = false;
+};
