@@ -1,0 +1,47 @@
+// The spawner through which every enemy enters the arena. A group is a pooled object that takes one request, spreads
+// it over several frames, and holds its enemies as children until the last of them has died.
+//
+//     LevelPool::Instance().GetEnemyGroup(parent).Get<EnemyGroup>().Init({.enemyType = type, .groupCount = 4, ...});
+#pragma once
+
+#include "engine/core/math.h"
+#include "framework/core/pools/reusable_object.h"
+#include "game/data/enemies/enemy_config.h"
+
+#include <functional>
+#include <vector>
+
+class EnemyController;
+
+class EnemyGroup final : public ReusableObject {
+public:
+    struct Request {
+        EnemyType enemyType = EnemyType::ENEMY_SLIME_1;
+        int groupCount = 1;                              // centres, evenly around the reference
+        int inGroupCount = 1;                            // enemies at each
+        float radius = 0;                                // from the reference to the centres
+        float angleRange = 0;                            // degrees by which a centre strays along the circle
+        float positionRange = 0;                         // units by which it strays across it
+        float angleOffset = 0;                           // degrees
+        std::function<Vec3()> referencePositionGetter{}; // asked at every spawn
+        float waveDuration = 0;                          // story seconds
+        XpStrategy overrideXpStrategy = XpStrategy::UNKNOWN;
+    };
+
+    // Starts to spawn; the first enemies are there when it returns.
+    void Init(Request newRequest);
+    // Returns to the pool if it holds no enemy, even with some still to come.
+    void CheckToBeRecycled();
+    // Gives up all that it has not spawned yet.
+    void OnBossAppear() { StopAllRoutines(); }
+
+private:
+    Routine InitInternal();
+    std::vector<Vec3> LayOutCentres() const;
+    Routine GenerateEnemyOnAScatteredCircle(Vec3 centre);
+    Vec3 GetSpawnPosition(const EnemyConfig::Enemy& row, Vec3 offset) const;
+    Vec3 GetBossPosition(Vec3 centre) const;
+    EnemyController& Spawn(Vec3 position);
+
+    Request request;
+};
