@@ -1,0 +1,64 @@
+// The one way by which rewards reach the player: it settles what a generic reward stands for, hands each item to the
+// manager that keeps its kind, and opens the screens that reveal them.
+//
+// Rewards on such a screen are already paid for, so they are kept here as pending until the screen closes:
+//
+//     void RewardMenu::Close() {
+//         InventoryManager::GrantPendingRewards(RewardScreen::REWARD);
+//         InventoryManager::ShowRewardParticles(rewards, sourcePosition);
+//     }
+//
+// If the screen is given new rewards, the scene ends or the application leaves before that, they are granted then, and
+// the screen's own call does nothing.
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/scene/component.h"
+#include "framework/core/lifecycle/singleton.h"
+#include "game/data/items/item.h"
+#include "game/data/items/place.h"
+#include "game/data/liveops/crate_type.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+// The screens that grant their rewards when they close.
+enum class RewardScreen { REWARD, CRATE, LEVEL_UP };
+
+class InventoryManager final : public Component, public Singleton<InventoryManager> {
+public:
+    static ItemPtr GetItem(ItemType type, int count) { return MakeItem(type, count); }
+    // A new list, with the pieces and the blueprint categories drawn that `items` leaves open.
+    static ItemList ProcessItems(const ItemList& items);
+
+    // Grants those whose `giveToPlayer` is set. Without `updateUiImmediately`, the counters wait for the particles.
+    static void AddItems(const ItemList& items, Place place, bool updateUiImmediately);
+    static void AddItem(const Item& item, Place place, bool updateUiImmediately);
+
+    // Opens the reward screen with these as its pending rewards: the caller does not grant them.
+    static void ShowRewards(const ItemList& items, Place place, std::optional<std::string> customTitle = {});
+    static void ShowRewards(const ItemList& items, Place place, Vec3 sourcePosition,
+                            std::optional<std::string> customTitle = {});
+    // Sends particles to the menu's counters, from the middle of the screen or from a point in the world.
+    static void ShowRewardParticles(const ItemList& items);
+    static void ShowRewardParticles(const ItemList& items, Vec3 sourcePosition);
+
+    // Makes these the screen's pending rewards, after granting those that it had.
+    static void HoldRewards(RewardScreen screen, ItemList items, Place place);
+    // False when the screen had none left.
+    static bool GrantPendingRewards(RewardScreen screen, bool updateUiImmediately = false);
+
+private:
+    struct PendingRewards {
+        ItemList items;
+        Place place;
+    };
+
+    void Start() override;
+    void OnAppPause(bool paused) override;
+    void OnAppQuit() override { GrantAllPendingRewards(); }
+    void GrantAllPendingRewards();
+
+    std::map<RewardScreen, PendingRewards> pending;
+};
