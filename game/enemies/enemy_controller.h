@@ -29,7 +29,7 @@ public:
     void OnRecycle() override;
 
     // Begins a life where the object stands. XpStrategy::UNKNOWN keeps the row's drop table.
-    void Init(EnemyType spawnedType, XpStrategy overrideXpStrategy);
+    void Init(XpStrategy overrideXpStrategy);
     void SetEnemyGroup(EnemyGroup& group);
 
     // Returns the health that it removed: 0 on a dead enemy, and unless the run is being played. A bomb kills all but
@@ -88,6 +88,8 @@ protected:
     void SetAnimationSpeed(float length);
     // Sets a layer of the speed stat to multiply by `factor`.
     void SetSpeedFactor(std::string_view modifierId, float factor);
+    // Turns the model, not the object.
+    void TurnModel(float yaw);
     bool IsKnockedBack() const { return knockBackTween.IsActive(); }
 
     EnemyType type = EnemyType::ENEMY_SLIME_1; // the template's
@@ -104,10 +106,10 @@ private:
     void RestoreBody();
     void SetCollidersEnabled(bool value);
     Routine UpdateOutOfBounds();
-    void Face(Vec3 direction);
 
     void Die(float knockback, Vec3 hitPoint);
     Vec3 GetKnockBackForce(Vec3 hitPoint) const;
+    void ShowHit();
     Routine UpdateHitEffect(bool death);
     void DropRewards();
     void FinishRecycle();

@@ -1,7 +1,7 @@
 // The spawner through which every enemy enters the arena. A group is a pooled object that takes one request, spreads
 // it over several frames, and holds its enemies as children until the last of them has died.
 //
-//     LevelPool::Instance().GetEnemyGroup(parent).Get<EnemyGroup>().Init({.enemyType = type, .groupCount = 4, ...});
+//     EnemyGroup::Send({.enemyType = type, .groupCount = 4, .radius = 30, .referencePositionGetter = whereIsHero});
 #pragma once
 
 #include "engine/core/math.h"
@@ -10,8 +10,6 @@
 
 #include <functional>
 #include <vector>
-
-class EnemyController;
 
 class EnemyGroup final : public ReusableObject {
 public:
@@ -28,6 +26,9 @@ public:
         XpStrategy overrideXpStrategy = XpStrategy::UNKNOWN;
     };
 
+    // Takes a group from the level pool, and gives it the request.
+    static EnemyGroup& Send(Request request);
+
     // Starts to spawn; the first enemies are there when it returns.
     void Init(Request newRequest);
     // Returns to the pool if it holds no enemy, even with some still to come.
@@ -39,9 +40,9 @@ private:
     Routine InitInternal();
     std::vector<Vec3> LayOutCentres() const;
     Routine GenerateEnemyOnAScatteredCircle(Vec3 centre);
-    Vec3 GetSpawnPosition(const EnemyConfig::Enemy& row, Vec3 offset) const;
-    Vec3 GetBossPosition(Vec3 centre) const;
-    EnemyController& Spawn(Vec3 position);
+    Vec3 GetSpawnPosition(Vec3 centre, Vec3 offset) const;
+    void Spawn(Vec3 position);
 
     Request request;
+    const EnemyConfig::Enemy* row = nullptr;
 };

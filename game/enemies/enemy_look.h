@@ -2,13 +2,11 @@
 // renderer has a material of its own, so no other enemy is touched.
 #pragma once
 
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/render/models/model_renderer.h"
 #include "engine/tweens/tween.h"
 
 #include <vector>
 
-class ModelRenderer;
 class SceneObject;
 
 class EnemyLook final {
@@ -29,7 +27,7 @@ public:
 private:
     struct Piece {
         Ref<ModelRenderer> renderer;
-        int shadow; // its ModelRenderer::ShadowPlace
+        ModelRenderer::ShadowPlace shadow;
         bool outlined;
     };
 
