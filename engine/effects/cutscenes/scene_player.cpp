@@ -22,9 +22,9 @@ void ScenePlayer::Update() {
 }
 
 void ScenePlayer::Prepare() {
+    prepared = true; // first, so that a scene that cannot be made is over at once
     timeline = &scene->Instantiate().Get<Timeline>();
     length = timeline->Length();
-    prepared = true;
 }
 
 void ScenePlayer::OnDisable() {

@@ -86,6 +86,7 @@ private:
 
     void AutoHeal();
     void Move();
+    void Halt();
     void Turn();
     void Animate() const;
     Routine LeaveFootsteps();
@@ -93,6 +94,7 @@ private:
     void Touch(const Collider& other);
     bool HasJustHit(const SceneObject& enemy) const;
     void AgeContacts();
+    float DamageTaken(float damage) const;
     void Die();
     Routine StayInvulnerable();
 

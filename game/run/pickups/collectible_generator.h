@@ -34,7 +34,6 @@ public:
     void SetChest(Vec3 position);
     int GetChestCount() const;
 
-    SceneObject& GetXpsParent() const { return *xpsParent; }
     // How far from the origin that many restored objects are spread.
     static float GetRadius(int count);
 
@@ -59,5 +58,5 @@ private:
     std::optional<Stat> collectibleSpawnedStat;
     float medkitBase = 0; // health that a medkit gives on top of its share
     float savedTime = 0;  // seconds toward the next box
-    bool animatingBombFlash = false;
+    RoutineHandle bombFlash;
 };

@@ -1,0 +1,19 @@
+// The pool of damage numbers. They come and go too often to be moved about the tree: all stay active under the pool's
+// holder, and only their text is switched on and off.
+#pragma once
+
+#include "framework/core/lifecycle/singleton.h"
+#include "framework/core/pools/object_pool.h"
+
+class DamageTextPool final : public ObjectPool, public Singleton<DamageTextPool> {
+public:
+    // A free number, still hidden.
+    SceneObject& GetDamageText() { return *GetObjectInactive("damage-text"); }
+    void Activate(SceneObject& text) const;
+
+private:
+    void Init() override;
+    void RecycleShown();
+
+    Ref<SceneObject> holder;
+};

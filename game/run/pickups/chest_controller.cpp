@@ -1,0 +1,45 @@
+#include "engine/assets/fields.h"
+#include "engine/effects/sprites/sprite.h"
+#include "engine/tweens/tween.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/services/analytics/journey.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/run/pickups/collectible_generator.h"
+#include "game/run/pickups/collectible_kind.h"
+
+// A chest in the arena. It shines while it lies there, and opens the chest screen a moment after it is collected.
+class ChestController final : public CollectibleKind {
+public:
+    void Describe(Fields& fields) override { fields.Bind("light", light); }
+    void OnCreate() override { initialAlpha = light->color.a; }
+
+    void OnStart() override {
+        light->color.a = 0;
+        FadeLight(initialAlpha).Delay(GLOW_DELAY);
+    }
+
+    void OnCollectStart() override { FadeLight(0); }
+
+    // The generator owns the timer: by then the chest is back in the pool, and the end of the run calls it off.
+    void OnCollect() override {
+        AudioManager::Sfx().Play("game", "chest-collect");
+        Tween::Timer(CollectibleGenerator::Instance(), OPEN_DELAY, [] { UiManager::Instance().ShowChestPanel(); });
+        Journey::Send("Chest");
+    }
+
+private:
+    static constexpr float GLOW_FADE_DURATION = 0.1f; // seconds
+    static constexpr float GLOW_DELAY = 0.15f;
+    static constexpr float OPEN_DELAY = 0.2f;
+
+    Tween FadeLight(float alpha) {
+        const auto setAlpha = [this](float value) { light->color.a = value; };
+        Tween::KillAll(*this);
+        return Tween::Value(*this, light->color.a, alpha, GLOW_FADE_DURATION, setAlpha).Linear();
+    }
+
+    Ref<Sprite> light;
+    float initialAlpha = 0;
+};
+
+REGISTER_COMPONENT(ChestController);

@@ -1,0 +1,60 @@
+#include "game/run/pickups/indicator.h"
+
+#include "engine/assets/fields.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "game/run/camera/camera_controller.h"
+#include "game/run/camera/camera_manager.h"
+#include "game/run/level/level_pool.h"
+
+REGISTER_COMPONENT(Indicator);
+
+namespace {
+
+constexpr float LERP_STEP = 0.4f;
+constexpr float VISIBLE_DISTANCE = 0.3f; // how far beyond the edge the chest must be, in the canvas's world units
+
+Vec2 WorldToUISpace(Vec3 position) {
+    return Canvas::ScreenToWorld(CameraController::Instance().GetCamera().WorldToScreenPoint(position));
+}
+
+Vec2 Corner(CameraManager::Coordinate corner) {
+    return WorldToUISpace(CameraManager::Instance().GetCoordinates(ScreenSizeType::INDICATOR, corner));
+}
+
+} // namespace
+
+void Indicator::Describe(Fields& fields) {
+    ReusableObject::Describe(fields);
+    fields.Bind("visiblePart", visiblePart);
+    fields.Bind("upright", icon);
+}
+
+void Indicator::Init(SceneObject& chest, SceneObject& hero) {
+    target = ObjectUse(chest);
+    player = hero;
+    SetPosition(1);
+    SetRotation();
+}
+
+void Indicator::Update() {
+    if (!player) return;
+    if (!target) return LevelPool::Instance().Recycle(Object());
+    SetPosition(LERP_STEP);
+    SetRotation();
+}
+
+void Indicator::SetPosition(float lerpStep) {
+    using enum CameraManager::Coordinate;
+    const Vec2 chest = WorldToUISpace(target.Get()->Position());
+    const Vec2 held = glm::clamp(chest, Corner(DOWN_LEFT), Corner(UP_RIGHT));
+    const Vec3 now = Object().Position();
+    Object().SetPosition(Math::Lerp(now, Vec3(held, now.z), lerpStep));
+    visiblePart->SetActive(glm::distance(chest, held) > VISIBLE_DISTANCE);
+}
+
+void Indicator::SetRotation() {
+    const Vec3 way = target.Get()->Position() - player->Position();
+    Object().SetEulerAngles({0, 0, std::atan2(way.z, way.x) * Math::RAD_TO_DEG});
+    icon->SetRotation(Math::NO_ROTATION);
+}
