@@ -9,7 +9,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/utils/v_math.h"
-#include "framework/services/analytics/journey.h"
+#include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/run/game_config.h"
 #include "game/data/stats/stat_manager.h"

@@ -58,7 +58,7 @@ void PlayerDisplay::ShowLevelUp() {
     SceneObject& label = levelUpText->Object();
     label.SetActive(true);
     label.SetLocalPosition({0, -0.5f, 0});
-    levelUpText->SetText(LocalizationUtils::GetLocalizedString("Arena", "level-up"));
+    levelUpText->SetText(LocalizationUtils::GetLocalizedString("Arena", "level-up", "LEVEL UP!"));
     levelUpText->color.a = 0;
 
     const auto setAlpha = [this](float alpha) { levelUpText->color.a = alpha; };

@@ -2,7 +2,7 @@
 #include "engine/effects/sprites/sprite.h"
 #include "engine/tweens/tween.h"
 #include "framework/core/audio/audio_manager.h"
-#include "framework/services/analytics/journey.h"
+#include "framework/services/funnels/journey.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/pickups/collectible_generator.h"
 #include "game/run/pickups/collectible_kind.h"

@@ -1,5 +1,5 @@
 #include "engine/assets/fields.h"
-#include "framework/services/analytics/journey.h"
+#include "framework/services/funnels/journey.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/pickups/collectible.h"
