@@ -1,5 +1,4 @@
 #include "engine/assets/fields.h"
-#include "framework/services/funnels/journey.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/pickups/collectible.h"
@@ -25,7 +24,6 @@ class MedkitController final : public PowerupController {
 public:
     void OnCollect() override {
         Activate(PowerupType::MEDKIT);
-        Journey::Send("Medkit");
     }
 };
 
@@ -33,7 +31,6 @@ class MagnetController final : public PowerupController {
 public:
     void OnCollect() override {
         Activate(PowerupType::MAGNET);
-        Journey::Send("Magnet");
     }
 };
 
@@ -42,7 +39,6 @@ public:
     void OnCollect() override {
         Activate(PowerupType::BOMB);
         VfxManager::Instance().AddBombExplosion(Object().Position());
-        Journey::Send("Bomb");
     }
 };
 
