@@ -173,7 +173,7 @@ void CollectibleGenerator::InitialChests() {
     const int count = saved.IsValid() ? saved.GetChestCount() : 0;
     const float angleOffset = float(VRandom::Range(0, 359));
     const float radius = GetRadius(count);
-    for (const Vec3 position : VGame::GetPositionsOnCircle(count, (radius + 4) / 2 + 2, 5, (radius - 4) / 2, angleOffset))
+    for (const Vec3& position : VGame::GetPositionsOnCircle(count, (radius + 4) / 2 + 2, 5, (radius - 4) / 2, angleOffset))
         SetChest(position);
 }
 
