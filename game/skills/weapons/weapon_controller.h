@@ -27,6 +27,8 @@ public:
     // Stops the routine, recycles all shots, and starts the routine again.
     virtual void ResetWeaponFiring();
     void StopFiring() { firingCoroutine.Stop(); }
+    // Makes one shot. A sword's is set off by the hero's clip.
+    virtual void InitProjectile() = 0;
     // Stops for good, and returns to the pool with all its shots.
     virtual void Destroy();
 
@@ -69,7 +71,6 @@ protected:
     // Goes on at once while the run is being played.
     static Routine WaitUntilPlaying();
 
-    virtual void InitProjectile() = 0;
     virtual Routine Firing();
     virtual Routine FireCycle();
     Routine FireVolley();
