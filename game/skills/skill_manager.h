@@ -68,8 +68,8 @@ public:
     void CheatUnlimitedSkillCount() { unlimitedSkillCount = true; }
     // Takes the first card of up to `max` level-ups, one a frame.
     void CheatUpgrade(int max);
-    void CheatSkill(WeaponType type, int levels);
-    void CheatSkill(BoosterType type, int levels);
+    void CheatSkill(WeaponType type, int levels) { AddLevels(type, levels); }
+    void CheatSkill(BoosterType type, int levels) { AddLevels(type, levels); }
     // Raises a skill to that level. One above a weapon's last level is its evolved form.
     void UpgradeTo(WeaponType type, int requiredLevel);
     void UpgradeTo(BoosterType type, int requiredLevel);
@@ -83,14 +83,16 @@ private:
 
     void RestoreSavedSkills();
     void InitializeWeapon(WeaponType type, int level, float damage);
-    void InitializeBooster(BoosterType type, int level);
+    void AddLevels(NamedEnum auto type, int levels) {
+        for (int i = 0; i < levels; ++i) SetUpgrade(GetUpgradeIdByType(type));
+    }
 
     void ApplyWeaponUpgrade(WeaponType type);
     void ApplyBoosterUpgrade(BoosterType type);
     // Drops the base of an evolved weapon, and gives the damage that it has dealt.
     float RetireBaseOf(WeaponType evolved);
     Weapon& InitWeapon(WeaponType type);
-    std::shared_ptr<Booster> InitBooster(BoosterType type);
+    void InitBooster(BoosterType type);
     void DestroyWeapon(WeaponType type);
     void OnWeaponChanged(WeaponType type, WeaponParameter parameter, const Stat::CallbackData& data);
     Routine RunCheatUpgrades(int max);
@@ -102,6 +104,7 @@ private:
     bool CanOffer(WeaponType type) const;
     bool CanOffer(BoosterType type) const;
     bool HasFreeSlot(size_t ownedCount) const;
+    // Empty when nothing can be offered.
     UpgradeIds DrawUpgrades() const;
     // An id for each level that an owned skill has yet to gain.
     UpgradeIds GetRemainingLevels() const;

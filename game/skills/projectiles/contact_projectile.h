@@ -7,10 +7,9 @@
 class ContactProjectile : public ProjectileController {
 public:
     void OnTriggerEnter(Collider& other) override;
+    // Ends its tweens, and the spins of its children.
+    void OnRecycle() override;
 
 protected:
-    // Null unless the collider is an enemy's.
-    static EnemyController* EnemyOf(const Collider& collider);
-
     virtual void OnEnemyEnter(EnemyController& enemy, const Collider& collider);
 };

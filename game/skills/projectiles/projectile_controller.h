@@ -52,6 +52,8 @@ protected:
     virtual void HitEnemy(EnemyController& enemy, bool recycleByHit);
     // Sweeps a sphere back over the last step and hits the first thing there, for shots too fast for a trigger.
     virtual void Raycasting(bool recycleByHit, bool useModelScale);
+    // Null unless the collider is an enemy's.
+    static EnemyController* EnemyOf(const Collider& collider);
     // The spark of a blade that struck at that height.
     static void ShowHitEffect(const Collider& enemy, float height);
     static void BreakBox(SceneObject& box);
@@ -87,4 +89,5 @@ private:
     void Reflect(float wallYaw);
 
     std::vector<RecentHit> enemiesInCollision; // oldest first
+    LayerMask enemyLayer;
 };

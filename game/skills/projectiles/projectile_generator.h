@@ -13,6 +13,8 @@ class ProjectileGenerator final : public Component, public Singleton<ProjectileG
 public:
     using Targets = std::vector<SceneObject*>;
 
+    static constexpr float OUT_OF_SCREEN_SCALE = 12;
+
     // Any object of the level's pool, under `parent` or else under the generator. Throws for an unknown id.
     SceneObject& GetObject(std::string_view id, SceneObject* parent = nullptr);
     // The shot of a kind of weapon, likewise; not yet set up.
@@ -56,8 +58,6 @@ public:
     void Start() override;
 
 private:
-    static constexpr float OUT_OF_SCREEN_SCALE = 12;
-
     void OnGamePreInit();
 
     Ref<SceneObject> player;

@@ -72,6 +72,8 @@ protected:
     static Routine WaitUntilPlaying();
 
     virtual Routine Firing();
+    // FireCycle for ever, whenever the run is being played.
+    Routine FireCycles();
     virtual Routine FireCycle();
     Routine FireVolley();
     // A whole Firing, for a weapon whose shots stay: the start delay, then one InitProjectile.

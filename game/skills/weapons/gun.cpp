@@ -1,0 +1,34 @@
+#include "game/skills/weapons/gun.h"
+
+#include "engine/assets/fields.h"
+#include "framework/core/audio/audio_manager.h"
+
+namespace {
+
+constexpr float RELOAD_END_LEAD = 0.4f; // seconds from the closing sound of a reload to the next shot
+
+} // namespace
+
+void Gun::Describe(Fields& fields) {
+    WeaponController::Describe(fields);
+    fields.Bind("spawnPosition", spawnPos);
+    fields.Reference("shotSound", shotSound, "sound");
+    fields.Reference("reloadSound", reloadSound, "sound");
+}
+
+void Gun::Init(std::shared_ptr<Weapon> served) {
+    WeaponController::Init(std::move(served));
+    SetWeaponInHand();
+}
+
+void Gun::PlayShotSound() const {
+    AudioManager::Sfx().Play("game", shotSound);
+}
+
+Routine Gun::Reload() {
+    const bool isHeard = !reloadSound.empty();
+    if (isHeard) AudioManager::Sfx().Play("game", reloadSound);
+    co_await CoolDown(weapon->Cooldown() - RELOAD_END_LEAD);
+    if (isHeard) AudioManager::Sfx().Play("game", "weapon-revolver-reload-end");
+    co_await CoolDown(RELOAD_END_LEAD);
+}

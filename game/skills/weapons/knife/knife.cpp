@@ -1,0 +1,32 @@
+#include "game/skills/weapons/knife/knife.h"
+
+#include "framework/core/audio/audio_manager.h"
+#include "game/run/hero/player_animation_events.h"
+#include "game/skills/projectiles/projectile_controller.h"
+#include "game/skills/projectiles/projectile_generator.h"
+
+REGISTER_COMPONENT(Knife);
+
+void Knife::Init(std::shared_ptr<Weapon> served) {
+    WeaponController::Init(std::move(served));
+    PlayerAnimationEvents::Instance().SetHandState(PlayerAnimationEvents::IkState::KNIFE);
+}
+
+// A volley that the hero's death cuts short is dropped with its cooldown, so that he throws at once when revived.
+Routine Knife::FireCycle() {
+    for (int i = 0; i < weapon->Number(); ++i) {
+        Fire();
+        if (!IsPlaying()) co_return;
+        co_await Seconds(weapon->Interval());
+    }
+    if (IsPlaying()) co_await CoolDown(weapon->Cooldown());
+}
+
+void Knife::InitProjectile() {
+    ProjectileGenerator& generator = ProjectileGenerator::Instance();
+    ProjectileController& knife = generator.GetProjectile(weapon->Type());
+    SetProjectileRange(knife.Object());
+    Register(knife, generator.GetProjectileSpawnPos());
+    generator.Aim(knife, ProjectileGenerator::GetClosestTarget(*target));
+    AudioManager::Sfx().Play("game", "weapon-knife");
+}
