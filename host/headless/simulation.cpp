@@ -12,6 +12,7 @@ void Simulation::Launch() {
     Kill();
     host.keyValueStore.Reload();
     engine.emplace(host, options);
+    if (afterLaunch) afterLaunch();
 }
 
 void Simulation::Quit() {

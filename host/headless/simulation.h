@@ -38,6 +38,8 @@ public:
     EngineOptions options;
     // Called before each frame of a running application.
     std::function<void()> beforeFrame;
+    // Called at each launch, before the first frame.
+    std::function<void()> afterLaunch;
 
 private:
     std::optional<Engine> engine;

@@ -104,6 +104,7 @@ void GameSave::Load(std::string_view name) {
     loaded = bytes.has_value();
     data = std::move(bytes).value_or(Bytes());
     position = 0;
+    damaged = false;
     version = ReadInt(0);
 }
 
@@ -116,6 +117,7 @@ void GameSave::Save(std::string_view name) const {
 std::string_view GameSave::Take(std::size_t size) {
     const std::string_view rest = AsText(data).substr(position);
     position += std::min(size, rest.size());
+    damaged |= size > rest.size();
     if (size > rest.size()) throw std::out_of_range("Unable to read beyond the end of the save file.");
     return rest.substr(0, size);
 }
@@ -163,6 +165,7 @@ int GameSave::ReadCount(int minEntrySize, int fallback) {
     return OrFallback(loaded, fallback, [&] {
         const int stored = Decode<std::int32_t>(Take(INT_SIZE));
         const int count = std::clamp(stored, 0, static_cast<int>(data.size() - position) / std::max(minEntrySize, 1));
+        damaged |= count != stored;
         if (count != stored) Log::Error(Format("A save file counts {0} entries but has room for {1}", stored, count));
         return count;
     });

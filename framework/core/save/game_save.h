@@ -56,6 +56,8 @@ public:
 
     int GetVersion() const { return version; }
     bool CanRead() const { return loaded; }
+    // Whether a read has run past the end, or a count had to be cut.
+    bool IsDamaged() const { return damaged; }
 
     int ReadInt(int fallback);
     std::int64_t ReadLong(std::int64_t fallback);
@@ -115,4 +117,5 @@ private:
     std::vector<std::uint8_t> data;
     std::size_t position = 0; // of the next read
     bool loaded = false;
+    bool damaged = false;
 };

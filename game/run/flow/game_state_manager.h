@@ -16,6 +16,8 @@ public:
     // Ends the current state behind the overlay, and begins `state`.
     void Transition(State state);
     State GetGameState() const { return current; }
+    // False while the game loads, when the state means nothing yet.
+    bool HasBegun() const { return hasBegun; }
 
 private:
     void Start() override;
@@ -33,6 +35,7 @@ private:
     State current = State::INTRO;
     State next = State::INTRO; // begins at the next Events::Core::Init
     bool updating = false;     // whether the state's per-frame event is raised
+    bool hasBegun = false;
     bool introShown = false;
     RoutineHandle intro;
 };

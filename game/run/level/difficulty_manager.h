@@ -12,6 +12,7 @@
 #include "game/data/stats/stat.h"
 
 #include <map>
+#include <optional>
 
 class DifficultyManager final : public Component, public Singleton<DifficultyManager> {
 public:
@@ -71,6 +72,6 @@ private:
     DynamicDifficultyLevelItem& CurrentLevelItem();
     std::string DescribeStages(Trait trait, int markedStage);
 
-    std::map<BaseEnemyParameter, Stat> stats;
+    std::map<BaseEnemyParameter, std::optional<Stat>> stats;
     OrderedMap<GameLevel, DynamicDifficultyLevelItem> dynamicDifficulties;
 };

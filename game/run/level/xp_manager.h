@@ -44,7 +44,8 @@ private:
 
     void OnGamePreInit();
     void OnGameInit();
-    void OnUpgradeSelected();
+    // Takes the next of the levels that were earned together.
+    void CatchUp();
     Routine PlaceInitialXps();
     void GenerateXp(XpType type, Vec3 position);
     // Gains at most one level. True when it did.
@@ -55,7 +56,6 @@ private:
     int xpLevel = 1;
     float xpCount = 0;
     int xpBarCapacity = 1;
-    float storyXpFactor = 1;
     std::optional<Stat> xpSpawnedStat;
     std::optional<Stat> xpReceivedStat;
     GemCounts initialXps;

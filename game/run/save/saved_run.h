@@ -28,6 +28,8 @@ struct SavedRun {
     std::vector<BoosterType> boosterTypes;
     std::vector<int> boosterLevels;
 
+    // Whether the game has that level.
+    static bool Exists(GameLevel level);
     // A file that is cut short, or holds what no run could have written, gives no run. Skills are taken as they are.
     static SavedRun Read(GameSave& save);
     void Write(GameSave& save) const;

@@ -1,0 +1,237 @@
+#include "game/run/flow/game_manager.h"
+
+#include "engine/app/engine.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
+#include "framework/core/input/input.h"
+#include "framework/core/localization/localization_utils.h"
+#include "framework/core/logging/v_debug.h"
+#include "game/data/events/game_state_events.h"
+#include "game/data/events/mission_events.h"
+#include "game/data/events/run_events.h"
+#include "game/data/run/game_config.h"
+#include "game/devtools/debug_manager.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/equipment/equipment_manager.h"
+#include "game/progression/evolve_manager.h"
+#include "game/progression/levels/gold_planet_manager.h"
+#include "game/progression/levels/trial_manager.h"
+#include "game/progression/user_manager.h"
+#include "game/run/flow/game_state_manager.h"
+#include "game/run/flow/run_stat.h"
+#include "game/run/level/level_controller.h"
+#include "game/run/level/story_manager.h"
+#include "game/run/save/in_game_save_manager.h"
+
+REGISTER_COMPONENT(GameManager);
+
+namespace {
+
+int WithBonus(int base, int bonusPercent) {
+    return Math::TruncateToInt(float(base) * (1 + float(bonusPercent) / 100));
+}
+
+const DebugManager& Harness() {
+    return DebugManager::Instance();
+}
+
+} // namespace
+
+void GameManager::Start() {
+    AudioManager::Sfx().AddConfig(SfxConfig("game"));
+    MessageManager::Listen("IsPlaying", [this] { return IsPlaying(); });
+    EventManager::AddListener<Events::Core::PreInit>(this, &GameManager::ChooseFirstLevel);
+    EventManager::AddListener<Events::GameState::GamePreInit>(this, &GameManager::OnGamePreInit);
+    EventManager::AddListener<Events::GameState::GameInit>(this, &GameManager::OnGameInit);
+    EventManager::AddListener<Events::Progression::Start>(this, &GameManager::OnStart);
+    EventManager::AddListener<Events::Progression::Win>(this, &GameManager::OnWin);
+    EventManager::AddListener<Events::Progression::Fail>(this, [this] { state = State::FAILED; });
+    EventManager::AddListener<Events::Game::Revive>(this, &GameManager::OnRevive);
+    EventManager::AddListener<Events::GameState::GameEnd>(this, &GameManager::OnGameEnd);
+}
+
+void GameManager::Update() {
+    if (Input::GetKeyDown(Key::ESCAPE) && UiManager::Exists() && !UiManager::Instance().HandleBackButtonPress())
+        Engine::Current().RequestBackground();
+    if (Engine::IsDevelopment() && IsPlaying() && Engine::Input().IsHeld(PadButton::NORTH))
+        UiManager::Instance().ShowUpgradeMenu();
+}
+
+// The tutorial run starts without StartGame.
+void GameManager::ChooseFirstLevel() {
+    if (!gameLevel) gameLevel = GameLevel{.level = ChapterManager::Instance().GetChapterNumber()};
+}
+
+void GameManager::StartGame(GameMode mode, int level, int subLevel, bool newGame) {
+    gameLevel = GameLevel{mode, level, subLevel};
+    if (newGame && !PayEnergy()) return;
+    GameStateManager::Instance().Transition(AppState::GAME);
+}
+
+bool GameManager::PayEnergy() const {
+    const int required = GetLevelRequiredEnergy();
+    if (UserManager::Instance().GetEnergy() < required) {
+        UiManager::Instance().ShowToastMessage(
+            LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+        VDebug::LogError("Insufficient energy for starting the game.");
+        return false;
+    }
+    UserManager::Instance().ConsumeEnergy(required);
+    return true;
+}
+
+void GameManager::OnGamePreInit() {
+    state = State::LOADING;
+    const InGameSaveManager& saved = InGameSaveManager::Instance();
+    coinCount = saved.IsValid() ? float(saved.GetCoinCount()) : 0;
+    killCount = saved.IsValid() ? saved.GetKillCount() : 0;
+}
+
+void GameManager::OnGameInit() {
+    state = State::READY_TO_PLAY;
+    ResetMultiplier(coinStat, GameParameter::COIN, ModifierType::BOOSTER);
+}
+
+void GameManager::OnStart() {
+    state = State::PLAYING;
+    currentChapterRecordSurvivedSeconds = ChapterManager::Instance().GetCurrentChapterSurvivedSeconds();
+}
+
+void GameManager::OnWin() {
+    state = State::WON;
+    AudioManager::Sfx().Play("win");
+    AudioManager::Sfx().Play("confetti-burst");
+}
+
+void GameManager::OnRevive() {
+    state = State::PLAYING;
+    LevelController::Instance().Revive();
+}
+
+void GameManager::OnGameEnd() {
+    const int bossesKilled = StoryManager::Instance().GetCurrentBossesKilledCount();
+    EventManager::Call(Events::Game::MissionTaskDone(MissionType::BATTLE_ENEMY_KILL, killCount));
+    EventManager::Call(Events::Game::MissionTaskDone(MissionType::BATTLE_BOSS_KILL, bossesKilled));
+    state = State::ENDED;
+}
+
+void GameManager::AddCoin(int count) {
+    coinCount += CoinReceived() * float(count);
+    EventManager::Call(Events::Game::CoinCountChange(GetCoin()));
+}
+
+void GameManager::AddKill(int count) {
+    killCount += count;
+    EventManager::Call(Events::Game::KillCountChange(killCount));
+}
+
+int GameManager::GetPlayerAttack() const {
+    if (Harness().ShouldOverridePlayerPower()) return Harness().GetPlayerAttack();
+    const EquipmentManager& equipment = EquipmentManager::Instance();
+    return WithBonus(GetPlayerAttackBase() + equipment.GetAttackBase() + EvolveManager::Instance().GetAttackBase(),
+                     equipment.GetAttackFactor());
+}
+
+int GameManager::GetPlayerHealth() const {
+    if (Harness().ShouldOverridePlayerPower()) return Harness().GetPlayerHealth();
+    const EquipmentManager& equipment = EquipmentManager::Instance();
+    return WithBonus(GetPlayerHealthBase() + equipment.GetHealthBase() + EvolveManager::Instance().GetHealthBase(),
+                     equipment.GetHealthFactor());
+}
+
+int GameManager::GetPlayerPower() const {
+    const GameConfig& config = GameConfig::Get();
+    return Math::TruncateToInt(config.attackPowerCoefficient * float(GetPlayerAttack()) +
+                               config.healthPowerCoefficient * float(GetPlayerHealth()));
+}
+
+int GameManager::GetPlayerAttackBase() const {
+    return GameConfig::Get().attackBase;
+}
+
+int GameManager::GetPlayerHealthBase() const {
+    return GameConfig::Get().healthBase;
+}
+
+GameLevelManager* GameManager::GetLevelManager(GameMode mode) {
+    switch (mode) {
+    case GameMode::CHAPTER: return &ChapterManager::Instance();
+    case GameMode::TRIAL: return &TrialManager::Instance();
+    case GameMode::GOLD_PLANET: return &GoldPlanetManager::Instance();
+    }
+    VDebug::LogError(Format("Undefined manager: {0}", mode));
+    return nullptr;
+}
+
+GameLevelManager& GameManager::Provider() const {
+    if (GameLevelManager* provider = GetLevelManager(GetLevel().mode)) return *provider;
+    throw std::out_of_range("The run's mode has no levels.");
+}
+
+int GameManager::GetTotalLevelTries() {
+    int tries = 0;
+    for (const GameMode mode : EnumValues<GameMode>()) tries += GetLevelManager(mode)->GetTotalTries();
+    return tries;
+}
+
+int GameManager::GetLevelRequiredEnergy() const {
+    return Provider().GetRequiredEnergy();
+}
+
+ItemList GameManager::GetLevelRewards(bool victory) const {
+    return Provider().GetRewards(victory);
+}
+
+std::string GameManager::GetLevelTitle() const {
+    return Provider().GetTitle(GetLevel().level, GetLevel().subLevel);
+}
+
+int GameManager::GetLevelStoryIndex() const {
+    return Provider().GetStoryIndex();
+}
+
+int GameManager::GetLevelStoryVariationIndex() const {
+    return Provider().GetStoryVariationIndex();
+}
+
+int GameManager::GetLevelTries() const {
+    return Provider().GetTries();
+}
+
+EnvironmentType GameManager::GetEnvironmentType() const {
+    return Provider().GetEnvironmentType();
+}
+
+float GameManager::GetLevelEnemyAttackStart() const {
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyAttackStart() : Provider().GetEnemyAttackStart();
+}
+
+float GameManager::GetLevelEnemyAttackEnd() const {
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyAttackEnd() : Provider().GetEnemyAttackEnd();
+}
+
+float GameManager::GetLevelEnemyHealthStart() const {
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyHealthStart() : Provider().GetEnemyHealthStart();
+}
+
+float GameManager::GetLevelEnemyHealthEnd() const {
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyHealthEnd() : Provider().GetEnemyHealthEnd();
+}
+
+GameVictoryUiData GameManager::GetGameVictoryUiData() const {
+    return {.rewards = GetLevelRewards(true), .levelTitle = GetLevelTitle(), .killCount = killCount};
+}
+
+GameDefeatUiData GameManager::GetGameDefeatUiData() {
+    const int survivedSeconds = int(StoryManager::Instance().GetCurrentTime());
+    const int previousRecord = std::exchange(currentChapterRecordSurvivedSeconds,
+                                             ChapterManager::Instance().GetCurrentChapterSurvivedSeconds());
+    return {.rewards = GetLevelRewards(false),
+            .levelTitle = GetLevelTitle(),
+            .killCount = killCount,
+            .isRecord = previousRecord < survivedSeconds,
+            .survivedSeconds = survivedSeconds,
+            .recordSurvivedSeconds = currentChapterRecordSurvivedSeconds};
+}

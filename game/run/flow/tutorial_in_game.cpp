@@ -1,0 +1,105 @@
+#include "game/run/flow/tutorial_in_game.h"
+
+#include "engine/app/engine.h"
+#include "engine/app/time.h"
+#include "engine/tweens/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/input/input.h"
+#include "framework/core/input/v_joystick.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/save/game_save.h"
+#include "framework/services/funnels/journey.h"
+#include "game/data/events/game_state_events.h"
+#include "game/devtools/debug_manager.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/run/flow/timescale_manager.h"
+#include "game/run/level/xp_manager.h"
+
+REGISTER_COMPONENT(TutorialInGame);
+
+namespace {
+
+constexpr std::string_view TOUCH_PANEL = "Canvas/TutorialTouch";
+constexpr std::string_view MESSAGE_BOX = "Canvas/InGameMenu/MessageBox";
+constexpr float MESSAGE_DELAY = 1; // real seconds
+constexpr int LEVEL_TO_REACH = 2;
+
+CanvasGroup& Panel(std::string_view path) {
+    return UiManager::Instance().Object().Get<CanvasGroup>(path);
+}
+
+bool IsPointerDown() {
+    const auto isMoved = [](Stick stick) { return Engine::Input().StickPosition(stick) != Vec2(0); };
+    return isMoved(Stick::LEFT) || isMoved(Stick::RIGHT) || !std::ranges::all_of(Input::GetTouches(), &Touch::IsOver);
+}
+
+} // namespace
+
+void TutorialInGame::Start() {
+    ResourceManager::AddToLoadingQueue(this, &TutorialInGame::Load);
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TutorialInGame::Load);
+    EventManager::AddListener<Events::Progression::Start>(this, &TutorialInGame::OnStart);
+    EventManager::AddListener<Events::GameState::GameEnd>(this, &TutorialInGame::StopAllRoutines);
+}
+
+void TutorialInGame::Load() {
+    if (!GameSave::Exists(SAVE_FILE_NAME))
+        return SetState(DebugManager::Instance().ShouldSkipTutorial() ? TutorialState::END_STATE : TutorialState::TAP_TO_MOVE);
+    state = GameSave::ForReading(SAVE_FILE_NAME).ReadEnum(TutorialState::TAP_TO_MOVE);
+    if (!IsDeclared(state)) state = TutorialState::END_STATE;
+}
+
+void TutorialInGame::SetState(TutorialState newState) {
+    state = newState;
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteEnum(state);
+    save.Save(SAVE_FILE_NAME);
+}
+
+void TutorialInGame::Skip() {
+    StopAllRoutines();
+    SetState(TutorialState::END_STATE);
+}
+
+void TutorialInGame::OnStart() {
+    StopAllRoutines();
+    StartRoutine(Teach());
+}
+
+Routine TutorialInGame::Teach() {
+    // What a run that was left in mid-lesson has shown.
+    Ui::MakeInvisible(Panel(TOUCH_PANEL));
+    Ui::MakeInvisible(Panel(MESSAGE_BOX));
+    VJoystick::Show();
+    co_await NextFrame();
+    if (state == TutorialState::TAP_TO_MOVE) co_await TeachMoving();
+    if (state == TutorialState::COLLECT_GEMS) co_await TeachCollecting();
+}
+
+Routine TutorialInGame::TeachMoving() {
+    CanvasGroup& panel = Panel(TOUCH_PANEL);
+    Time::SetScale(0);
+    VJoystick::Hide();
+    Ui::MakeVisible(panel);
+    co_await Until(IsPointerDown);
+
+    if (!VJoystick::Down()) Log::Error("Pointer down but VJoystick reported otherwise.");
+    const TimescaleManager& timescale = TimescaleManager::Instance();
+    if (!timescale.IsPaused()) Time::SetScale(timescale.GetGameplayTimescale());
+    VJoystick::Show();
+    Ui::Hide(panel, true, false);
+    Journey::Send("InGameTutorial_Touch");
+    SetState(TutorialState::COLLECT_GEMS);
+}
+
+Routine TutorialInGame::TeachCollecting() {
+    CanvasGroup& panel = Panel(MESSAGE_BOX);
+    const Tween appearance = Tween::Timer(panel, MESSAGE_DELAY, [&panel] { Ui::Show(panel, false, true); }).RealTime();
+    while (XpManager::Instance().GetXpLevel() < LEVEL_TO_REACH) co_await NextFrame();
+
+    appearance.Kill();
+    Journey::Send("InGameTutorial_LevelUp");
+    if (Ui::IsActive(panel.Object())) Ui::Hide(panel, false, true);
+    SetState(TutorialState::END_STATE);
+}

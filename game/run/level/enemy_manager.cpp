@@ -1,0 +1,3 @@
+#include "game/run/level/enemy_manager.h"
+
+REGISTER_COMPONENT(EnemyManager);
