@@ -2,6 +2,7 @@
 
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
+#include "engine/core/log.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/events/event_manager.h"
@@ -9,7 +10,6 @@
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/game_save.h"
-#include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/devtools/debug_manager.h"
 #include "game/menus/shell/ui_manager.h"
@@ -45,7 +45,8 @@ void TutorialInGame::Start() {
 
 void TutorialInGame::Load() {
     if (!GameSave::Exists(SAVE_FILE_NAME))
-        return SetState(DebugManager::Instance().ShouldSkipTutorial() ? TutorialState::END_STATE : TutorialState::TAP_TO_MOVE);
+        return SetState(DebugManager::Instance().ShouldSkipTutorial() ? TutorialState::END_STATE
+                                                                      : TutorialState::TAP_TO_MOVE);
     state = GameSave::ForReading(SAVE_FILE_NAME).ReadEnum(TutorialState::TAP_TO_MOVE);
     if (!IsDeclared(state)) state = TutorialState::END_STATE;
 }
@@ -89,7 +90,6 @@ Routine TutorialInGame::TeachMoving() {
     if (!timescale.IsPaused()) Time::SetScale(timescale.GetGameplayTimescale());
     VJoystick::Show();
     Ui::Hide(panel, true, false);
-    Journey::Send("InGameTutorial_Touch");
     SetState(TutorialState::COLLECT_GEMS);
 }
 
@@ -99,7 +99,6 @@ Routine TutorialInGame::TeachCollecting() {
     while (XpManager::Instance().GetXpLevel() < LEVEL_TO_REACH) co_await NextFrame();
 
     appearance.Kill();
-    Journey::Send("InGameTutorial_LevelUp");
     if (Ui::IsActive(panel.Object())) Ui::Hide(panel, false, true);
     SetState(TutorialState::END_STATE);
 }

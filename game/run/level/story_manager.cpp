@@ -1,10 +1,10 @@
 #include "game/run/level/story_manager.h"
 
+#include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/time/game_time.h"
-#include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/devtools/debug_manager.h"
@@ -25,17 +25,18 @@ namespace {
 constexpr float WARNING_LEAD = 5;     // seconds before the wave
 constexpr float WARNING_DURATION = 3; // seconds
 constexpr float ZOOM_TOLERANCE = 0.001f;
-constexpr std::pair<const char*, float> MILESTONES[] = {{"Story_01_00", 60}, {"Story_03_00", 180}, {"Story_05_00", 300}};
 
 // A tick at `time` itself is still to come, so that each belongs to exactly one frame.
 int TicksBefore(const StoryConfig::Wave& wave, float time) {
     if (time <= wave.start) return 0;
-    return std::min(Math::CeilToInt((time - wave.start) / wave.interval), Math::FloorToInt(wave.duration / wave.interval) + 1);
+    return std::min(Math::CeilToInt((time - wave.start) / wave.interval),
+                    Math::FloorToInt(wave.duration / wave.interval) + 1);
 }
 
 void ShowWarning(bool isBoss) {
-    const std::string text = isBoss ? LocalizationUtils::GetLocalizedString("InGame", "warning-boss", "Boss Assault!")
-                                    : LocalizationUtils::GetLocalizedString("InGame", "warning-aliens", "Aliens Incoming!");
+    const std::string text =
+        isBoss ? LocalizationUtils::GetLocalizedString("InGame", "warning-boss", "Boss Assault!")
+               : LocalizationUtils::GetLocalizedString("InGame", "warning-aliens", "Aliens Incoming!");
     UiManager::Instance().Show<WarningGroup>(true, true, 1, {text, WARNING_DURATION});
 }
 
@@ -60,11 +61,6 @@ void StoryManager::Start() {
     EventManager::AddListener<Events::GameState::GameInit>(this, &StoryManager::OnGameInit);
     EventManager::AddListener<Events::Progression::Start>(this, &StoryManager::Resume);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &StoryManager::Pause);
-    for (const auto& milestone : MILESTONES) {
-        Journey::Add(milestone.first, [this, time = milestone.second] {
-            return GameStateManager::Instance().GetGameState() == AppState::GAME && GetCurrentTime() >= time;
-        });
-    }
 }
 
 void StoryManager::OnGameInit() {
@@ -91,7 +87,8 @@ void StoryManager::LoadStory(int storyIndex, int variationIndex) {
         const EnemyType enemyType = wave.GetEnemyType(story->variations.at(variationIndex));
         waves.push_back({&wave, enemyType, ::IsBoss(enemyType)});
     }
-    finalBoss = &*std::ranges::max_element(waves, {}, [](const Wave& wave) { return std::pair(wave.isBoss, wave.config->start); });
+    finalBoss = &*std::ranges::max_element(waves, {},
+                                           [](const Wave& wave) { return std::pair(wave.isBoss, wave.config->start); });
 }
 
 void StoryManager::Update() {
@@ -109,7 +106,8 @@ void StoryManager::Advance(const Wave& wave, float now) {
     const StoryConfig::Wave& config = *wave.config;
     const float warningTime = config.start - WARNING_LEAD;
     if ((wave.isBoss || config.waveWarning) && timer <= warningTime && warningTime < now) ShowWarning(wave.isBoss);
-    for (int due = TicksBefore(config, now) - TicksBefore(config, timer); due > 0; --due) Log::Guard([&] { Tick(wave); });
+    for (int due = TicksBefore(config, now) - TicksBefore(config, timer); due > 0; --due)
+        Log::Guard([&] { Tick(wave); });
 }
 
 void StoryManager::Tick(const Wave& wave) {
@@ -155,7 +153,8 @@ void StoryManager::CheatTime(int seconds) {
 int StoryManager::GetBossesCount(int storyIndex, int variationIndex) {
     const StoryConfig::Story& story = Config().GetStory(storyIndex);
     const StoryConfig::Variation& variation = story.variations.at(variationIndex);
-    return int(std::ranges::count_if(story.waves, [&](const auto& wave) { return ::IsBoss(wave.GetEnemyType(variation)); }));
+    return int(
+        std::ranges::count_if(story.waves, [&](const auto& wave) { return ::IsBoss(wave.GetEnemyType(variation)); }));
 }
 
 int StoryManager::GetCurrentBossesCount() const {
