@@ -17,14 +17,13 @@
 #include "framework/core/lifecycle/singleton.h"
 #include "game/data/items/item.h"
 #include "game/data/items/place.h"
-#include "game/data/liveops/crate_type.h"
 
 #include <map>
 #include <optional>
 #include <string>
 
 // The screens that grant their rewards when they close.
-enum class RewardScreen { REWARD, CRATE, LEVEL_UP };
+enum class RewardScreen { REWARD, LEVEL_UP };
 
 class InventoryManager final : public Component, public Singleton<InventoryManager> {
 public:
@@ -40,6 +39,8 @@ public:
     static void ShowRewards(const ItemList& items, Place place, std::optional<std::string> customTitle = {});
     static void ShowRewards(const ItemList& items, Place place, Vec3 sourcePosition,
                             std::optional<std::string> customTitle = {});
+    // With `quiet` it grants them at once, and else it shows them.
+    static void Give(const ItemList& items, Place place, bool quiet, std::optional<std::string> customTitle = {});
     // Sends particles to the menu's counters, from the middle of the screen or from a point in the world.
     static void ShowRewardParticles(const ItemList& items);
     static void ShowRewardParticles(const ItemList& items, Vec3 sourcePosition);

@@ -156,18 +156,21 @@ private:
     void Start() override;
     void LateUpdate() override;
     void Init();
+    static int FunctionValueOf(const Equipment& piece);
+    static int MaxLevelOf(const Equipment& piece);
     // Null, with an error, for an id that is not owned.
     Piece GetPiece(int id) const;
     std::vector<Piece> GetEquippedPieces() const;
     int Store(const Equipment& piece);
     int AddEquipmentInternal(EquipmentType type, EquipmentQuality quality);
-    void ConsumeBlueprintInternal(EquipmentCategory category, int amount);
+    void ChangeBlueprints(EquipmentCategory category, int change);
 
     void UpgradeInternal(Equipment& piece);
     // True when it bought a level.
     bool UpgradeInternalTo(int id, int level);
     void RecycleInternal(Equipment& piece, bool quiet);
     int MergeInternal(const Ids& ids);
+    void ShowMerge(EquipmentMergeMenuUiData& data, const Equipment& main, const Ids& selected) const;
 
     void Load();
     void InitFirstTime();

@@ -43,6 +43,7 @@ public:
     // With `cheat`, the bosses killed are the share `progress` of the timeline's.
     static ItemList GetRewardsInternal(int number, bool victory, bool cheat, float progress);
 
+    static std::string GetChapterName(int number);
     static int GetChapterCount();
     static int GetClampedChapterNumber(int number);
     // The selected chapter. Selecting does not ask whether it is locked.
@@ -69,6 +70,7 @@ public:
 
     // Counts and pays a run of the selected chapter that got as far as `progress`; 1 wins it.
     void CheatTry(float progress);
+    static void GrantCheatRewards(int number, float progress);
     void CheatClaim();
 
 private:

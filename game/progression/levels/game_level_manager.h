@@ -25,4 +25,8 @@ public:
     virtual int GetTotalTries() = 0;
     virtual std::string GetTitle(int level, int subLevel) = 0;
     virtual EnvironmentType GetEnvironmentType() = 0;
+
+protected:
+    // Beyond anything that play reaches. It keeps the sum of a damaged file's tries from overflowing.
+    static constexpr int MOST_STORED_TRIES = 1'000'000;
 };

@@ -53,7 +53,7 @@ private:
     TrialUiData* Find(int level, Difficulty difficulty);
 
     void OnGamePreInit();
-    void OnTrialInit();
+    void OnTrialInit(int level, int subLevel);
     void ApplyFactors() const;
     void OnTrialWin();
 
@@ -64,6 +64,6 @@ private:
     std::vector<TrialUiData> trialUiDatas;
     // The present run. A script can start a trial that has no record yet, which is played but not recorded.
     bool isTrial = false;
-    int runLevel = 0;
+    int runLevel = 1;
     Difficulty runDifficulty = Difficulty::EASY;
 };

@@ -1,0 +1,153 @@
+#include "game/progression/inventory_manager.h"
+
+#include "engine/ui/text.h"
+#include "framework/core/events/event_manager.h"
+#include "game/liveops_ui/rewards/ui_collectible_item_manager.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/equipment/equipment_manager.h"
+#include "game/progression/user_manager.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(InventoryManager);
+
+namespace {
+
+constexpr int PARTICLE_COUNT = 13;
+constexpr float DISPERSE_DISTANCE = 5;
+
+// Where the particles of one kind of reward fly. The paths lead down from the main menu.
+struct Counter {
+    ItemType type;
+    const char* icon;
+    const char* text; // null when it shows no number
+};
+
+constexpr Counter COUNTERS[] = {
+    {ItemType::GEM, "TopBar/Inventory/Gem/Icon", "TopBar/Inventory/Gem/Bar/Text"},
+    {ItemType::COIN, "TopBar/Inventory/Coin/Icon", "TopBar/Inventory/Coin/Bar/Text"},
+    {ItemType::XP, "TopBar/User/LevelBar/Level", nullptr},
+    {ItemType::ENERGY, "TopBar/Inventory/Energy/Icon", "TopBar/Inventory/Energy/Bar/Text"},
+    {ItemType::DAILY_XP, "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon", "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon/Text"},
+    {ItemType::WEEKLY_XP, "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon", "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon/Text"},
+    {ItemType::START_DAYS_XP, "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Icon", "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Text"},
+};
+
+SceneObject& CanvasObject() {
+    return UiManager::Instance().Object().Child("Canvas");
+}
+
+void DrawBlueprints(int count, ItemList& drawn) {
+    for (const auto& [category, share] : EquipmentManager::Instance().GetNextBlueprints(count))
+        drawn.push_back(std::make_shared<BlueprintItem>(category, share));
+}
+
+void DrawPieces(const EquipmentItem& item, ItemList& drawn) {
+    for (int left = item.count; left > 0; --left) {
+        const EquipmentType type = EquipmentManager::Instance().GetNextEquipment(item.special, EquipmentSet::UNKNOWN, item.equipmentCategory);
+        drawn.push_back(std::make_shared<EquipmentItem>(item.equipmentQuality, type));
+    }
+}
+
+void AddEquipmentItem(const EquipmentItem& item) {
+    EquipmentManager& equipment = EquipmentManager::Instance();
+    if (item.isMaterial)
+        equipment.AddUpgradeMaterial(item.equipmentCategory, item.equipmentQuality, item.count);
+    else
+        equipment.AddEquipment(item.equipmentType, item.equipmentQuality);
+}
+
+} // namespace
+
+void InventoryManager::Start() {
+    EventManager::AddListener<Events::Core::End>(this, &InventoryManager::GrantAllPendingRewards);
+    // They were earned by the account that has just been replaced.
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] { pending.clear(); });
+}
+
+ItemList InventoryManager::ProcessItems(const ItemList& items) {
+    ItemList processed;
+    for (const ItemPtr& item : items) {
+        if (item->type == ItemType::BLUEPRINT && item->As<BlueprintItem>().equipmentCategory == EquipmentCategory::UNKNOWN)
+            DrawBlueprints(item->count, processed);
+        else if (item->type == ItemType::EQUIPMENT && item->As<EquipmentItem>().equipmentType == EquipmentType::UNKNOWN)
+            DrawPieces(item->As<EquipmentItem>(), processed);
+        else
+            processed.push_back(item);
+    }
+    return processed;
+}
+
+void InventoryManager::AddItems(const ItemList& items, Place place, bool updateUiImmediately) {
+    // A screen that hears of the grant may rebuild the list that it passed.
+    for (const ItemPtr& item : ItemList(items))
+        if (item->giveToPlayer) AddItem(*item, place, updateUiImmediately);
+}
+
+void InventoryManager::AddItem(const Item& item, Place place, bool updateUiImmediately) {
+    UserManager& user = UserManager::Instance();
+    switch (item.type) {
+    case ItemType::NONE: return;
+    case ItemType::COIN: return user.AddCoin(item.count, place, updateUiImmediately);
+    case ItemType::GEM: return user.AddGem(item.count, place, updateUiImmediately);
+    case ItemType::EQUIPMENT: return AddEquipmentItem(item.As<EquipmentItem>());
+    case ItemType::BLUEPRINT: return EquipmentManager::Instance().AddBlueprint(item.As<BlueprintItem>().equipmentCategory, item.count);
+    case ItemType::COMMON_KEY: return user.AddCommonKey(item.count);
+    case ItemType::ELITE_KEY: return user.AddEliteKey(item.count);
+    case ItemType::XP: return user.AddXp(item.count);
+    case ItemType::ENERGY: return user.AddEnergy(item.count, updateUiImmediately);
+    default: throw std::out_of_range("Cannot grant an item of type " + EnumName(item.type));
+    }
+}
+
+void InventoryManager::ShowRewards(const ItemList& items, Place place, std::optional<std::string> customTitle) {
+    ShowRewards(items, place, CanvasObject().Position(), std::move(customTitle));
+}
+
+void InventoryManager::ShowRewards(const ItemList& items, Place place, Vec3 sourcePosition, std::optional<std::string> customTitle) {
+    HoldRewards(RewardScreen::REWARD, items, place);
+    UiManager::Instance().ShowRewardMenu(items, place, sourcePosition, std::move(customTitle));
+}
+
+void InventoryManager::Give(const ItemList& items, Place place, bool quiet, std::optional<std::string> customTitle) {
+    if (quiet)
+        AddItems(items, place, true);
+    else
+        ShowRewards(items, place, std::move(customTitle));
+}
+
+void InventoryManager::ShowRewardParticles(const ItemList& items) {
+    ShowRewardParticles(items, CanvasObject().Position());
+}
+
+void InventoryManager::ShowRewardParticles(const ItemList& items, Vec3 sourcePosition) {
+    for (const ItemPtr& item : items) {
+        const Counter* counter = std::ranges::find(COUNTERS, item->type, &Counter::type);
+        if (counter == std::end(COUNTERS)) continue;
+
+        const SceneObject& menu = CanvasObject().Child("MainMenu");
+        Text* text = counter->text ? &menu.Get<Text>(counter->text) : nullptr;
+        const std::string suffix = item->type == ItemType::ENERGY ? Format("/{0}", UserManager::Instance().GetMaxEnergy()) : "";
+        UiCollectibleItemManager::Instance().AddEffect(item->type, CanvasObject().Child("UIEffects"), PARTICLE_COUNT, sourcePosition, DISPERSE_DISTANCE, menu.Child(counter->icon), text, item->count, suffix);
+    }
+}
+
+void InventoryManager::HoldRewards(RewardScreen screen, ItemList items, Place place) {
+    GrantPendingRewards(screen, true);
+    Instance().pending[screen] = {std::move(items), place};
+}
+
+bool InventoryManager::GrantPendingRewards(RewardScreen screen, bool updateUiImmediately) {
+    // Taken out first, so that nothing which hears of the grant can have it repeated.
+    const auto rewards = Instance().pending.extract(screen);
+    if (rewards) AddItems(rewards.mapped().items, rewards.mapped().place, updateUiImmediately);
+    return !rewards.empty();
+}
+
+void InventoryManager::OnAppPause(bool paused) {
+    if (paused) GrantAllPendingRewards();
+}
+
+void InventoryManager::GrantAllPendingRewards() {
+    while (!pending.empty()) GrantPendingRewards(pending.begin()->first, true);
+}

@@ -1,0 +1,323 @@
+#include "game/progression/levels/chapter_manager.h"
+
+#include "engine/core/strings.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/localization/localization_utils.h"
+#include "framework/core/logging/v_debug.h"
+#include "framework/core/save/game_save.h"
+#include "framework/services/funnels/journey.h"
+#include "framework/services/funnels/query.h"
+#include "game/data/events/game_state_events.h"
+#include "game/data/events/progression_events.h"
+#include "game/data/progression/chapter_config.h"
+#include "game/menus/popups/chapter_unlock_menu.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/inventory_manager.h"
+#include "game/progression/levels/chapter_chests.h"
+#include "game/progression/mission_reports.h"
+#include "game/progression/unlock_manager.h"
+#include "game/run/environment/environment_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "game/run/level/difficulty_manager.h"
+#include "game/run/level/story_manager.h"
+#include "game/run/save/in_game_save_manager.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(ChapterManager);
+
+namespace {
+
+constexpr int POP_UP_PRIORITY = 5000;
+constexpr int CHESTS_UNLOCK_SECONDS = 300;
+
+int Positive(int number) {
+    VDebug::Assert(number > 0, "Chapter number must be greater than zero");
+    return number;
+}
+
+bool IsChapter(int number) {
+    return number == ChapterManager::GetClampedChapterNumber(number);
+}
+
+bool CheckIsChapter(int number) {
+    if (!IsChapter(number)) VDebug::LogError(Format("Chapter Number is not valid: {0}", number));
+    return IsChapter(number);
+}
+
+const ChapterConfig::Chapter& ConfigOf(int number) {
+    return ChapterConfig::Get().GetChapter(Positive(number));
+}
+
+float TotalTimeOf(int number) {
+    return StoryManager::GetTotalTime(ConfigOf(number).storyIndex);
+}
+
+std::string TextOf(int number, std::string_view suffix, std::string_view fallback) {
+    return LocalizationUtils::GetLocalizedString("Levels", Strings::ToLower(ConfigOf(number).name).append(suffix), fallback);
+}
+
+// The chests that follow one another from `chest` in one direction, the nearest first.
+std::vector<ChapterChest> Neighbours(ChapterChest chest, ChapterChest (*step)(const ChapterChest&)) {
+    std::vector<ChapterChest> chests(ChapterConfig::Get().chapterChestOffset);
+    for (ChapterChest& neighbour : chests) neighbour = chest = step(chest);
+    return chests;
+}
+
+} // namespace
+
+void ChapterManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &ChapterManager::Init, After<StoryManager>());
+    EventManager::AddListener<Events::GameState::GamePreInit>(this, &ChapterManager::OnGamePreInit);
+    EventManager::AddListener<Events::Progression::Win>(this, [this] {
+        if (isChapter) OnChapterWin();
+    });
+    EventManager::AddListener<Events::Progression::Fail>(this, [this] {
+        if (isChapter) OnChapterFail(StoryManager::Instance().GetCurrentTime());
+    });
+    EventManager::AddListener<Events::GameState::UiInit>(this, &ChapterManager::QueueUnlockPopUp);
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &ChapterManager::Load);
+}
+
+void ChapterManager::Init() {
+    const auto hasEarnedChests = [this] { return GetCompletedChapterCount() > 0 || GetChapterSurvivedSeconds(1) > CHESTS_UNLOCK_SECONDS; };
+    UnlockManager::AddUnlockable(Unlockable::CHAPTER_CHEST, hasEarnedChests, "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/ChapterChestButton/Icon");
+    Load();
+    AddFunnels();
+}
+
+void ChapterManager::AddFunnels() {
+    const QueryState notWon{"not-won-chapter-1", [this] { return GetUnlockedChapterCount() == 1; }};
+    Query::Add("not-won-ch-1-after-5-tries", {{"5-tries", [this] { return GetTotalTries() > 4; }}, notWon});
+    Query::Add("not-won-ch-1-after-10-tries", {{"10-tries", [this] { return GetTotalTries() > 9; }}, notWon});
+    Query::Add("not-collected-ch-chest-before-ch-2",
+               {{"start-ch-2", [this] { return GetChapterTries(2) > 0; }},
+                {"3-ch-chests-not-collected", [this] { return GetNextChestToClaim().chapterNumber == 1; }},
+                {"no-ch-chest-collected", [this] { return GetChapter(1).claimedChests == 0; }}});
+}
+
+int ChapterManager::GetStoryIndex() { return GetChapterStoryIndex(chapterNumber); }
+
+int ChapterManager::GetStoryVariationIndex() { return GetChapterStoryVariationIndex(chapterNumber); }
+
+float ChapterManager::GetEnemyAttackStart() { return GetChapterEnemyAttackStart(chapterNumber); }
+
+float ChapterManager::GetEnemyHealthStart() { return GetChapterEnemyHealthStart(chapterNumber); }
+
+float ChapterManager::GetEnemyAttackEnd() { return GetChapterEnemyAttackEnd(chapterNumber); }
+
+float ChapterManager::GetEnemyHealthEnd() { return GetChapterEnemyHealthEnd(chapterNumber); }
+
+ItemList ChapterManager::GetRewards(bool victory) { return GetRewardsInternal(chapterNumber, victory, false, 0); }
+
+int ChapterManager::GetRequiredEnergy() { return ChapterConfig::Get().requiredEnergy; }
+
+int ChapterManager::GetTries() { return GetChapterTries(chapterNumber); }
+
+int ChapterManager::GetTotalTries() {
+    int total = 0;
+    for (const auto& [number, chapter] : chapters) total += chapter.tries;
+    return total;
+}
+
+std::string ChapterManager::GetTitle(int level, int /*subLevel*/) {
+    return LocalizationUtils::GetLocalizedString("Levels", "chapter-title", Format("Chapter {0}", level), Named("chapter", level));
+}
+
+EnvironmentType ChapterManager::GetEnvironmentType() { return GetChapterEnvironmentType(chapterNumber); }
+
+int ChapterManager::GetChapterStoryIndex(int number) { return ConfigOf(number).storyIndex; }
+
+int ChapterManager::GetChapterStoryVariationIndex(int number) { return ConfigOf(number).variationIndex; }
+
+float ChapterManager::GetChapterEnemyAttackStart(int number) { return DifficultyManager::Instance().GetEnemyAttackStart(Positive(number)); }
+
+float ChapterManager::GetChapterEnemyHealthStart(int number) { return DifficultyManager::Instance().GetEnemyHealthStart(Positive(number)); }
+
+float ChapterManager::GetChapterEnemyAttackEnd(int number) { return DifficultyManager::Instance().GetEnemyAttackEnd(Positive(number)); }
+
+float ChapterManager::GetChapterEnemyHealthEnd(int number) { return DifficultyManager::Instance().GetEnemyHealthEnd(Positive(number)); }
+
+EnvironmentType ChapterManager::GetChapterEnvironmentType(int number) { return ConfigOf(number).environmentType; }
+
+ItemList ChapterManager::GetRewardsInternal(int number, bool victory, bool cheat, float progress) {
+    ItemList rewards;
+    const auto add = [&](ItemType type, int count) {
+        if (count != 0) rewards.push_back(InventoryManager::GetItem(type, count));
+    };
+
+    const int bosses = StoryManager::GetBossesCount(GetChapterStoryIndex(number), GetChapterStoryVariationIndex(number));
+    add(ItemType::COIN, GameManager::Instance().GetCoin());
+    add(ItemType::BLUEPRINT, cheat ? Math::TruncateToInt(static_cast<float>(bosses) * progress) : StoryManager::Instance().GetCurrentBossesKilledCount());
+    for (const ChapterConfig::Reward& row : ChapterConfig::Get().rewards) add(row.type, row.GetCount(number) / (victory ? 1 : 2));
+    return InventoryManager::ProcessItems(rewards);
+}
+
+std::string ChapterManager::GetChapterName(int number) { return TextOf(number, ".title", ConfigOf(number).name); }
+
+int ChapterManager::GetChapterCount() { return ChapterConfig::Get().GetChapterCount(); }
+
+int ChapterManager::GetClampedChapterNumber(int number) { return std::clamp(number, 1, GetChapterCount()); }
+
+void ChapterManager::SetChapterNumber(int number) {
+    if (!CheckIsChapter(number)) return;
+    chapterNumber = number;
+    Save();
+    EventManager::Call<Events::Game::ChapterChanged>();
+}
+
+int ChapterManager::GetChapterCountPassedFrom(ChapterState state) const {
+    return static_cast<int>(std::ranges::count_if(chapters, [&](const auto& entry) { return entry.second.state >= state; }));
+}
+
+int ChapterManager::GetChapterSurvivedSeconds(int number) {
+    return Math::TruncateToInt(GetChapter(number).survivedSeconds);
+}
+
+ChapterManager::Chapter& ChapterManager::GetChapter(int number) {
+    if (!chapters.Contains(Positive(number))) {
+        chapters[number] = {};
+        Save();
+    }
+    return chapters.At(number);
+}
+
+std::optional<ChapterUiData> ChapterManager::GetChapterUiData(int number) {
+    if (!CheckIsChapter(number)) return std::nullopt;
+    return BuildUiData(number);
+}
+
+ChapterUiData ChapterManager::BuildUiData(int number) {
+    const ChapterConfig::Chapter& config = ConfigOf(number);
+    return {
+        .number = number,
+        .name = GetChapterName(number),
+        .description = TextOf(number, ".description", config.description),
+        .icon = config.icon,
+        .planet = config.planet,
+        .totalTime = TotalTimeOf(number),
+        .survivedTime = GetChapterSurvivedSeconds(number),
+        .isLocked = GetChapter(number).state == ChapterState::LOCKED,
+    };
+}
+
+void ChapterManager::OnGamePreInit() {
+    isChapter = GameManager::Instance().GetLevel().mode == GameMode::CHAPTER;
+    // For every mode: by now each knows its level, and the arena's builders are still to come.
+    EnvironmentManager::Instance().OnGamePreInit();
+    if (isChapter) OnChapterInit();
+}
+
+void ChapterManager::OnChapterInit() {
+    if (!InGameSaveManager::Instance().IsValid()) {
+        ++GetChapter(chapterNumber).tries;
+        Save();
+    }
+    ReportTaskDone(MissionType::BATTLE_CHAPTER_PLAY);
+    ReportStatReached(MissionType::CHAPTER_TRY, GetTotalTries());
+}
+
+void ChapterManager::OnChapterWin() {
+    if (GetChapter(chapterNumber).state == ChapterState::UNLOCKED) {
+        ReportTaskDone(MissionType::BATTLE_CHAPTER_CLEAR);
+        Chapter& won = GetChapter(chapterNumber);
+        won.state = ChapterState::COMPLETED;
+        won.survivedSeconds = TotalTimeOf(chapterNumber);
+        ReportStatReached(MissionType::CHAPTER_CLEAR, GetCompletedChapterCount());
+    }
+    if (const int next = chapterNumber + 1; IsChapter(next) && GetChapter(next).state == ChapterState::LOCKED) {
+        GetChapter(next).state = ChapterState::UNLOCKED;
+        chapterNumber = next;
+    }
+    Save();
+}
+
+void ChapterManager::OnChapterFail(float timer) {
+    float& record = GetChapter(chapterNumber).survivedSeconds;
+    record = std::max(record, std::trunc(timer));
+    Save();
+}
+
+void ChapterManager::QueueUnlockPopUp() {
+    const int unlocked = GetUnlockedChapterCount();
+    if (lastChapterUnlockShown >= unlocked) return;
+    UiManager::Instance().ShowStackable<ChapterUnlockMenu>(BuildUiData(unlocked), POP_UP_PRIORITY, [this] {
+        lastChapterUnlockShown = GetUnlockedChapterCount();
+        Save();
+    });
+}
+
+ChapterChest ChapterManager::GetNextChestToClaim() {
+    int lowest = 0;
+    for (const auto& [number, chapter] : chapters) {
+        const bool hasChestsLeft = chapter.state == ChapterState::UNLOCKED || chapter.state == ChapterState::COMPLETED;
+        if (hasChestsLeft && (lowest == 0 || number < lowest)) lowest = number;
+    }
+    if (lowest == 0) return {};
+
+    // The timeline may have had more chests when these were claimed.
+    int& claimed = GetChapter(lowest).claimedChests;
+    if (claimed >= ChapterChests::Count(lowest)) {
+        claimed = ChapterChests::Count(lowest) - 1;
+        Save();
+    }
+    return ChapterChests::Get(lowest, claimed + 1);
+}
+
+bool ChapterManager::IsClaimable(const ChapterChest& chest) {
+    if (chest.chapterNumber == 0) return false;
+    const Chapter& chapter = GetChapter(chest.chapterNumber);
+    // Only the chapter's next chest: a screen's old snapshot must not pay twice.
+    if (chest.chestNumber != chapter.claimedChests + 1) return false;
+    if (chapter.state == ChapterState::COMPLETED) return true;
+    return !chest.isFinal && chapter.survivedSeconds > static_cast<float>(chest.minute * 60 + 1);
+}
+
+ChapterChestUiData ChapterManager::GetChapterChestUiData() {
+    const ChapterChest chest = GetNextChestToClaim();
+    const bool allClaimed = chest.chapterNumber == 0;
+    ChapterChestUiData data{
+        .previousChests = Neighbours(allClaimed ? ChapterChests::Last(GetChapterCount()) : chest, ChapterChests::Previous),
+        .currentChest = chest,
+        .nextChests = Neighbours(chest, ChapterChests::Next),
+        .rewards = ChapterChests::Rewards(chest),
+        .claimPossible = IsClaimable(chest),
+        .claimPressed = [this, chest] { ClaimPressed(chest.chapterNumber, chest.chestNumber, false); },
+    };
+    std::ranges::reverse(data.previousChests);
+    return data;
+}
+
+void ChapterManager::ClaimPressed(int number, int chestNumber, bool quiet) {
+    const ChapterChest chest = ChapterChests::Get(number, chestNumber);
+    if (!IsClaimable(chest)) return;
+
+    ++GetChapter(number).claimedChests;
+    if (chest.isFinal) GetChapter(number).state = ChapterState::CLAIMED;
+    InventoryManager::Give(InventoryManager::ProcessItems(ChapterChests::Rewards(chest)), Place::CHAPTER_CHEST, quiet);
+    EventManager::Call<Events::Game::ChapterChestChanged>();
+    Save();
+    Journey::Send("ChapterChest");
+}
+
+void ChapterManager::CheatTry(float progress) {
+    const bool victory = progress == 1;
+    OnChapterInit();
+    if (victory)
+        OnChapterWin();
+    else
+        OnChapterFail(TotalTimeOf(chapterNumber) * progress);
+    GrantCheatRewards(chapterNumber, progress);
+    EventManager::Call<Events::Game::ChapterChanged>();
+}
+
+void ChapterManager::GrantCheatRewards(int number, float progress) {
+    const bool victory = progress == 1;
+    InventoryManager::AddItems(GetRewardsInternal(number, victory, true, progress), victory ? Place::GAME_WIN_REWARD : Place::GAME_LOSE_REWARD, true);
+}
+
+void ChapterManager::CheatClaim() {
+    if (!UnlockManager::IsUnlocked(Unlockable::CHAPTER_CHEST)) return;
+    for (ChapterChest chest = GetNextChestToClaim(); IsClaimable(chest); chest = GetNextChestToClaim())
+        ClaimPressed(chest.chapterNumber, chest.chestNumber, true);
+}

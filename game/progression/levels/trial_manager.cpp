@@ -1,0 +1,233 @@
+#include "game/progression/levels/trial_manager.h"
+
+#include "engine/core/log.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/localization/localization_utils.h"
+#include "framework/core/save/game_save.h"
+#include "game/data/events/game_state_events.h"
+#include "game/data/events/progression_events.h"
+#include "game/data/progression/chapter_config.h"
+#include "game/data/stats/stat_manager.h"
+#include "game/data/utils/game_utils.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/inventory_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/unlock_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "game/run/save/in_game_save_manager.h"
+
+REGISTER_COMPONENT(TrialManager);
+
+namespace {
+
+bool IsWon(const TrialUiData& record) {
+    return record.playState >= TrialPlayState::COMPLETE;
+}
+
+void SetFactor(NamedEnum auto parameter, float factor) {
+    StatManager::Get(parameter, ModifierType::TRIAL)->Set(ParameterType::FACTOR, GameUtils::GetStatFactor(factor));
+}
+
+} // namespace
+
+void TrialManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &TrialManager::Init, After<ChapterManager>());
+    EventManager::AddListener<Events::Core::Init>(this, &TrialManager::InitializeTrialUiDatas);
+    EventManager::AddListener<Events::GameState::GamePreInit>(this, &TrialManager::OnGamePreInit);
+    EventManager::AddListener<Events::GameState::GameInit>(this, [this] {
+        if (isTrial) ApplyFactors();
+    });
+    EventManager::AddListener<Events::Progression::Win>(this, [this] {
+        if (isTrial) OnTrialWin();
+    });
+    // The chapters hear of a cloud copy after this, so missing records wait for the restart that follows it.
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TrialManager::Load);
+}
+
+void TrialManager::Init() {
+    UnlockManager::AddUnlockable(Unlockable::CHALLENGES, [] { return ChapterManager::Instance().GetCompletedChapterCount() > 1; }, "Canvas/MainMenu/BottomBar/Buttons/TrialsButton/Contents/IconParent/Icon");
+    Load();
+    InitializeTrialUiDatas();
+}
+
+void TrialManager::InitializeTrialUiDatas() {
+    const int due = ChapterManager::Instance().GetCompletedChapterCount() * DIFFICULTY_COUNT;
+    if (std::ssize(trialUiDatas) >= due) return;
+    while (std::ssize(trialUiDatas) < due) AppendRecord();
+    SaveAndCall();
+}
+
+// The record that comes next by position, as it is before its first run.
+TrialUiData& TrialManager::AppendRecord() {
+    const auto position = static_cast<int>(trialUiDatas.size());
+    const int level = position / DIFFICULTY_COUNT + 1;
+    const auto difficulty = static_cast<Difficulty>(position % DIFFICULTY_COUNT + 1);
+    const bool open = difficulty == Difficulty::EASY || IsWon(trialUiDatas.back());
+    return trialUiDatas.emplace_back(TrialUiData{
+        .level = level,
+        .playState = open ? PlayState::UNLOCK : PlayState::LOCK,
+        .icon = ChapterConfig::Get().GetChapter(level).icon,
+        .title = ChapterManager::GetChapterName(level),
+        .trial = TrialConfig::Get().GetTrial(difficulty),
+        .claimPressed = [this, level, difficulty] { ClaimPressed(level, difficulty, false); },
+    });
+}
+
+const TrialUiData* TrialManager::GetTrialUiData(int level, Difficulty difficulty) const {
+    const auto record = std::ranges::find_if(trialUiDatas, [&](const TrialUiData& each) { return each.level == level && each.Difficulty() == difficulty; });
+    return record == trialUiDatas.end() ? nullptr : &*record;
+}
+
+TrialUiData* TrialManager::Find(int level, Difficulty difficulty) {
+    return const_cast<TrialUiData*>(GetTrialUiData(level, difficulty));
+}
+
+int TrialManager::GetStoryIndex() { return ChapterManager::GetChapterStoryIndex(runLevel); }
+
+int TrialManager::GetStoryVariationIndex() { return ChapterManager::GetChapterStoryVariationIndex(runLevel); }
+
+float TrialManager::GetEnemyAttackStart() { return ChapterManager::GetChapterEnemyAttackStart(runLevel); }
+
+float TrialManager::GetEnemyHealthStart() { return ChapterManager::GetChapterEnemyHealthStart(runLevel); }
+
+float TrialManager::GetEnemyAttackEnd() { return ChapterManager::GetChapterEnemyAttackEnd(runLevel); }
+
+float TrialManager::GetEnemyHealthEnd() { return ChapterManager::GetChapterEnemyHealthEnd(runLevel); }
+
+ItemList TrialManager::GetRewards(bool victory) { return ChapterManager::GetRewardsInternal(runLevel, victory, false, 0); }
+
+int TrialManager::GetRequiredEnergy() { return TrialConfig::Get().requiredEnergy; }
+
+int TrialManager::GetTries() {
+    const TrialUiData* record = Find(runLevel, runDifficulty);
+    return record ? record->tries : 0;
+}
+
+int TrialManager::GetTotalTries() {
+    int total = 0;
+    for (const TrialUiData& record : trialUiDatas) total += record.tries;
+    return total;
+}
+
+std::string TrialManager::GetTitle(int level, int subLevel) {
+    return LocalizationUtils::GetLocalizedString("Levels", "challenge-title", Format("Challenge {0}-{1}", level, subLevel), Named("level", level), Named("sublevel", subLevel));
+}
+
+EnvironmentType TrialManager::GetEnvironmentType() { return ChapterManager::GetChapterEnvironmentType(runLevel); }
+
+void TrialManager::OnGamePreInit() {
+    const GameLevel level = GameManager::Instance().GetLevel();
+    isTrial = level.mode == GameMode::TRIAL;
+    if (isTrial) OnTrialInit(level.level, level.subLevel);
+
+    const bool dark = isTrial && TrialConfig::Get().GetTrial(runDifficulty).eternalDarkness;
+    UiManager::Instance().Object().Child("Canvas/InGameMenu/Darkness").SetActive(dark);
+}
+
+void TrialManager::OnTrialInit(int level, int subLevel) {
+    runLevel = level;
+    runDifficulty = static_cast<Difficulty>(subLevel);
+    TrialUiData* record = Find(runLevel, runDifficulty);
+    if (!record || InGameSaveManager::Instance().IsValid()) return;
+    ++record->tries;
+    Save();
+}
+
+void TrialManager::ApplyFactors() const {
+    const TrialConfig::Trial trial = TrialConfig::Get().GetTrial(runDifficulty);
+    SetFactor(GameParameter::XP_SPAWNED, trial.itemSpawnFactor);
+    SetFactor(GameParameter::COLLECTIBLE_SPAWNED, trial.itemSpawnFactor);
+    SetFactor(BaseEnemyParameter::ENEMY_MAX_HEALTH, trial.enemyHPFactor);
+    SetFactor(BaseEnemyParameter::BOSS_MAX_HEALTH, trial.bossHPFactor);
+    SetFactor(BaseEnemyParameter::ENEMY_ATTACK, trial.enemyAttackFactor);
+    SetFactor(BaseEnemyParameter::BOSS_ATTACK, trial.enemyAttackFactor);
+    SetFactor(BaseEnemyParameter::ENEMY_SPEED, trial.enemySpeedFactor);
+    SetFactor(BaseEnemyParameter::BOSS_SPEED, trial.enemySpeedFactor);
+}
+
+void TrialManager::OnTrialWin() {
+    TrialUiData* record = Find(runLevel, runDifficulty);
+    if (!record || IsWon(*record)) return;
+    record->playState = PlayState::COMPLETE;
+    if (TrialUiData* harder = Find(runLevel, static_cast<Difficulty>(static_cast<int>(runDifficulty) + 1)))
+        harder->playState = std::max(harder->playState, PlayState::UNLOCK);
+    SaveAndCall();
+}
+
+bool TrialManager::IsAnyUnclaimedRewardAvailable() const {
+    return std::ranges::count(trialUiDatas, PlayState::COMPLETE, &TrialUiData::playState) > 0;
+}
+
+void TrialManager::ClaimPressed(int level, Difficulty difficulty, bool quiet) {
+    TrialUiData* record = Find(level, difficulty);
+    const PlayState state = record ? record->playState : PlayState::LOCK;
+    if (state != PlayState::COMPLETE) return Log::Error(Format("You can not claim the reward for this trial.\n Trial state: {0}", state));
+
+    record->playState = PlayState::CLAIMED;
+    InventoryManager::Give({InventoryManager::GetItem(ItemType::GEM, record->RewardedGem())}, Place::TRIAL, quiet);
+    SaveAndCall();
+}
+
+std::pair<int, int> TrialManager::CheatGetFirstUnlockedTrial() {
+    InitializeTrialUiDatas();
+    const auto record = std::ranges::find(trialUiDatas, PlayState::UNLOCK, &TrialUiData::playState);
+    if (record == trialUiDatas.end()) return {0, 0};
+    return {record->level, static_cast<int>(record->Difficulty())};
+}
+
+void TrialManager::CheatTry(int level, int subLevel, float progress) {
+    OnTrialInit(level, subLevel);
+    if (progress == 1) OnTrialWin();
+    ChapterManager::GrantCheatRewards(level, progress);
+    EventManager::Call<Events::Game::TrialChanged>();
+}
+
+void TrialManager::CheatClaim() {
+    for (const TrialUiData& record : trialUiDatas)
+        if (record.playState == PlayState::COMPLETE) ClaimPressed(record.level, record.Difficulty(), true);
+}
+
+// A stored record that does not belong in its place is rebuilt there. Chapters after the last sound record are dropped.
+void TrialManager::Load() {
+    trialUiDatas.clear();
+    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
+
+    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
+    const int chapterCount = std::clamp(save.ReadInt(0), 0, ChapterManager::GetChapterCount());
+    int soundChapters = 0;
+    bool repaired = false;
+    while (std::ssize(trialUiDatas) < chapterCount * DIFFICULTY_COUNT) {
+        TrialUiData& record = AppendRecord();
+        const int level = save.ReadInt(0);
+        const auto difficulty = save.ReadEnum(Difficulty{});
+        const auto playState = save.ReadEnum(PlayState::LOCK);
+        const int tries = save.GetVersion() == 0 ? 0 : save.ReadInt(0);
+        if (level != record.level || difficulty != record.Difficulty() || !IsDeclared(playState)) continue;
+
+        // One that stayed locked behind a won trial could never be opened.
+        record.playState = std::max(record.playState, playState);
+        record.tries = std::clamp(tries, 0, MOST_STORED_TRIES);
+        repaired |= record.tries != tries;
+        soundChapters = level;
+    }
+    trialUiDatas.resize(soundChapters * DIFFICULTY_COUNT);
+    if (repaired) Save();
+}
+
+void TrialManager::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteInt(static_cast<int>(trialUiDatas.size()) / DIFFICULTY_COUNT);
+    for (const TrialUiData& record : trialUiDatas) {
+        save.WriteInt(record.level);
+        save.WriteEnum(record.Difficulty());
+        save.WriteEnum(record.playState);
+        save.WriteInt(record.tries);
+    }
+    save.Save(SAVE_FILE_NAME);
+}
+
+void TrialManager::SaveAndCall() const {
+    Save();
+    EventManager::Call<Events::Game::TrialChanged>();
+}

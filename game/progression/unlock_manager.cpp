@@ -1,0 +1,122 @@
+#include "game/progression/unlock_manager.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/logging/v_debug.h"
+#include "framework/core/save/game_save.h"
+#include "game/data/events/game_state_events.h"
+#include "game/data/events/progression_events.h"
+#include "game/menus/popups/unlock_menu.h"
+#include "game/menus/shell/ui_manager.h"
+
+REGISTER_COMPONENT(UnlockManager);
+
+namespace {
+
+constexpr float POLL_INTERVAL = 0.1f; // real seconds
+constexpr int POP_UP_PRIORITY = 3000;
+
+// Features that have no screen in this game. The menus may ask about them, and find them locked.
+constexpr const char* ALWAYS_LOCKED[] = {
+    Unlockable::EQUIPMENT, Unlockable::SHOP, Unlockable::DAILY_SHOP, Unlockable::RECON, Unlockable::QUICK_EARNINGS,
+    Unlockable::LIFTOFF_EVENT, Unlockable::MONTHLY_CHIP, Unlockable::TREASURE_VAULT, Unlockable::DAILY_EVENTS, Unlockable::MISSIONS,
+};
+
+bool Contains(const std::vector<std::string>& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+} // namespace
+
+void UnlockManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &UnlockManager::Init);
+    EventManager::AddListener<Events::GameState::UiInit>(this, &UnlockManager::CheckForUnlock);
+    EventManager::AddListener<Events::GameState::UiEnd>(this, [this] { polling.Stop(); });
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UnlockManager::Load);
+}
+
+void UnlockManager::Init() {
+    for (const char* name : ALWAYS_LOCKED) AddUnlockable(name, [] { return false; }, "");
+    Load();
+}
+
+void UnlockManager::AddUnlockable(UnlockData unlockable) {
+    VDebug::Assert(bool(unlockable.targetGetter), "Target getter is null");
+    if (!VDebug::Assert(bool(unlockable.condition), "Condition is null")) return;
+
+    auto& unlockables = Instance().unlockables;
+    const std::string name = unlockable.title;
+    if (VDebug::Assert(!unlockables.Contains(name), Format("Unlockable \"{0}\" is already registered", name)))
+        unlockables[name] = std::move(unlockable);
+}
+
+void UnlockManager::AddUnlockable(std::string name, std::function<bool()> condition, const std::string& iconPath) {
+    const auto icon = [iconPath]() -> SceneObject& { return UiManager::Instance().Object().Child(iconPath); };
+    AddUnlockable({
+        .title = std::move(name),
+        .condition = std::move(condition),
+        .targetGetter = [icon] { return &icon().Get<Image>(); },
+        .uiPositionGetter = [icon] { return Vec2(icon().Position()); },
+        .uiSizeDeltaGetter = [icon] { return icon().Get<RectTransform>().GetSize(); },
+    });
+}
+
+bool UnlockManager::IsUnlocked(std::string_view name) {
+    const UnlockData* unlockable = Instance().unlockables.Find(name);
+    if (!unlockable) VDebug::LogError(Format("Unlockable \"{0}\" not found", name));
+    return unlockable && unlockable->condition();
+}
+
+bool UnlockManager::IsUnlockShown(std::string_view name) {
+    return Contains(Instance().shownUnlocks, name);
+}
+
+bool UnlockManager::IsUnlockQueued(std::string_view name) {
+    return Contains(Instance().queuedUnlocks, name);
+}
+
+void UnlockManager::CheckForUnlock() {
+    // The restart that led here has emptied the pop-up queue.
+    queuedUnlocks.clear();
+    polling.Stop();
+    polling = StartRoutine(Poll());
+}
+
+Routine UnlockManager::Poll() {
+    for (;;) {
+        QueueNewUnlocks();
+        co_await RealSeconds(POLL_INTERVAL);
+    }
+}
+
+void UnlockManager::QueueNewUnlocks() {
+    for (const auto& [name, unlockable] : unlockables) {
+        if (IsUnlockShown(name) || IsUnlockQueued(name) || !unlockable.condition()) continue;
+        queuedUnlocks.push_back(name);
+        UiManager::Instance().ShowStackable<UnlockMenu>(unlockable, POP_UP_PRIORITY, [this, shown = name] { OnUnlockableShown(shown); });
+    }
+}
+
+void UnlockManager::OnUnlockableShown(const std::string& name) {
+    shownUnlocks.push_back(name);
+    std::erase(queuedUnlocks, name);
+    EventManager::Call(Events::Game::UnlockableUnlocked(name));
+    Save();
+}
+
+// A cloud copy adds to what this device has shown, so that no feature is announced twice.
+void UnlockManager::Load() {
+    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
+
+    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
+    for (const std::string& name : save.ReadList(GameSave::MIN_STRING_SIZE, [&] { return save.ReadString(""); }))
+        if (!name.empty() && !IsUnlockShown(name)) shownUnlocks.push_back(name);
+}
+
+void UnlockManager::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteList(shownUnlocks, [&](const std::string& name) { save.WriteString(name); });
+    save.Save(SAVE_FILE_NAME);
+}

@@ -1,0 +1,293 @@
+#include "game/progression/user_manager.h"
+
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/logging/v_debug.h"
+#include "framework/core/save/game_save.h"
+#include "game/data/events/game_state_events.h"
+#include "game/data/events/user_events.h"
+#include "game/data/progression/user_config.h"
+#include "game/data/time/time_chargeable_value.h"
+#include "game/data/ui/level_up_ui_data.h"
+#include "game/devtools/debug_manager.h"
+#include "game/menus/popups/level_up_menu.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/inventory_manager.h"
+#include "game/progression/mission_reports.h"
+#include "game/run/flow/game_state_manager.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(UserManager);
+
+namespace {
+
+constexpr const char* FIRST_NAME = "User";
+constexpr int LEVEL_UP_PRIORITY = 4000;
+
+// Beyond anything that play reaches. They keep the numbers of a damaged file from overflowing.
+constexpr int HIGHEST_STORED_LEVEL = 100'000;
+constexpr std::int64_t HIGHEST_STORED_BALANCE = INT64_MAX / 2;
+
+bool CheckAmount(bool holds, std::string_view complaint, Place place, std::int64_t amount) {
+    if (!holds) VDebug::LogError(Format(complaint, place, amount));
+    return holds;
+}
+
+std::int64_t AtLeastZero(std::int64_t keys, std::string_view complaint) {
+    if (keys < 0) VDebug::LogError(Format(complaint, keys));
+    return std::max<std::int64_t>(keys, 0);
+}
+
+} // namespace
+
+UserManager::UserManager() = default;
+UserManager::~UserManager() = default;
+
+void UserManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &UserManager::Init);
+}
+
+void UserManager::Init() {
+    Load();
+
+    const UserConfig& config = UserConfig::Get();
+    energy = std::make_unique<TimeChargeableValue>(
+        "user-energy", config.GetMaxEnergy(0), config.energyRefillTime,
+        [](int refilled) { EventManager::Call(Events::User::EnergyChange(refilled, true)); },
+        TimeChargeableValue::NotificationData{"⚡ Energy Full! ⚡", "Come back and fight!"}, false);
+
+    // Every restart empties the pop-up queue.
+    EventManager::AddListener<Events::Core::Init>(this, [this] { waitingLevels.clear(); });
+    EventManager::AddListener<Events::GameState::UiInit>(this, &UserManager::AddLevelUpMenuToStack);
+    EventManager::AddListener<Events::User::RewardParticleCollected>(this, &UserManager::OnRewardParticleCollected);
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UserManager::Load);
+    EventManager::AddListener<Events::User::LevelChange>(this, [this] { ReportStatReached(MissionType::USER_LEVEL, user.level); });
+}
+
+void UserManager::SetName(std::string name) {
+    user.name = std::move(name);
+    Save();
+    EventManager::Call(Events::User::NameChange(user.name));
+}
+
+std::int64_t UserManager::GetNextLevelXp() const {
+    return UserConfig::Get().GetLevelUpgrade(user.level);
+}
+
+void UserManager::AddXp(std::int64_t amount) {
+    const int oldLevel = user.level;
+    user.xp += amount;
+    while (user.xp >= GetNextLevelXp()) {
+        user.xp -= GetNextLevelXp();
+        ProcessLevelUpRewards(++user.level);
+    }
+    Save();
+    if (user.level != oldLevel) EventManager::Call(Events::User::LevelChange(user.level));
+    EventManager::Call(Events::User::XpChange(user.xp));
+}
+
+void UserManager::ProcessLevelUpRewards(int level) {
+    if (DebugManager::Instance().ShouldUpgradeUserInstantlyAndQuietly())
+        InventoryManager::AddItems(GetLevelUpRewards(level), Place::USER_UPGRADE, true);
+    else
+        user.levelRewardsQueue.push_back(level);
+}
+
+ItemList UserManager::GetLevelUpRewards(int level) {
+    ItemList rewards;
+    for (const UserConfig::Reward& row : UserConfig::Get().rewards)
+        rewards.push_back(InventoryManager::GetItem(row.type, CountValueStatic::GetArrayValue(row.counts, level)));
+    return rewards;
+}
+
+void UserManager::AddLevelUpMenuToStack() {
+    // A pop-up that shows at once takes its level off the queue, hence the copy.
+    for (const int level : std::vector(user.levelRewardsQueue)) {
+        if (!waitingLevels.insert(level).second) continue;
+        UiManager::Instance().ShowStackable<LevelUpMenu>(LevelUpUiData{level, GetLevelUpRewards(level)}, LEVEL_UP_PRIORITY, [this, level] { OnLevelRewardsShown(level); });
+    }
+}
+
+void UserManager::OnLevelRewardsShown(int level) {
+    waitingLevels.erase(level);
+    if (std::erase(user.levelRewardsQueue, level) == 0) return;
+    Save();
+    InventoryManager::HoldRewards(RewardScreen::LEVEL_UP, GetLevelUpRewards(level), Place::USER_UPGRADE);
+}
+
+// A level that is gained in the menus pops up once its experience has flown into the bar.
+void UserManager::OnRewardParticleCollected(const Events::User::RewardParticleCollected& particle) {
+    if (particle.itemType == ItemType::XP && particle.last && GameStateManager::Instance().GetGameState() == AppState::UI)
+        AddLevelUpMenuToStack();
+}
+
+bool UserManager::IsRealSource(Place place) {
+    return place != Place::CHEAT && place != Place::EQUIPMENT_RECYCLE && place != Place::EQUIPMENT_DOWNGRADE;
+}
+
+void UserManager::AddCoin(std::int64_t amount, Place place, bool updateUiImmediately) {
+    if (!CheckAmount(amount > 0, "Value must be positive: Coin, {0}, {1}", place, amount)) return;
+    if (IsRealSource(place)) {
+        ReportTaskDone(MissionType::COIN_OBTAIN, static_cast<int>(amount));
+        user.recentlyAddedCoin += amount;
+    }
+    user.coin += amount;
+    Save();
+    EventManager::Call(Events::User::CoinChange(user.coin, updateUiImmediately));
+}
+
+void UserManager::ConsumeCoin(std::int64_t amount, Place place) {
+    if (!CheckAmount(amount > 0, "Value must be positive: Coin, {0}, {1}", place, amount)) return;
+    if (!CheckAmount(amount <= user.coin, "Insufficient Resource: Coin, {0}, {1}", place, amount)) return;
+    user.coin -= amount;
+    Save();
+    EventManager::Call(Events::User::CoinChange(user.coin, false));
+}
+
+void UserManager::AddGem(std::int64_t amount, Place place, bool updateUiImmediately) {
+    if (!CheckAmount(amount > 0, "Value must be positive: Gem, {0}, {1}", place, amount)) return;
+    if (IsRealSource(place)) {
+        ReportTaskDone(MissionType::GEM_OBTAIN, static_cast<int>(amount));
+        user.recentlyAddedGem += amount;
+    }
+    user.gem += amount;
+    Save();
+    EventManager::Call(Events::User::GemChange(user.gem, updateUiImmediately));
+}
+
+void UserManager::ConsumeGem(std::int64_t amount, Place place) {
+    if (!CheckAmount(amount > 0, "Amount must be positive: Gem, {0}, {1}", place, amount)) return;
+    if (!CheckAmount(amount <= user.gem, "Insufficient Resource: Gem, {0}, {1}", place, amount)) return;
+    ReportTaskDone(MissionType::GEM_SPEND, static_cast<int>(amount));
+    user.gem -= amount;
+    Save();
+    EventManager::Call(Events::User::GemChange(user.gem, false));
+}
+
+int UserManager::GetAndResetRecentlyAddedCoin() {
+    const auto added = static_cast<int>(std::exchange(user.recentlyAddedCoin, 0));
+    Save();
+    return added;
+}
+
+int UserManager::GetAndResetRecentlyAddedGem() {
+    const auto added = static_cast<int>(std::exchange(user.recentlyAddedGem, 0));
+    Save();
+    return added;
+}
+
+int UserManager::GetEnergy() const {
+    return energy->Get();
+}
+
+int UserManager::GetMaxEnergy() const {
+    return energy->GetMax();
+}
+
+DateTime UserManager::GetNextEnergyFillTime() const {
+    return energy->GetNextFillTime();
+}
+
+void UserManager::AddEnergy(int amount, bool updateUiImmediately) {
+    energy->Add(amount);
+    Save();
+    AnnounceEnergy(updateUiImmediately);
+}
+
+void UserManager::ConsumeEnergy(int amount) {
+    energy->Consume(amount);
+    AnnounceEnergy(true);
+}
+
+void UserManager::FillEnergy() {
+    energy->Fill();
+}
+
+void UserManager::AnnounceEnergy(bool updateUiImmediately) const {
+    EventManager::Call(Events::User::EnergyChange(GetEnergy(), updateUiImmediately));
+}
+
+void UserManager::AddCommonKey(std::int64_t amount) {
+    user.commonKey += amount;
+    Save();
+    EventManager::Call(Events::User::CommonKeyChange(user.commonKey));
+}
+
+void UserManager::ConsumeCommonKey(std::int64_t amount) {
+    AddCommonKey(AtLeastZero(user.commonKey - amount, "Negative common key: {0}") - user.commonKey);
+}
+
+void UserManager::AddEliteKey(std::int64_t amount) {
+    user.eliteKey += amount;
+    Save();
+    EventManager::Call(Events::User::EliteKeyChange(user.eliteKey));
+}
+
+void UserManager::ConsumeEliteKey(std::int64_t amount) {
+    AddEliteKey(AtLeastZero(user.eliteKey - amount, "Negative elite key: {0}") - user.eliteKey);
+}
+
+// A field that the file lacks keeps its first-start value.
+void UserManager::Load() {
+    const UserConfig& config = UserConfig::Get();
+    user = {};
+    user.name = FIRST_NAME;
+    user.coin = config.startCoin;
+    user.gem = config.startGem;
+    user.commonKey = config.startCommonKey;
+    user.eliteKey = config.startEliteKey;
+    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
+
+    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
+    user.name = save.ReadString(user.name);
+    user.level = save.ReadInt(user.level);
+    user.xp = save.ReadLong(0);
+    user.coin = save.ReadLong(user.coin);
+    user.gem = save.ReadLong(user.gem);
+    if (save.GetVersion() == 0) {
+        // Two fields that have lost their meaning stand where the keys are now.
+        save.ReadInt(0);
+        save.ReadString("");
+    } else {
+        user.commonKey = save.ReadLong(user.commonKey);
+        user.eliteKey = save.ReadLong(user.eliteKey);
+    }
+    user.levelRewardsQueue = save.ReadList(GameSave::INT_SIZE, [&] { return save.ReadInt(0); });
+    if (save.GetVersion() >= 2) {
+        user.recentlyAddedCoin = save.ReadLong(0);
+        user.recentlyAddedGem = save.ReadLong(0);
+    }
+    Repair();
+}
+
+// The starting balances count as income.
+void UserManager::InitFirstTime() {
+    user.recentlyAddedCoin = user.coin;
+    user.recentlyAddedGem = user.gem;
+    Save();
+}
+
+void UserManager::Repair() {
+    user.level = std::clamp(user.level, 1, HIGHEST_STORED_LEVEL);
+    user.xp = std::clamp<std::int64_t>(user.xp, 0, GetNextLevelXp() - 1);
+    for (std::int64_t* balance : {&user.coin, &user.gem, &user.commonKey, &user.eliteKey, &user.recentlyAddedCoin, &user.recentlyAddedGem})
+        *balance = std::clamp<std::int64_t>(*balance, 0, HIGHEST_STORED_BALANCE);
+
+    std::set<int> seen;
+    std::erase_if(user.levelRewardsQueue, [&](int level) { return level < 2 || level > user.level || !seen.insert(level).second; });
+}
+
+void UserManager::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteString(user.name);
+    save.WriteInt(user.level);
+    save.WriteLong(user.xp);
+    save.WriteLong(user.coin);
+    save.WriteLong(user.gem);
+    save.WriteLong(user.commonKey);
+    save.WriteLong(user.eliteKey);
+    save.WriteList(user.levelRewardsQueue, [&](int level) { save.WriteInt(level); });
+    save.WriteLong(user.recentlyAddedCoin);
+    save.WriteLong(user.recentlyAddedGem);
+    save.Save(SAVE_FILE_NAME);
+}

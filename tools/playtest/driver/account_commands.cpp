@@ -1,0 +1,38 @@
+#include "framework/core/lifecycle/resource_manager.h"
+#include "game/progression/equipment/equipment_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/user_manager.h"
+#include "tools/playtest/driver/playtest.h"
+#include "tools/playtest/driver/script.h"
+
+namespace {
+
+constexpr float LOADING_LIMIT = 30; // seconds
+
+bool IsAccountLoaded(Playtest& playtest) {
+    return playtest.IsRunning() && UserManager::Exists() && ResourceManager::IsLoadingDone();
+}
+
+// A key that reads 0 until the account has loaded.
+template <class Manager, auto GETTER>
+StateValue AccountNumber(Playtest& playtest) {
+    return IsAccountLoaded(playtest) ? static_cast<double>((Manager::Instance().*GETTER)()) : 0.0;
+}
+
+const StateKey CHAPTER("chapter", AccountNumber<ChapterManager, &ChapterManager::GetChapterNumber>);
+const StateKey ACCOUNT_LEVEL("accountLevel", AccountNumber<UserManager, &UserManager::GetLevel>);
+const StateKey COINS("coins", AccountNumber<UserManager, &UserManager::GetCoin>);
+const StateKey GEMS("gems", AccountNumber<UserManager, &UserManager::GetGem>);
+const StateKey ENERGY("energy", AccountNumber<UserManager, &UserManager::GetEnergy>);
+
+const Command EQUIP("equip", "TYPE", [](Playtest& playtest, const Arguments& arguments) {
+    const auto type = arguments.Enum<EquipmentType>(0);
+    if (type == EquipmentType::UNKNOWN) throw BadScript("UNKNOWN is no piece of equipment");
+    if (!playtest.IsRunning() || !playtest.RunUntil([&] { return IsAccountLoaded(playtest); }, LOADING_LIMIT))
+        throw CommandFailed("the account has not loaded");
+
+    EquipmentManager& equipment = EquipmentManager::Instance();
+    equipment.Equip(equipment.AddEquipment(type, EquipmentQuality::NORMAL));
+});
+
+} // namespace
