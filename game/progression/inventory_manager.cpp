@@ -1,5 +1,6 @@
 #include "game/progression/inventory_manager.h"
 
+#include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
 #include "game/liveops_ui/rewards/ui_collectible_item_manager.h"
@@ -28,9 +29,12 @@ constexpr Counter COUNTERS[] = {
     {ItemType::COIN, "TopBar/Inventory/Coin/Icon", "TopBar/Inventory/Coin/Bar/Text"},
     {ItemType::XP, "TopBar/User/LevelBar/Level", nullptr},
     {ItemType::ENERGY, "TopBar/Inventory/Energy/Icon", "TopBar/Inventory/Energy/Bar/Text"},
-    {ItemType::DAILY_XP, "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon", "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon/Text"},
-    {ItemType::WEEKLY_XP, "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon", "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon/Text"},
-    {ItemType::START_DAYS_XP, "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Icon", "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Text"},
+    {ItemType::DAILY_XP, "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon",
+     "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon/Text"},
+    {ItemType::WEEKLY_XP, "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon",
+     "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon/Text"},
+    {ItemType::START_DAYS_XP, "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Icon",
+     "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Text"},
 };
 
 SceneObject& CanvasObject() {
@@ -44,7 +48,8 @@ void DrawBlueprints(int count, ItemList& drawn) {
 
 void DrawPieces(const EquipmentItem& item, ItemList& drawn) {
     for (int left = item.count; left > 0; --left) {
-        const EquipmentType type = EquipmentManager::Instance().GetNextEquipment(item.special, EquipmentSet::UNKNOWN, item.equipmentCategory);
+        const EquipmentType type =
+            EquipmentManager::Instance().GetNextEquipment(item.special, EquipmentSet::UNKNOWN, item.equipmentCategory);
         drawn.push_back(std::make_shared<EquipmentItem>(item.equipmentQuality, type));
     }
 }
@@ -68,7 +73,8 @@ void InventoryManager::Start() {
 ItemList InventoryManager::ProcessItems(const ItemList& items) {
     ItemList processed;
     for (const ItemPtr& item : items) {
-        if (item->type == ItemType::BLUEPRINT && item->As<BlueprintItem>().equipmentCategory == EquipmentCategory::UNKNOWN)
+        if (item->type == ItemType::BLUEPRINT &&
+            item->As<BlueprintItem>().equipmentCategory == EquipmentCategory::UNKNOWN)
             DrawBlueprints(item->count, processed);
         else if (item->type == ItemType::EQUIPMENT && item->As<EquipmentItem>().equipmentType == EquipmentType::UNKNOWN)
             DrawPieces(item->As<EquipmentItem>(), processed);
@@ -91,7 +97,8 @@ void InventoryManager::AddItem(const Item& item, Place place, bool updateUiImmed
     case ItemType::COIN: return user.AddCoin(item.count, place, updateUiImmediately);
     case ItemType::GEM: return user.AddGem(item.count, place, updateUiImmediately);
     case ItemType::EQUIPMENT: return AddEquipmentItem(item.As<EquipmentItem>());
-    case ItemType::BLUEPRINT: return EquipmentManager::Instance().AddBlueprint(item.As<BlueprintItem>().equipmentCategory, item.count);
+    case ItemType::BLUEPRINT:
+        return EquipmentManager::Instance().AddBlueprint(item.As<BlueprintItem>().equipmentCategory, item.count);
     case ItemType::COMMON_KEY: return user.AddCommonKey(item.count);
     case ItemType::ELITE_KEY: return user.AddEliteKey(item.count);
     case ItemType::XP: return user.AddXp(item.count);
@@ -104,7 +111,8 @@ void InventoryManager::ShowRewards(const ItemList& items, Place place, std::opti
     ShowRewards(items, place, CanvasObject().Position(), std::move(customTitle));
 }
 
-void InventoryManager::ShowRewards(const ItemList& items, Place place, Vec3 sourcePosition, std::optional<std::string> customTitle) {
+void InventoryManager::ShowRewards(const ItemList& items, Place place, Vec3 sourcePosition,
+                                   std::optional<std::string> customTitle) {
     HoldRewards(RewardScreen::REWARD, items, place);
     UiManager::Instance().ShowRewardMenu(items, place, sourcePosition, std::move(customTitle));
 }
@@ -127,8 +135,11 @@ void InventoryManager::ShowRewardParticles(const ItemList& items, Vec3 sourcePos
 
         const SceneObject& menu = CanvasObject().Child("MainMenu");
         Text* text = counter->text ? &menu.Get<Text>(counter->text) : nullptr;
-        const std::string suffix = item->type == ItemType::ENERGY ? Format("/{0}", UserManager::Instance().GetMaxEnergy()) : "";
-        UiCollectibleItemManager::Instance().AddEffect(item->type, CanvasObject().Child("UIEffects"), PARTICLE_COUNT, sourcePosition, DISPERSE_DISTANCE, menu.Child(counter->icon), text, item->count, suffix);
+        const std::string suffix =
+            item->type == ItemType::ENERGY ? Format("/{0}", UserManager::Instance().GetMaxEnergy()) : "";
+        UiCollectibleItemManager::Instance().AddEffect(item->type, CanvasObject().Child("UIEffects"), PARTICLE_COUNT,
+                                                       sourcePosition, DISPERSE_DISTANCE, menu.Child(counter->icon),
+                                                       text, item->count, suffix);
     }
 }
 

@@ -5,7 +5,11 @@
 
 #include "framework/core/lifecycle/singleton.h"
 #include "framework/core/ui/ui_manager_base.h"
+#include "game/data/items/item.h"
+#include "game/data/items/place.h"
 #include "game/menus/shell/stackable_queue.h"
+
+#include <optional>
 
 class UiManager final : public UiManagerBase, public Singleton<UiManager> {
 public:
@@ -26,6 +30,12 @@ public:
 
     void ShowSettingsMenu();
     void HideSettingsMenu();
+
+    // Rewards
+
+    // InventoryManager::ShowRewards calls this, once it has made the rewards pending.
+    void ShowRewardMenu(ItemList rewards, Place place, Vec3 sourcePosition, std::optional<std::string> customTitle);
+    void ShowInsufficientResourcesMenu(ItemType resourceType, std::int64_t price);
 
     // A run
 
