@@ -16,4 +16,8 @@ struct RewardMenuData {
     std::optional<std::string> customTitle;
 };
 
-class RewardMenu : public UiElement, public ShownWith<RewardMenuData> {};
+class RewardMenu : public UiElement, public ShownWith<RewardMenuData> {
+public:
+    // The pooled view of that kind of item, with an IRewardUiItem to fill. Throws for NONE.
+    static SceneObject& GetUiItem(ItemType type, SceneObject* parent);
+};

@@ -1,0 +1,61 @@
+// The screen of a collected chest. Time stops; at "OpenButton" the chest shakes and opens, a bar of light spins for each
+// skill inside while the coins count up, and "CollectButton" under the list of rewards hands them over.
+#pragma once
+
+#include "engine/tweens/tween.h"
+#include "framework/core/ui/ui_element.h"
+#include "game/data/ui/skill_ui_data.h"
+
+class ChestMenuLightBar;
+class Text;
+
+class ChestMenu final : public UiElement {
+public:
+    // New players watch the whole opening.
+    static bool IsSkippable();
+
+    void Describe(Fields& fields) override;
+    void OnShow() override;
+    void OnHide() override;
+
+    void OnOpenPressed();
+    void OnSkipPressed();
+    void OnCollectPressed();
+
+private:
+    enum class Stage { CLOSED, OPENING, REWARDS, COLLECTED };
+
+    void Update() override;
+
+    void Reset();
+    Routine Open();
+    Routine Shake();
+    Routine Spin();
+    Routine StopBars();
+    void ShowRewards();
+
+    void LightInitialHalos();
+    std::vector<ChestMenuLightBar*> Bars() const;
+    // Runs in real time, and jumps to its end once the player skips.
+    void PlaySkippable(const Tween& tween);
+    Routine WaitUnlessSkipped(float realSeconds);
+
+    Ref<CanvasGroup> openButton;
+    Ref<Text> skipText;
+    Ref<SceneObject> chestTopClosed;
+    Ref<SceneObject> chestTopOpen;
+    Ref<SceneObject> chestFront;
+    Ref<RectTransform> coins;
+    Ref<Text> coinsText;
+    Ref<SceneObject> bars;
+    Ref<SceneObject> initialHalos;
+    Ref<SceneObject> selectedHalos;
+    Ref<CanvasGroup> rewardsPanel;
+    Ref<SceneObject> rewardRows;
+
+    ChestUiData chestUiData;
+    Stage stage = Stage::COLLECTED;
+    bool canSkip = false;
+    bool skipRequested = false;
+    bool wasPaused = false; // time was stopped already when it opened
+};

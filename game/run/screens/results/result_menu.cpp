@@ -1,0 +1,50 @@
+#include "game/run/screens/results/result_menu.h"
+
+#include "engine/assets/fields.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/core/ui/animations/animated_ui_element.h"
+#include "framework/core/utils/v_scene_object.h"
+#include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/liveops_ui/rewards/reward_ui_item.h"
+#include "game/progression/inventory_manager.h"
+#include "game/run/flow/game_state_manager.h"
+#include "game/run/level/level_pool.h"
+#include "game/run/flow/timescale_manager.h"
+
+namespace {
+
+constexpr float REVEAL_INTERVAL = 0.1f; // real seconds
+
+} // namespace
+
+void ResultMenu::Describe(Fields& fields) {
+    fields.Bind("chapterTitle", chapterTitle);
+    fields.Bind("kills", kills);
+    fields.Bind("items", rewardsParent);
+    fields.Action("OnConfirmPressed", [] { GameStateManager::Instance().Transition(AppState::UI); });
+}
+
+void ResultMenu::Conclude(const std::string& levelTitle, int killCount, const ItemList& rewards, Place place) {
+    StopAllRoutines();
+    chapterTitle->SetText(levelTitle);
+    kills->SetText(std::to_string(killCount));
+    VSceneObject::RecycleAllChildren(*rewardsParent, LevelPool::Instance(), true);
+    InventoryManager::AddItems(rewards, place, true);
+    TimescaleManager::Instance().Pause();
+}
+
+Routine ResultMenu::RevealRewards(ItemList rewards) {
+    // All are laid out first, so that none moves as the others arrive.
+    for (const ItemPtr& item : rewards) {
+        SceneObject& view = RewardMenu::GetUiItem(item->type, rewardsParent.Get());
+        view.Get<IRewardUiItem>().Init(*item);
+        view.SetLocalScale(0);
+    }
+    for (int index = 0; index < rewardsParent->ChildCount(); ++index) {
+        rewardsParent->Child(index).Get<AnimatedUiElement>().Appear(true);
+        AudioManager::Sfx().Play("game", "reward-menu-thud");
+        co_await RealSeconds(REVEAL_INTERVAL);
+    }
+}
