@@ -11,7 +11,6 @@
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/ui/overlays/flash.h"
 #include "framework/core/ui/overlays/wait_overlay.h"
-#include "framework/services/ads/ad_manager.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/devtools/debug_manager.h"
@@ -139,7 +138,8 @@ void UiManager::ShowStackable(std::string objectName, UiData data, int priority,
         return;
     }
     const float hideDuration = canvas->Object().Get<StackableUiElement>(objectName).GetHideDuration();
-    stackables.Add({std::move(objectName), std::move(data), priority, hideDuration, std::move(showCallback), maxCountShownBefore});
+    stackables.Add(
+        {std::move(objectName), std::move(data), priority, hideDuration, std::move(showCallback), maxCountShownBefore});
 }
 
 bool UiManager::IsStackableActive(std::string_view objectName) const {
@@ -148,7 +148,8 @@ bool UiManager::IsStackableActive(std::string_view objectName) const {
 
 bool UiManager::HandleBackButtonPress() {
     const std::vector<Ref<UiElement>> newestFirst(stack.rbegin(), stack.rend());
-    return std::ranges::any_of(newestFirst, [](const Ref<UiElement>& shown) { return shown && shown->HandleBackButton(); });
+    return std::ranges::any_of(newestFirst,
+                               [](const Ref<UiElement>& shown) { return shown && shown->HandleBackButton(); });
 }
 
 void UiManager::Init() {
@@ -167,7 +168,8 @@ void UiManager::Init() {
 void UiManager::OnAppFocus(bool focused) {
     if (focused) {
         if (std::exchange(shouldPauseAfterFocus, false)) EventManager::Call<Events::Game::Pause>();
-    } else if (Time::Scale() > 0 && GameStateManager::Instance().GetGameState() == AppState::GAME && !Engine::Input().IsTyping()) {
+    } else if (Time::Scale() > 0 && GameStateManager::Instance().GetGameState() == AppState::GAME &&
+               !Engine::Input().IsTyping()) {
         shouldPauseAfterFocus = true;
     }
 }
@@ -230,8 +232,9 @@ void UiManager::OnHome() {
 
 bool UiManager::CanShowRevive() const {
     // A run that has unlocked a feature ends here, so that the player goes and sees it.
-    const bool unlockedFeature = (UnlockManager::IsUnlocked(Unlockable::EVOLVE) && !evolveWasUnlocked) || (UnlockManager::IsUnlocked(Unlockable::SHOP) && !shopWasUnlocked);
-    return !unlockedFeature && !reviveUsed && (AdManager::IsRewardedAdReady() || ReviveMenu::CanPayGems());
+    const bool unlockedFeature = (UnlockManager::IsUnlocked(Unlockable::EVOLVE) && !evolveWasUnlocked) ||
+                                 (UnlockManager::IsUnlocked(Unlockable::SHOP) && !shopWasUnlocked);
+    return !unlockedFeature && !reviveUsed && (false || ReviveMenu::CanPayGems());
 }
 
 void UiManager::PlayFlash() {

@@ -8,13 +8,12 @@
 #include "engine/ui/text.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/events/event_manager.h"
-#include "framework/services/ads/ad_manager.h"
 #include "game/data/events/run_events.h"
 #include "game/data/items/place.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/user_manager.h"
-#include "game/run/level/story_manager.h"
 #include "game/run/flow/timescale_manager.h"
+#include "game/run/level/story_manager.h"
 #include "game/services/rewarded_ad_manager.h"
 
 REGISTER_COMPONENT(ReviveMenu);
@@ -54,7 +53,7 @@ void ReviveMenu::OnShow() {
     open = true;
     gemButton->SetActive(CanPayGems());
     gemCost->SetText(Format("x{0}", GetGemCost()));
-    adButton->SetActive(AdManager::IsRewardedAdReady());
+    adButton->SetActive(false);
 
     countdown.Stop();
     countdown = StartRoutine(CountDown());
