@@ -19,7 +19,8 @@ constexpr float LAYER_BLEND_DURATION = 0.1f; // seconds
 constexpr float REVIVED_SWORD_WEIGHT = 0.5f;
 
 bool OwnsAny(std::initializer_list<WeaponType> types) {
-    return std::ranges::any_of(types, [](WeaponType type) { return SkillManager::Instance().GetWeapon(type) != nullptr; });
+    return std::ranges::any_of(types,
+                               [](WeaponType type) { return SkillManager::Instance().GetWeapon(type) != nullptr; });
 }
 
 WeaponController* MainWeapon() {
@@ -118,7 +119,7 @@ void PlayerAnimationEvents::RotateHeadInSword(Vec3 bodyAngle) {
 }
 
 void PlayerAnimationEvents::SetSwordProjectile() {
-    if (WeaponController* weapon = MainWeapon()) weapon->InitProjectile();
+    if (WeaponController* weapon = MainWeapon()) weapon->Fire();
 }
 
 void PlayerAnimationEvents::SwordEnd() {

@@ -27,8 +27,6 @@ public:
     // Stops the routine, recycles all shots, and starts the routine again.
     virtual void ResetWeaponFiring();
     void StopFiring() { firingCoroutine.Stop(); }
-    // Makes one shot. A sword's is set off by the hero's clip.
-    virtual void InitProjectile() = 0;
     // Stops for good, and returns to the pool with all its shots.
     virtual void Destroy();
 
@@ -71,6 +69,7 @@ protected:
     // Goes on at once while the run is being played.
     static Routine WaitUntilPlaying();
 
+    virtual void InitProjectile() = 0;
     virtual Routine Firing();
     // FireCycle for ever, whenever the run is being played.
     Routine FireCycles();
