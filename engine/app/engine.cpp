@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/platform/disk.h"
 #include "engine/platform/host.h"
+#include "engine/platform/services/services.h"
 #include "engine/routines/scheduler.h"
 #include "engine/scene/scene.h"
 #include "engine/tweens/tween.h"
@@ -59,6 +60,7 @@ void Engine::Frame() {
 
     Time::BeginFrame();
     host.GetInput().BeginFrame();
+    host.GetServices().BeginFrame(host.GetInput());
     scene.AdvanceLoad();
     Canvas::FitAllToScreen();
     UiInput::Dispatch();

@@ -57,6 +57,12 @@ void InputState::ReleaseAll() {
     std::ranges::fill(sticks, Vec2(0));
 }
 
+void InputState::DropKeysAndPad() {
+    held = pressed = released = {};
+    typed.clear();
+    std::ranges::fill(sticks, Vec2(0));
+}
+
 void InputState::BeginFrame() {
     std::erase_if(touches, [](const Touch& touch) { return touch.IsOver(); });
     for (Touch& touch : touches) touch = {touch.id, Touch::Phase::STATIONARY, touch.position};

@@ -78,6 +78,8 @@ public:
     void ReportStick(Stick stick, Vec2 position) { sticks[int(stick)] = Math::ClampLength(position, 1); }
     // Lets go of everything, as when the window loses the focus.
     void ReleaseAll();
+    // Forgets this frame's keys, buttons and sticks, which something in front of the game has taken.
+    void DropKeysAndPad();
 
     // For the frame loop
     void BeginFrame();

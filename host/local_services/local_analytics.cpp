@@ -6,11 +6,13 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/disk.h"
-#include "host/local_services/service_journal.h"
+#include "host/local_services/event_file.h"
 
 #include <optional>
 
 namespace {
+
+constexpr std::string_view SERVICE = "analytics";
 
 // The values of this launch; nothing until the file has been looked at.
 AppStatic<std::optional<std::map<std::string, std::string, std::less<>>>> launchValues;
@@ -46,37 +48,39 @@ std::string LocalAnalytics::GetRemoteValue(std::string_view key, std::string_vie
 }
 
 void LocalAnalytics::AddDesignEvent(std::string_view id, float value) {
-    journal.Record(Format("design {0} {1}", id, value));
+    events.Add(SERVICE, "design", {Named("id", id), Named("value", value)});
 }
 
 void LocalAnalytics::AddProgressionEvent(Progression status, std::span<const std::string> levels, int score) {
     const char* verb = status == Progression::START ? "start" : status == Progression::COMPLETE ? "complete" : "fail";
-    journal.Record(Format("progression {0} {1} {2}", verb, Strings::Join(levels, ":"), score));
+    events.Add(SERVICE, "progression", {Named("status", verb), Named("id", Strings::Join(levels, ":")), Named("score", score)});
 }
 
 void LocalAnalytics::AddBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
                                       std::string_view itemId, std::string_view cartType) {
-    journal.Record(Format("business {0} {1} {2}:{3}:{4}", currency, amount, itemType, itemId, cartType));
+    const std::string id = Format("{0}:{1}:{2}", itemType, itemId, cartType);
+    events.Add(SERVICE, "business", {Named("currency", currency), Named("amount", amount), Named("id", id)});
 }
 
 void LocalAnalytics::AddResourceEvent(Flow flow, std::string_view currency, float amount, std::string_view itemType,
                                       std::string_view itemId) {
     const char* direction = flow == Flow::SOURCE ? "source" : "sink";
-    journal.Record(Format("resource {0} {1} {2} {3}:{4}", direction, currency, amount, itemType, itemId));
+    const std::string id = Format("{0}:{1}", itemType, itemId);
+    events.Add(SERVICE, "resource", {Named("flow", direction), Named("currency", currency), Named("amount", amount), Named("id", id)});
 }
 
 void LocalAnalytics::AddErrorEvent(std::string_view message) {
-    journal.Record(Format("error {0}", message));
+    events.Add(SERVICE, "error", {Named("message", message)});
 }
 
 void LocalAnalytics::AddImpressionEvent(std::string_view networkVersion, std::string_view record) {
-    journal.Record(Format("impression {0} {1}", networkVersion, record));
+    events.Add(SERVICE, "impression", {Named("version", networkVersion), Named("record", record)});
 }
 
 void LocalAnalytics::WatchImpressions(std::string_view zoneName) {
-    journal.Record(Format("watch impressions {0}", zoneName));
+    events.Add(SERVICE, "watch impressions", {Named("zone", zoneName)});
 }
 
 void LocalAnalytics::SetCustomDimension(int dimension, std::string_view value) {
-    journal.Record(Format("dimension {0:D2} {1}", dimension, value));
+    events.Add(SERVICE, "dimension", {Named("number", Format("{0:D2}", dimension)), Named("value", value)});
 }

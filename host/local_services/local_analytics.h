@@ -1,4 +1,4 @@
-// Stands in for the analytics service. Events go to the journal. Remote values come from an optional remote-config.json
+// Stands in for the analytics service. Events go to the event file. Remote values come from an optional remote-config.json
 // in the profile, read once a launch, and are announced when the service is initialised.
 #pragma once
 
@@ -7,13 +7,13 @@
 #include <map>
 
 class Disk;
-class ServiceJournal;
+class EventFile;
 
 class LocalAnalytics final : public AnalyticsService {
 public:
     static constexpr const char* REMOTE_VALUES_FILE = "remote-config.json";
 
-    LocalAnalytics(Disk& profile, ServiceJournal& journal) : profile(profile), journal(journal) {}
+    LocalAnalytics(Disk& profile, EventFile& events) : profile(profile), events(events) {}
 
     void Initialize() override;
     void AddDesignEvent(std::string_view id, float value) override;
@@ -35,6 +35,6 @@ private:
     const RemoteValues& Values();
 
     Disk& profile;
-    ServiceJournal& journal;
+    EventFile& events;
     std::function<void()> listener;
 };

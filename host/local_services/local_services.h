@@ -3,7 +3,12 @@
 
 #include "engine/platform/services/services.h"
 #include "host/common/png.h"
+#include "host/local_services/local_ads.h"
 #include "host/local_services/local_analytics.h"
+#include "host/local_services/local_cloud.h"
+#include "host/local_services/local_diagnostics.h"
+#include "host/local_services/local_metrics.h"
+#include "host/local_services/local_notifications.h"
 #include "host/local_services/local_page_opener.h"
 #include "host/local_services/local_share_sheet.h"
 #include "host/local_services/local_web_probe.h"
@@ -11,9 +16,16 @@
 
 class LocalServices final : public PlatformServices {
 public:
-    explicit LocalServices(Disk& profile) : analytics(profile, journal), web(profile) {}
+    explicit LocalServices(Disk& profile) : events(profile, journal), analytics(profile, events), cloud(profile, journal), notifications(profile, journal), web(profile) {}
 
+    void BeginFrame(InputState& input) override;
+
+    LocalAds& Ads() override { return ads; }
     LocalAnalytics& Analytics() override { return analytics; }
+    LocalCloud& Cloud() override { return cloud; }
+    LocalDiagnostics& Diagnostics() override { return diagnostics; }
+    LocalMetrics& Metrics() override { return metrics; }
+    LocalNotifications& Notifications() override { return notifications; }
     LocalPageOpener& Pages() override { return pages; }
     LocalShareSheet& Sharing() override { return sharing; }
     LocalWebProbe& Web() override { return web; }
@@ -23,7 +35,13 @@ public:
 
 private:
     ServiceJournal journal;
+    EventFile events;
+    LocalAds ads{journal};
     LocalAnalytics analytics;
+    LocalCloud cloud;
+    LocalDiagnostics diagnostics{events};
+    LocalMetrics metrics{events};
+    LocalNotifications notifications;
     LocalPageOpener pages{journal};
     LocalShareSheet sharing{journal};
     LocalWebProbe web;

@@ -129,6 +129,7 @@ std::size_t GameSave::TakeLength() {
         length |= std::uint64_t{byte & ~MORE_GROUPS} << (group * LENGTH_GROUP_BITS);
         if (!(byte & MORE_GROUPS)) return length;
     }
+    damaged = true;
     throw std::length_error("Malformed string length in the save file.");
 }
 

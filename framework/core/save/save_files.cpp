@@ -59,6 +59,12 @@ std::string GetBackupPath(std::string_view name) {
     return GetSaveFilePath(name) + "1";
 }
 
+std::vector<std::string> List(Disk& disk) {
+    std::vector<std::string> names = disk.List(DIRECTORY);
+    std::erase_if(names, [](const std::string& name) { return name.ends_with('1') || name.ends_with(".tmp"); });
+    return names;
+}
+
 std::optional<Bytes> Read(Disk& disk, std::string_view name) {
     Bytes bytes;
     AttemptAndLog("read", name, [&] {

@@ -14,6 +14,9 @@ inline constexpr const char* DIRECTORY = "Saves";
 std::string GetSaveFilePath(std::string_view name);
 std::string GetBackupPath(std::string_view name);
 
+// The names of the saves, without backups and unfinished writes. Throws DiskError.
+std::vector<std::string> List(Disk& disk);
+
 // The bytes of a file that exists. An empty one is restored from its backup; nothing, with an error, when that fails.
 std::optional<Bytes> Read(Disk& disk, std::string_view name);
 

@@ -8,6 +8,7 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/save/game_save.h"
+#include "framework/services/notifications/notification_manager.h"
 #include "game/data/time/game_date_time.h"
 
 #include <algorithm>
@@ -39,7 +40,9 @@ TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeco
     // An interval that would end beyond the calendar leaves the next unit overdue, which starts a sound one.
     Log::Guard([this] { StartInterval(lastFillTime); });
     recharging = ResourceManager::Instance().StartRoutine(Recharge());
+    UpdateNotification();
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TimeChargeableValue::Load);
+    EventManager::AddListener<Events::Notifications::RescheduleNotifications>(this, &TimeChargeableValue::UpdateNotification);
 }
 
 TimeChargeableValue::~TimeChargeableValue() {
@@ -57,6 +60,7 @@ std::optional<TimeSpan> TimeChargeableValue::GetReminderDelay() const {
 
 void TimeChargeableValue::Add(int count) {
     SetFromOutside(value + count);
+    UpdateNotification();
 }
 
 void TimeChargeableValue::Consume(int count) {
@@ -64,6 +68,7 @@ void TimeChargeableValue::Consume(int count) {
     const int left = value - count;
     if (left < 0) VDebug::LogError(Format("Negative value for {0}: {1}", id, left));
     SetFromOutside(std::max(left, 0));
+    UpdateNotification();
 }
 
 void TimeChargeableValue::Fill() {
@@ -98,6 +103,7 @@ void TimeChargeableValue::Refill(DateTime now) {
     value = static_cast<int>(std::min<int64_t>(refilled, max));
     Save();
     if (onValueChanged) onValueChanged(value);
+    UpdateNotification();
 }
 
 void TimeChargeableValue::StartInterval(DateTime start) {
@@ -105,10 +111,23 @@ void TimeChargeableValue::StartInterval(DateTime start) {
     lastFillTime = start;
 }
 
+void TimeChargeableValue::UpdateNotification() const {
+    if (!notificationData || !NotificationManager::Exists()) return;
+    const auto& [title, message, feel] = *notificationData;
+    // A damaged date can put the reminder beyond the calendar.
+    Log::Guard([&] {
+        if (const std::optional<TimeSpan> delay = GetReminderDelay())
+            NotificationManager::Schedule(id, GameDateTime::Now() + *delay, title, message, feel);
+        else
+            NotificationManager::Cancel(id);
+    });
+}
+
 void TimeChargeableValue::Load() {
     if (!GameSave::Exists(SaveFileName())) {
         value = max;
         lastFillTime = GameDateTime::UtcNow();
+        UpdateNotification();
         return Save();
     }
     GameSave save = GameSave::ForReading(SaveFileName());

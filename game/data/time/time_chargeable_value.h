@@ -52,6 +52,7 @@ private:
     void Refill(DateTime now);
     void StartInterval(DateTime start);
     void SetFromOutside(int newValue);
+    void UpdateNotification() const;
     void Load();
     void Save() const;
 

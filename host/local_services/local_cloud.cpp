@@ -1,0 +1,87 @@
+#include "host/local_services/local_cloud.h"
+
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
+#include "host/local_services/service_journal.h"
+
+namespace {
+
+// Two lines: the played time in seconds, and the description.
+std::string MetadataPathOf(const std::string& name) {
+    return LocalCloud::PathOf(name) + ".txt";
+}
+
+TimeSpan ReadPlayedTime(Disk& disk, const std::string& name) {
+    if (!disk.Exists(MetadataPathOf(name))) return {};
+    const std::string text(AsText(disk.Read(MetadataPathOf(name))));
+    return TimeSpan::FromSeconds(Strings::ParseInt(text.substr(0, text.find('\n'))).value_or(0));
+}
+
+} // namespace
+
+void LocalCloud::Authenticate(bool askedByPlayer, std::function<void(bool success)> done) {
+    LaterAnswers::Post(signingIn, [=, this](bool fails) {
+        Log::Guard([&] {
+            if (!fails && askedByPlayer) profile.Write(SIGNED_IN_MARKER, {});
+            *authenticated = !fails && profile.Exists(SIGNED_IN_MARKER);
+        });
+        done(*authenticated);
+    });
+}
+
+void LocalCloud::SignOut() {
+    *authenticated = false;
+    Log::Guard([this] { profile.Remove(SIGNED_IN_MARKER); });
+}
+
+SavedGames::Status LocalCloud::Attempt(bool fails, const std::function<void(Disk&)>& work) {
+    if (!*authenticated) return Status::AuthenticationError;
+    if (fails) return Status::TimeoutError;
+    try {
+        work(storage ? *storage : profile);
+        return Status::Success;
+    } catch (const DiskError&) {
+        return Status::InternalError;
+    }
+}
+
+void LocalCloud::Open(const std::string& name, Source /*source*/, std::function<void(Status, Handle)> done) {
+    LaterAnswers::Post(opening, [=, this](bool fails) {
+        Handle game{name, {}};
+        const Status status = Attempt(fails, [&](Disk& disk) { game.playedTime = ReadPlayedTime(disk, name); });
+        done(status, game);
+    });
+}
+
+void LocalCloud::Read(const Handle& game, std::function<void(Status, Bytes)> done) {
+    LaterAnswers::Post(reading, [=, this](bool fails) {
+        Bytes data;
+        const Status status = Attempt(fails, [&](Disk& disk) {
+            if (disk.Exists(PathOf(game.name))) data = disk.Read(PathOf(game.name));
+        });
+        done(status, std::move(data));
+    });
+}
+
+void LocalCloud::Commit(const Handle& game, Metadata metadata, Bytes data, std::function<void(Status)> done) {
+    LaterAnswers::Post(committing, [=, this, data = std::move(data)](bool fails) {
+        done(Attempt(fails, [&](Disk& disk) {
+            const auto seconds = static_cast<std::int64_t>(metadata.playedTime.TotalSeconds());
+            disk.WriteAtomically(PathOf(game.name), data);
+            disk.WriteAtomically(MetadataPathOf(game.name), AsBytes(Format("{0}\n{1}\n", seconds, metadata.description)));
+            journal.Record(Format("commit {0} {1}", game.name, seconds));
+        }));
+    });
+}
+
+void LocalCloud::Delete(const Handle& game) {
+    Attempt(false, [&](Disk& disk) {
+        disk.Remove(PathOf(game.name));
+        disk.Remove(MetadataPathOf(game.name));
+    });
+}
+
+void LocalCloud::SetAside(const Handle& game) {
+    Attempt(false, [&](Disk& disk) { disk.Rename(PathOf(game.name), PathOf(game.name) + ".damaged"); });
+}

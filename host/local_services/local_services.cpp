@@ -1,0 +1,9 @@
+#include "host/local_services/local_services.h"
+
+#include "host/local_services/placeholder_ad.h"
+
+void LocalServices::BeginFrame(InputState& input) {
+    PlaceholderAd::TakeKeys(input);
+    LaterAnswers::Deliver();
+    notifications.Update();
+}
