@@ -10,6 +10,7 @@
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/game_save.h"
+#include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/devtools/debug_manager.h"
 #include "game/menus/shell/ui_manager.h"
@@ -90,6 +91,7 @@ Routine TutorialInGame::TeachMoving() {
     if (!timescale.IsPaused()) Time::SetScale(timescale.GetGameplayTimescale());
     VJoystick::Show();
     Ui::Hide(panel, true, false);
+    Journey::Send("InGameTutorial_Touch");
     SetState(TutorialState::COLLECT_GEMS);
 }
 
@@ -99,6 +101,7 @@ Routine TutorialInGame::TeachCollecting() {
     while (XpManager::Instance().GetXpLevel() < LEVEL_TO_REACH) co_await NextFrame();
 
     appearance.Kill();
+    Journey::Send("InGameTutorial_LevelUp");
     if (Ui::IsActive(panel.Object())) Ui::Hide(panel, false, true);
     SetState(TutorialState::END_STATE);
 }

@@ -5,6 +5,7 @@
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/time/game_time.h"
+#include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/devtools/debug_manager.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr float WARNING_LEAD = 5;     // seconds before the wave
 constexpr float WARNING_DURATION = 3; // seconds
 constexpr float ZOOM_TOLERANCE = 0.001f;
+constexpr std::pair<const char*, float> MILESTONES[] = {
+    {"Story_01_00", 60}, {"Story_03_00", 180}, {"Story_05_00", 300}};
 
 // A tick at `time` itself is still to come, so that each belongs to exactly one frame.
 int TicksBefore(const StoryConfig::Wave& wave, float time) {
@@ -61,6 +64,11 @@ void StoryManager::Start() {
     EventManager::AddListener<Events::GameState::GameInit>(this, &StoryManager::OnGameInit);
     EventManager::AddListener<Events::Progression::Start>(this, &StoryManager::Resume);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &StoryManager::Pause);
+    for (const auto& milestone : MILESTONES) {
+        Journey::Add(milestone.first, [this, time = milestone.second] {
+            return GameStateManager::Instance().GetGameState() == AppState::GAME && GetCurrentTime() >= time;
+        });
+    }
 }
 
 void StoryManager::OnGameInit() {

@@ -1,0 +1,19 @@
+#include "game/services/rewarded_ad_manager.h"
+
+#include "framework/core/logging/v_debug.h"
+#include "framework/services/ads/ad_manager.h"
+
+REGISTER_COMPONENT(RewardedAdManager);
+
+void RewardedAdManager::ShowRewardedAd(const std::string& zoneName, Callback successCallback,
+                                       Callback failureCallback) {
+    if (!IsAdFreeRewards())
+        return AdManager::ShowRewardedAd(zoneName, std::move(successCallback), std::move(failureCallback));
+    VDebug::Log("Rewarded ad skipped: " + zoneName);
+    successCallback();
+}
+
+// Nothing that the player can own grants it.
+bool RewardedAdManager::IsAdFreeRewards() const {
+    return false;
+}
