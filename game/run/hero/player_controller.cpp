@@ -9,6 +9,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/utils/v_math.h"
+#include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/run/game_config.h"
 #include "game/data/stats/stat_manager.h"
@@ -74,6 +75,9 @@ void PlayerController::Start() {
     EventManager::AddListener<Events::GameState::GameEnd>(this, &PlayerController::OnGameEnd);
     EventManager::AddListener<Events::Progression::Win>(this, &PlayerController::Halt);
 
+    const Ref<PlayerController> hero = this;
+    Journey::Add("Traverse_00010M", [hero] { return hero && hero->totalTraversal >= 10; });
+    Journey::Add("Traverse_00100M", [hero] { return hero && hero->totalTraversal >= 100; });
 }
 
 void PlayerController::OnGamePreInit() {

@@ -2,6 +2,7 @@
 #include "engine/effects/sprites/sprite.h"
 #include "engine/tweens/tween.h"
 #include "framework/core/audio/audio_manager.h"
+#include "framework/services/funnels/journey.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/pickups/collectible_generator.h"
 #include "game/run/pickups/collectible_kind.h"
@@ -23,6 +24,7 @@ public:
     void OnCollect() override {
         AudioManager::Sfx().Play("game", "chest-collect");
         Tween::Timer(CollectibleGenerator::Instance(), OPEN_DELAY, [] { UiManager::Instance().ShowChestPanel(); });
+        Journey::Send("Chest");
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "engine/assets/fields.h"
+#include "framework/services/funnels/journey.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/pickups/collectible.h"
@@ -24,6 +25,7 @@ class MedkitController final : public PowerupController {
 public:
     void OnCollect() override {
         Activate(PowerupType::MEDKIT);
+        Journey::Send("Medkit");
     }
 };
 
@@ -31,6 +33,7 @@ class MagnetController final : public PowerupController {
 public:
     void OnCollect() override {
         Activate(PowerupType::MAGNET);
+        Journey::Send("Magnet");
     }
 };
 
@@ -39,6 +42,7 @@ public:
     void OnCollect() override {
         Activate(PowerupType::BOMB);
         VfxManager::Instance().AddBombExplosion(Object().Position());
+        Journey::Send("Bomb");
     }
 };
 
