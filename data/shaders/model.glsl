@@ -26,6 +26,7 @@ uniform sampler2D texture1; // a matrix for each part of each instance: three te
 uniform vec4 projection;    // scales of x, y and z, and the offset of z
 uniform vec2 hullWeights;   // picks the ink hull or the halo
 uniform vec3 modelExtent;   // lowest y, height, number of paint cells
+uniform vec4 ground;        // the plane onto which lower vertices are lifted, or zero
 
 const float HULL_SETBACK = 0.06;
 
@@ -35,6 +36,7 @@ void main() {
     mat3x4 toView = mat3x4(texelFetch(texture1, texel, 0), texelFetch(texture1, texel + ivec2(1, 0), 0),
                            texelFetch(texture1, texel + ivec2(2, 0), 0));
     vec3 position = vec4(positionAndPart.xyz, 1.0) * toView;
+    position -= ground.xyz * min(dot(ground, vec4(position, 1.0)), 0.0);
 #ifdef HULL
     vec3 outward = vec4(hullNormal, 0.0) * toView;
     // Not normalize(): a part that is scaled to nothing must keep no hull.

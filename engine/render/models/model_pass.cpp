@@ -128,6 +128,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
     const Vec4 keyLight = KeyLight::Uniform();
     const Vec2 hullWeights = manner == HALO ? Vec2(0, 1) : Vec2(1, 0);
     const Vec3 hullColor = manner == HALO ? Vec3(1) : MODEL_INK;
+    const Vec4 ground(view.right.y, view.up.y, -view.forward.y, view.position.y);
     for (Batch* batch : usedBatches) {
         std::vector<Instance>& instances = batch->instances[manner];
         if (instances.empty()) continue;
@@ -149,6 +150,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
                    {"keyLight", keyLight},
                    {"hullWeights", hullWeights},
                    {"hullColor", hullColor},
+                   {"ground", batch->model->buried ? ground : Vec4(0)},
                    {"modelExtent", extent}});
     }
 }

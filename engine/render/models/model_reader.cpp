@@ -102,6 +102,8 @@ private:
             {"rate", &model.rate},   {"gloss", &gloss},       {"detail", &detail}};
         if (const auto number = numbers.find(attribute.key); number != numbers.end())
             ReadValue(attribute, *number->second);
+        else if (attribute.key == "buried")
+            ReadValue(attribute, model.buried);
         else if (attribute.key != "base")
             palette[attribute.key] = ResolveColor(attribute.text, attribute.place);
     }

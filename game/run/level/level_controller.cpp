@@ -7,7 +7,7 @@
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/utils/v_scene_object.h"
 #include "game/data/events/game_state_events.h"
-#include "game/enemies/bosses/boss_wall.h"
+#include "game/enemies/bosses/wall/boss_wall.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_group.h"
 #include "game/enemies/shots/enemy_projectile_controller.h"
@@ -137,7 +137,8 @@ bool LevelController::IsTooNearToPlayer(Vec3 position) const {
 }
 
 void LevelController::HitEnemies(bool visible, float hitPower, bool isBomb, bool aroundPlayer, float radius) {
-    StartRoutine(HitGradually({hitPower, isBomb, visible, aroundPlayer, PlayerController::Instance().Position(), radius}));
+    StartRoutine(
+        HitGradually({hitPower, isBomb, visible, aroundPlayer, PlayerController::Instance().Position(), radius}));
 }
 
 Routine LevelController::HitGradually(Sweep sweep) {
@@ -207,7 +208,8 @@ void LevelController::BreakVisibleBoxes() {
     CollectibleGenerator& generator = CollectibleGenerator::Instance();
     const std::vector<Ref<SceneObject>> boxes = generator.GetBoxes(); // breaking one changes the list
     for (const Ref<SceneObject>& box : std::views::reverse(boxes)) {
-        if (box && box->IsActiveInHierarchy() && box->HasTag("PowerUp") && IsOnScreen(*box)) generator.OnBoxDestroyed(*box);
+        if (box && box->IsActiveInHierarchy() && box->HasTag("PowerUp") && IsOnScreen(*box))
+            generator.OnBoxDestroyed(*box);
     }
 }
 

@@ -1,0 +1,3 @@
+#include "game/enemies/bosses/boss_projectile.h"
+
+REGISTER_COMPONENT(BossProjectile);

@@ -1,0 +1,142 @@
+#include "game/enemies/bosses/fire_rock/fire_rock_boss.h"
+
+#include "engine/animation/animator.h"
+#include "game/data/events/boss_animation_events.h"
+#include "game/enemies/bosses/clip_events.h"
+#include "game/enemies/bosses/fire_rock/boss_fire_rock_throw_projectile.h"
+#include "game/run/effects/vfx_manager.h"
+#include "game/run/hero/player_controller.h"
+#include "game/run/level/level_controller.h"
+#include "game/run/level/level_pool.h"
+
+#include <utility>
+
+REGISTER_COMPONENT(FireRockBoss);
+
+namespace {
+
+// Seconds
+constexpr float IDLE_INTERVAL = 0.5f;
+constexpr float WALK_INTERVAL = 1;
+constexpr float INTERVAL_BETWEEN_2_EXPLODE = 1;
+constexpr float POLL_INTERVAL = 0.1f;
+
+constexpr float AIM_FOLLOW_SHARE = 0.9f; // of the way to the hero, each frame
+// The rock ends its mark when it lands, so the lifespan only has to outlast the longest throw.
+constexpr AimingArea::Look THROW_AREA{.scale = 5, .radius = 2.5f, .fillTime = 1.4f, .lifespan = 10};
+
+} // namespace
+
+void FireRockBoss::Describe(Fields& fields) {
+    BossController::Describe(fields);
+    fields.Bind("projectileThrowSpawnPos", projectileThrowSpawnPos);
+    fields.Bind("projectileExplodeSpawnPos", projectileExplodeSpawnPos);
+    fields.Action("StartDieState", this, &FireRockBoss::StartDieState);
+}
+
+void FireRockBoss::Start() {
+    using namespace Events::Game;
+    HearWhileFighting<FireRockBossThrowStart>(this, &FireRockBoss::OnFireRockBossThrowStart);
+    HearWhileFighting<FireRockBossThrowAction>(this, &FireRockBoss::OnFireRockBossThrowAction);
+    HearWhileFighting<FireRockBossThrowEnd>(this, &FireRockBoss::OnFireRockBossThrowEnd);
+    HearWhileFighting<FireRockBossExplodeStart>(this, &FireRockBoss::OnFireRockBossExplodeStart);
+    HearWhileFighting<FireRockBossExplodeAction>(this, &FireRockBoss::OnFireRockBossExplodeAction);
+    HearWhileFighting<FireRockBossExplodeEnd>(this, &FireRockBoss::OnFireRockBossExplodeEnd);
+}
+
+void FireRockBoss::Init() {
+    BossController::Init();
+    state = State::IDLE;
+    TurnModelToViewer();
+}
+
+void FireRockBoss::ActiveBoss() {
+    BossController::ActiveBoss();
+    StartRoutine(Fight());
+}
+
+void FireRockBoss::OnDeathStarted() {
+    throwAim.End();
+    StartDieState();
+}
+
+void FireRockBoss::Update() {
+    if (!IsFighting()) return;
+    throwAim.Approach(player->Position(), AIM_FOLLOW_SHARE);
+    if (state == State::WALK || state == State::THROW || state == State::EXPLODE_WALK) Move(Speed());
+}
+
+Routine FireRockBoss::Fight() {
+    co_await Seconds(IDLE_INTERVAL);
+    while (state != State::DIE) {
+        co_await Walk();
+        co_await Throw();
+        for (int fan = 1; fan <= EXPLODE_COUNT; ++fan) {
+            co_await Walk();
+            co_await Explode();
+            const float pause = fan < EXPLODE_COUNT ? INTERVAL_BETWEEN_2_EXPLODE : IDLE_INTERVAL;
+            co_await Rest(pause);
+        }
+    }
+}
+
+Routine FireRockBoss::Walk() {
+    Enter(State::WALK, "Walk");
+    co_await Seconds(WALK_INTERVAL);
+}
+
+Routine FireRockBoss::Rest(float seconds) {
+    Enter(State::IDLE, "Idle");
+    Halt();
+    co_await Seconds(seconds);
+}
+
+Routine FireRockBoss::Throw() {
+    throwCount = THROW_COUNT;
+    Enter(State::THROW, "Throw");
+    while (throwCount > 0) co_await Seconds(POLL_INTERVAL);
+}
+
+Routine FireRockBoss::Explode() {
+    isInExplode = true;
+    Enter(State::EXPLODE_WALK, "ExplodeWalk");
+    while (isInExplode) co_await Seconds(POLL_INTERVAL);
+}
+
+void FireRockBoss::Enter(State next, std::string_view trigger) {
+    state = next;
+    animator->SetTrigger(trigger);
+}
+
+void FireRockBoss::OnFireRockBossThrowStart() {
+    throwAim = AimingArea::Show(player->Position(), THROW_AREA);
+}
+
+void FireRockBoss::OnFireRockBossThrowAction() {
+    SceneObject& rock = EnemyProjectileController::Spawn(type, projectileThrowSpawnPos->Position()).Object();
+    rock.SetLocalScale(THROW_BALL_SCALE);
+    rock.Get<BossFireRockThrowProjectile>().ThrowProjectile(std::exchange(throwAim, {}));
+    PlaySound("whoosh");
+}
+
+void FireRockBoss::OnFireRockBossExplodeStart() {
+    Enter(State::EXPLODE_IDLE, "ExplodeIdle");
+    Halt();
+    Telegraph(true);
+    PlaySound("charge-up");
+}
+
+void FireRockBoss::OnFireRockBossExplodeAction() {
+    const Vec3 origin = projectileExplodeSpawnPos->Position();
+    const Vec3 ahead = origin + projectileExplodeSpawnPos->Forward() * 10.0f;
+    SceneObject& parent = LevelController::Instance().EnemyProjectilesParent();
+    for (int ball = 0; ball < BALL_COUNT_IN_EXPLODE; ++ball) {
+        auto& shot =
+            LevelPool::Instance().GetFireRockBossExplodeProjectile(type, &parent).Get<EnemyProjectileController>();
+        shot.SetValues(origin);
+        shot.SetTarget(ahead, (float(ball) - float(BALL_COUNT_IN_EXPLODE - 1) / 2) * ANGLE_STEP_IN_EXPLODE);
+    }
+    Telegraph(false);
+    VfxManager::Instance().AddEffect("boss-rock-impact", Math::Flat(origin));
+    PlaySound("explosion");
+}

@@ -1,0 +1,139 @@
+#include "game/enemies/bosses/queen/queen_boss.h"
+
+#include "engine/animation/animator.h"
+#include "engine/assets/fields.h"
+#include "engine/core/random.h"
+#include "game/data/utils/v_game.h"
+#include "game/enemies/enemy_group.h"
+#include "game/enemies/shots/enemy_projectile_controller.h"
+
+REGISTER_COMPONENT(QueenBoss);
+REGISTER_COMPONENT(QueenBoss2);
+
+namespace {
+
+constexpr float SHOOT_CLIP_LENGTH = 0.833f; // seconds
+constexpr float SHOOT_DELAY = 0.20825f;     // seconds
+constexpr float CALL_DELAY = 1;             // seconds
+constexpr float FAR_AWAY = 100;
+
+} // namespace
+
+void QueenBoss::Describe(Fields& fields) {
+    BossController::Describe(fields);
+    fields.Bind("projectileSpawnPos", projectileSpawnPos);
+    fields("projectileCount", projectileCount);
+    fields("projectileAttackDuration", projectileAttackDuration);
+    fields("shootingInterval", shootingInterval);
+    fields("childType", childType);
+    fields("enemyCount", enemyCount);
+    fields("spawnDistance", spawnDistance);
+    fields("spawnEnemyInterval", spawnEnemyInterval);
+    fields("idleDuration", idleDuration);
+    fields("walkingDuration", walkingDuration);
+    fields("enemyAttackDuration", enemyAttackDuration);
+    fields.Check(shootingInterval > 0, "the shooting interval must be positive");
+}
+
+void QueenBoss::Init() {
+    BossController::Init();
+    state = State::IDLE;
+    Object().SetEulerAngles({0, 180, 0});
+}
+
+void QueenBoss::ActiveBoss() {
+    BossController::ActiveBoss();
+    StartRoutine(Fight());
+}
+
+void QueenBoss::PhysicsStep() {
+    if (!IsAlive()) return;
+    animator->speed = 1;
+    switch (state) {
+    case State::IDLE:
+        for (const char* flag : {"Walk", "Shoot", "SpawnEnemy"}) animator->SetBool(flag, false);
+        SetWalkingSpeed(0);
+        Halt();
+        break;
+    case State::WALKING:
+        SetWalkingSpeed(SpeedBase());
+        Chase();
+        LookAtPlayer();
+        animator->SetBool("Walk", true);
+        break;
+    case State::ATTACK:
+        animator->SetBool("Shoot", true);
+        generateInterval = shootingInterval;
+        SetAnimationSpeed(SHOOT_CLIP_LENGTH);
+        break;
+    case State::SPAWN_ENEMY: animator->SetBool("SpawnEnemy", true); break;
+    }
+}
+
+Routine QueenBoss::Fight() {
+    while (true) {
+        state = State::IDLE;
+        co_await Seconds(idleDuration);
+        state = State::WALKING;
+        co_await Seconds(walkingDuration);
+
+        state = State::IDLE;
+        Telegraph(true);
+        co_await Seconds(idleDuration);
+        state = State::ATTACK;
+        StartRoutine(WindUpAndShoot());
+        co_await Seconds(projectileAttackDuration);
+
+        state = State::IDLE;
+        Telegraph(false);
+        co_await Seconds(idleDuration);
+        state = State::SPAWN_ENEMY;
+        StartRoutine(CallChildren());
+        co_await Seconds(enemyAttackDuration + CALL_DELAY);
+    }
+}
+
+Routine QueenBoss::WindUpAndShoot() {
+    co_await Seconds(SHOOT_DELAY);
+    co_await Shoot();
+}
+
+Routine QueenBoss::Shoot() {
+    while (state == State::ATTACK) {
+        const float angle = float(EngineRandom().Range(0, 360));
+        for (const Vec3& offset : VGame::GetPositionsOnCircle(projectileCount, SHOT_DISTANCE, 0, 0, angle))
+            FireOutward(offset);
+        PlaySound("spit");
+        co_await Seconds(shootingInterval);
+    }
+}
+
+Routine QueenBoss2::Shoot() {
+    int left = Math::TruncateToInt(projectileAttackDuration / shootingInterval);
+    const std::vector<Vec3> offsets = VGame::GetPositionsOnCircle(left, SHOT_DISTANCE, 0, 0, 0);
+    while (state == State::ATTACK && left > 0) {
+        FireOutward(offsets[--left]);
+        PlaySound("pop");
+        co_await Seconds(shootingInterval);
+    }
+}
+
+void QueenBoss::FireOutward(Vec3 offset) const {
+    const Vec3 center = projectileSpawnPos->Position();
+    EnemyProjectileController::Spawn(type, center + offset).SetAngle(center + Math::Normalized(offset) * FAR_AWAY);
+}
+
+Routine QueenBoss::CallChildren() {
+    PlaySound("screech");
+    co_await Seconds(CALL_DELAY);
+    while (state == State::SPAWN_ENEMY) {
+        EnemyGroup::Send({
+            .enemyType = childType,
+            .groupCount = enemyCount,
+            .radius = spawnDistance,
+            .referencePositionGetter = [queen = Ref(Object())] { return queen->Position(); },
+        });
+        PlaySound("splat");
+        co_await Seconds(spawnEnemyInterval);
+    }
+}

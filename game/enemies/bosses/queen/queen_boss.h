@@ -1,0 +1,50 @@
+// The spider queen: she walks after the hero, stops to fire spines all round her, and calls rings of her children. The
+// first queen fires whole rings, the second a spiral.
+#pragma once
+
+#include "game/enemies/bosses/boss_controller.h"
+
+class QueenBoss : public BossController {
+public:
+    enum class State { IDLE, WALKING, ATTACK, SPAWN_ENEMY };
+
+    State GetState() const { return state; }
+
+    void Describe(Fields& fields) override;
+    void PhysicsStep() override;
+
+protected:
+    static constexpr float SHOT_DISTANCE = 2; // from the spawn point to where a shot starts
+
+    void Init() override;
+    void ActiveBoss() override;
+
+    // Fires for as long as the attack lasts.
+    virtual Routine Shoot();
+    // One shot that starts at `offset` from the spawn point and flies on outward.
+    void FireOutward(Vec3 offset) const;
+
+    State state = State::IDLE;
+    float projectileAttackDuration = 1.2f; // seconds
+    float shootingInterval = 0.3f;         // seconds
+
+private:
+    Routine Fight();
+    Routine WindUpAndShoot();
+    Routine CallChildren();
+
+    Ref<SceneObject> projectileSpawnPos;
+    int projectileCount = 15; // in a ring
+    EnemyType childType = EnemyType::ENEMY_QUEEN_SPIDER_1;
+    int enemyCount = 20; // in a ring
+    float spawnDistance = 4;
+    float spawnEnemyInterval = 0.5f;  // seconds
+    float idleDuration = 0.25f;       // seconds
+    float walkingDuration = 3;        // seconds
+    float enemyAttackDuration = 1.1f; // seconds
+};
+
+class QueenBoss2 final : public QueenBoss {
+private:
+    Routine Shoot() override;
+};

@@ -1,0 +1,104 @@
+#include "game/enemies/bosses/shooter_plant/shooter_plant_boss.h"
+
+#include "engine/animation/animator.h"
+#include "engine/app/time.h"
+#include "engine/assets/fields.h"
+#include "framework/core/utils/v_random.h"
+#include "game/enemies/shots/enemy_projectile_controller.h"
+#include "game/run/flow/game_manager.h"
+#include "game/run/hero/player_controller.h"
+#include "game/skills/projectiles/projectile_generator.h"
+
+REGISTER_COMPONENT(ShooterPlantBoss);
+REGISTER_COMPONENT(ShooterPlantBoss2);
+
+namespace {
+
+constexpr float LINE_INTERVAL = 0.2f; // seconds between the seeds of a line
+
+Routine SpitSeeds(ObjectUse plant, Ref<SceneObject> mouth, EnemyType type, int count, float interval, float angle) {
+    for (int index = 0; index < count && plant; ++index) {
+        auto& seed = EnemyProjectileController::Spawn(type, mouth->Position());
+        SceneObject& rotary = seed.Object().Child("Rotary");
+        ProjectileGenerator::SetRotation(rotary, VRandom::Range(0.25f, 0.4f), Math::UP);
+        ProjectileGenerator::SetRotation(rotary.Child("Model"), VRandom::Range(0.5f, 0.8f), -Math::RIGHT);
+        seed.SetTarget(PlayerController::Instance().Object().Position(), (float(index) - float(count - 1) / 2) * angle);
+        co_await Seconds(interval);
+    }
+}
+
+} // namespace
+
+void ShooterPlant::Describe(Fields& fields) {
+    BossController::Describe(fields);
+    fields.Bind("projectileSpawnPos", projectileSpawnPos);
+}
+
+void ShooterPlant::ActiveBoss() {
+    BossController::ActiveBoss();
+    SetAnimationSpeed(animator->CurrentLength());
+}
+
+void ShooterPlant::Update() {
+    if (IsAlive()) Object().SetForward(GetDirectionTowardPlayer());
+}
+
+void ShooterPlant::FireLine(int count) {
+    Fire(count, LINE_INTERVAL, 0);
+}
+
+void ShooterPlant::FireFan(int count, float angle) {
+    Fire(count, 0, angle);
+}
+
+// The volley runs on the generator, so that the killing hit does not cut it short.
+void ShooterPlant::Fire(int count, float interval, float angle) {
+    PlaySound("spit");
+    ProjectileGenerator::Instance().StartRoutine(
+        SpitSeeds(ObjectUse(Object()), projectileSpawnPos, type, count, interval, angle));
+}
+
+void ShooterPlantBoss::Update() {
+    if (!IsAlive()) return;
+    for (fireTime += Time::Delta(); fireTime > generateInterval; fireTime -= generateInterval) RandomProjectileGroups();
+    ShooterPlant::Update();
+}
+
+void ShooterPlantBoss::RandomProjectileGroups() {
+    constexpr int SEED_COUNT = 3;
+    constexpr float FAN_ANGLE = 20;
+    if (!GameManager::Instance().IsPlaying()) return;
+    if (VRandom::Range(0, 4) == 3)
+        FireLine(SEED_COUNT);
+    else
+        FireFan(SEED_COUNT, FAN_ANGLE);
+}
+
+void ShooterPlantBoss2::Describe(Fields& fields) {
+    ShooterPlant::Describe(fields);
+    fields("linearFiringCount", linearFiringCount);
+    fields("angularFiringCount", angularFiringCount);
+    fields("linearProjectileCount", linearProjectileCount);
+    fields("angularProjectileCount", angularProjectileCount);
+    fields("angle", angle);
+    fields.Check(linearFiringCount > 0 || angularFiringCount > 0, "the pattern needs at least one volley");
+}
+
+void ShooterPlantBoss2::ActiveBoss() {
+    ShooterPlant::ActiveBoss();
+    StartRoutine(Fight());
+}
+
+Routine ShooterPlantBoss2::Fight() {
+    co_await Seconds(fireTime);
+    while (true) {
+        for (int volley = 0; volley < linearFiringCount; ++volley) {
+            FireLine(linearProjectileCount);
+            co_await Seconds(generateInterval);
+        }
+        for (int volley = 0; volley < angularFiringCount; ++volley) {
+            FireFan(angularProjectileCount, angle);
+            co_await Seconds(generateInterval);
+        }
+    }
+}
