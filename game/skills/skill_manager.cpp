@@ -3,6 +3,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/skill_events.h"
 #include "game/data/run/game_config.h"
@@ -82,6 +83,8 @@ void SkillManager::Start() {
     EventManager::AddListener<Events::GameState::GameInit>(this, &SkillManager::OnGameInit);
     EventManager::AddListener<Events::GameState::GameUpdate>(this, &SkillManager::OnGameUpdate);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &SkillManager::OnGameEnd);
+    Journey::Add("SkillLevel_03",
+                 [this] { return GameStateManager::Instance().GetGameState() == AppState::GAME && GetLevel() > 2; });
 }
 
 void SkillManager::OnGameInit() {
@@ -174,6 +177,7 @@ float SkillManager::RetireBaseOf(WeaponType evolved) {
     if (base == mainWeaponType) mainWeaponType = evolved;
     const float damage = GetWeapon(base) ? GetWeapon(base)->TotalDamageDelivered() : 0;
     DestroyWeapon(base);
+    Journey::Send("Evo");
     return damage;
 }
 
