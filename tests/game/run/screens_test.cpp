@@ -1,0 +1,232 @@
+#include "engine/app/time.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "framework/core/events/event_manager.h"
+#include "game/data/events/run_events.h"
+#include "game/progression/user_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "game/run/flow/timescale_manager.h"
+#include "game/run/hero/player_controller.h"
+#include "game/run/level/story_manager.h"
+#include "game/run/level/xp_manager.h"
+#include "game/run/screens/chest/chest_menu.h"
+#include "game/run/screens/hud/boss_bar.h"
+#include "game/run/screens/hud/gem_bar.h"
+#include "game/run/screens/hud/warning_group.h"
+#include "game/run/screens/pause/pause_menu.h"
+#include "game/run/screens/results/defeat_menu.h"
+#include "game/run/screens/results/revive_menu.h"
+#include "game/run/screens/results/victory_menu.h"
+#include "game/run/screens/skills/upgrade_menu.h"
+#include "game/skills/skill_manager.h"
+#include "tests/support/screen_test.h"
+
+using testing::Contains;
+
+namespace {
+
+class RunScreensTest : public ScreenTest {
+protected:
+    static UiManager& Interface() { return UiManager::Instance(); }
+
+    static std::vector<SkillUiItem> Skills() {
+        std::vector<SkillUiItem> skills = SkillManager::Instance().GetWeaponsUiData();
+        std::ranges::copy(SkillManager::Instance().GetBoostersUiData(), std::back_inserter(skills));
+        return skills;
+    }
+    static int SkillLevels() {
+        int levels = 0;
+        for (const SkillUiItem& skill : Skills()) levels += skill.level;
+        return levels;
+    }
+    static float XpBarShare() {
+        const SceneObject& bar = Interface().Get<GemBar>()->Object().Child("Bar");
+        return bar.Get<RectTransform>("Background/Fill").GetSize().x / bar.Get<RectTransform>().GetSize().x;
+    }
+    static void GainXp(float barShare) { XpManager::Instance().XpCollected(float(XpManager::Instance().GetXpBarCapacity()) * barShare); }
+    static void SetGems(int gems) {
+        UserManager& user = UserManager::Instance();
+        user.ConsumeGem(user.GetGem(), Place::UNKNOWN);
+        user.AddGem(gems, Place::UNKNOWN, true);
+    }
+    void OpenReviveOffer() {
+        PlayerController::Instance().CheatDeath();
+        AwaitScreen<ReviveMenu>();
+    }
+};
+
+TEST_F(RunScreensTest, TheExperienceBarStaysFullUntilTheFirstCardTappedIsApplied) {
+    GainXp(0.5f);
+    RunFor(0.2);
+    EXPECT_NEAR(XpBarShare(), 0.5f, 0.01f);
+    const int levelsBefore = SkillLevels();
+    GainXp(0.6f);
+    AwaitScreen<UpgradeMenu>();
+    EXPECT_FLOAT_EQ(XpBarShare(), 1);
+    EXPECT_EQ(Time::Scale(), 0);
+
+    const SkillUiItem second = Interface().Get<UpgradeMenu>()->GetOpenChoices()[1];
+    EXPECT_THAT(Texts(), Contains(UpgradeMenu::GetSkillName(second.name, second.skillType)));
+    TapOn("Card2");
+    TapOn("Card3");
+    Press(PadButton::LEFT);
+    RunFor(1);
+    EXPECT_EQ(SkillLevels(), levelsBefore + 1);
+    EXPECT_THAT(Skills(), Contains(testing::AllOf(testing::Field(&SkillUiItem::id, second.id), testing::Field(&SkillUiItem::level, second.level))));
+    EXPECT_FALSE(IsOpen<UpgradeMenu>());
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_NEAR(XpBarShare(), XpManager::Instance().GetXpRatio(), 0.01f);
+}
+
+TEST_F(RunScreensTest, AChestPaysOnceThoughThePadButtonIsHeld) {
+    const int levelsBefore = SkillLevels();
+    int payments = 0;
+    EventManager::AddListener<Events::Game::CoinCountChange>(&Interface(), [&] { ++payments; });
+    Interface().ShowChestPanel();
+    host.Input().ReportButton(PadButton::SOUTH, true);
+    RunFor(3);
+    EXPECT_FALSE(Sees("SkipText")) << "a new player cannot skip";
+    EXPECT_EQ(SkillLevels(), levelsBefore);
+
+    RunFor(5);
+    EXPECT_FALSE(IsOpen<ChestMenu>());
+    EXPECT_EQ(payments, 1);
+    EXPECT_EQ(SkillLevels() - levelsBefore, host.audio.PlaysOf("chest-open").count);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(RunScreensTest, AChestLeavesTimeStoppedForALevelUpThatOpensWithIt) {
+    for (const bool chestFirst : {true, false}) {
+        if (chestFirst) Interface().ShowChestPanel();
+        Interface().ShowUpgradeMenu();
+        if (!chestFirst) Interface().ShowChestPanel();
+        AwaitScreen<ChestMenu>();
+        TapOn("OpenButton");
+        RunFor(8);
+        TapOn("CollectButton");
+        RunFor(1);
+        EXPECT_EQ(Time::Scale(), 0);
+        TapOn("Card1");
+        RunFor(1);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+}
+
+TEST_F(RunScreensTest, AVeteranSkipsToTheChestsFullCoins) {
+    StoryManager::Instance().Win();
+    AwaitScreen<VictoryMenu>();
+    StartRun();
+    Interface().ShowChestPanel();
+    AwaitScreen<ChestMenu>();
+    TapOn("OpenButton");
+    RunFor(0.3);
+    Tap({30, 640});
+    ASSERT_TRUE(RunUntil([] { return Sees("CollectButton"); }, 2.2));
+    RunFor(0.7);
+    const std::vector<std::string> texts = Texts();
+    TapOn("CollectButton");
+    EXPECT_GT(GameManager::Instance().GetCoin(), 0);
+    EXPECT_THAT(texts, Contains(std::to_string(GameManager::Instance().GetCoin())));
+}
+
+TEST_F(RunScreensTest, TheReviveCostRisesWithTheStoryInTens) {
+    StoryManager& story = StoryManager::Instance();
+    EXPECT_EQ(ReviveMenu::GetGemCost(), 50);
+    story.CheatTime(int(story.GetTotalTime() / 3));
+    EXPECT_EQ(ReviveMenu::GetGemCost(), 130);
+}
+
+TEST_F(RunScreensTest, ExactlyEnoughGemsBuyTheRunsOnlyRevive) {
+    SetGems(50);
+    OpenReviveOffer();
+    TapOn("GemButton");
+    RunFor(1);
+    EXPECT_EQ(UserManager::Instance().GetGem(), 0);
+    EXPECT_TRUE(GameManager::Instance().IsPlaying());
+    EXPECT_TRUE(Sees("PauseButton") && IsOpen<GemBar>());
+
+    SetGems(500);
+    PlayerController::Instance().CheatDeath();
+    AwaitScreen<DefeatMenu>();
+    EXPECT_FALSE(IsOpen<ReviveMenu>());
+}
+
+TEST_F(RunScreensTest, AnUnansweredOfferEndsInDefeatAfterItsCountdown) {
+    SetGems(50);
+    OpenReviveOffer();
+    RunFor(10);
+    EXPECT_FALSE(IsOpen<DefeatMenu>());
+    AwaitScreen<DefeatMenu>();
+    EXPECT_EQ(UserManager::Instance().GetGem(), 50);
+}
+
+TEST_F(RunScreensTest, VictoryPaysAsItOpensAndRevealsEveryReward) {
+    GameManager::Instance().AddCoin(70);
+    const int64_t coinsBefore = UserManager::Instance().GetCoin();
+    Interface().ShowBossBar(1);
+    RunFor(0.5);
+    StoryManager::Instance().Win();
+    Interface().HideBossBar();
+    ASSERT_TRUE(RunUntil(IsOpen<VictoryMenu>, 3));
+    const int64_t coins = UserManager::Instance().GetCoin();
+    EXPECT_GE(coins, coinsBefore + 70);
+    EXPECT_FALSE(IsOpen<GemBar>() || IsOpen<BossBar>());
+
+    RunFor(2);
+    const SceneObject& views = Interface().Get<VictoryMenu>()->Object().Child("Panel/Rewards/Items");
+    EXPECT_GT(views.ChildCount(), 0);
+    EXPECT_EQ(host.audio.PlaysOf("reward-menu-thud").count, views.ChildCount());
+    TapOn("ConfirmButton");
+    AwaitGameScene();
+    EXPECT_FALSE(IsOpen<VictoryMenu>());
+    EXPECT_EQ(UserManager::Instance().GetCoin(), coins);
+}
+
+TEST_F(RunScreensTest, LeavingBeforeTheVictoryScreenDropsIt) {
+    Interface().ShowWinMenu();
+    GoTo(AppState::UI);
+    RunFor(1);
+    EXPECT_FALSE(IsOpen<VictoryMenu>());
+}
+
+TEST_F(RunScreensTest, LosingTheFocusPausesARunButNotAChoiceOrTheMenus) {
+    const auto leaveAndReturn = [this] {
+        host.SetForeground(false);
+        Step();
+        host.SetForeground(true);
+        RunFor(1);
+    };
+    leaveAndReturn();
+    TapOn("ResumeButton");
+    Interface().ShowUpgradeMenu();
+    leaveAndReturn();
+    EXPECT_FALSE(IsOpen<PauseMenu>());
+    GoTo(AppState::UI);
+    leaveAndReturn();
+    EXPECT_FALSE(IsOpen<PauseMenu>());
+}
+
+TEST_F(RunScreensTest, ThePauseMenuListsTheSkillsAndTheirShareOfTheDamage) {
+    SkillManager::Instance().UpgradeTo(WeaponType::KNIFE, 3);
+    TapOn("PauseButton");
+    AwaitScreen<PauseMenu>();
+    EXPECT_TRUE(Sees("Weapons/Items/Slot1/Full/Stars/Container/Star3/Active"));
+    EXPECT_FALSE(Sees("Weapons/Items/Slot1/Full/Stars/Container/Star4/Active"));
+    EXPECT_TRUE(Sees("Weapons/Items/Slot2/Empty") && Sees("Boosters/Items/Slot1/Empty"));
+    TapOn("StatsButton");
+    RunFor(0.8);
+    EXPECT_THAT(Texts(), Contains("%0.0").Times(1));
+}
+
+TEST_F(RunScreensTest, AWarningWaitsOutAPauseButItsAlarmDoesNot) {
+    Interface().Show<WarningGroup>(true, true, 1, {"Boss Assault!", 3});
+    TimescaleManager::Instance().Pause();
+    RunFor(5);
+    EXPECT_THAT(Texts(), Contains("Boss Assault!"));
+    EXPECT_EQ(host.audio.PlaysOf("alarm").count, 3);
+    TimescaleManager::Instance().Resume();
+    RunFor(3.6);
+    EXPECT_FALSE(IsOpen<WarningGroup>());
+}
+
+} // namespace
