@@ -70,6 +70,12 @@ vec4 Picture(vec4 texel) {
     return mix(vec4(mix(texel.rgb, grey, shape.x), texel.a), vec4(Uninked(texel)), shape.y);
 }
 
+// As in sprite.glsl. shape: glow, whether it is an icon, erosion.
+vec4 Sprite(vec4 texel) {
+    vec3 rgb = mix(color.rgb * texel.r + color.a * texel.g, color.rgb * texel.rgb, shape.y);
+    return vec4(rgb, color.a * texel.a * (1.0 - shape.x)) * clamp((texel.b - shape.z * 1.07) * 16.0 + 1.0, 0.0, 1.0);
+}
+
 void main() {
 #if defined(SPRITE)
     vec4 painted = Sprite(textureLod(texture0, uv, 0.0));

@@ -11,6 +11,7 @@
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/ui/overlays/flash.h"
 #include "framework/core/ui/overlays/wait_overlay.h"
+#include "framework/services/ads/ad_manager.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/devtools/debug_manager.h"
@@ -234,7 +235,7 @@ bool UiManager::CanShowRevive() const {
     // A run that has unlocked a feature ends here, so that the player goes and sees it.
     const bool unlockedFeature = (UnlockManager::IsUnlocked(Unlockable::EVOLVE) && !evolveWasUnlocked) ||
                                  (UnlockManager::IsUnlocked(Unlockable::SHOP) && !shopWasUnlocked);
-    return !unlockedFeature && !reviveUsed && (false || ReviveMenu::CanPayGems());
+    return !unlockedFeature && !reviveUsed && (AdManager::IsRewardedAdReady() || ReviveMenu::CanPayGems());
 }
 
 void UiManager::PlayFlash() {

@@ -43,7 +43,9 @@ protected:
         const SceneObject& bar = Interface().Get<GemBar>()->Object().Child("Bar");
         return bar.Get<RectTransform>("Background/Fill").GetSize().x / bar.Get<RectTransform>().GetSize().x;
     }
-    static void GainXp(float barShare) { XpManager::Instance().XpCollected(float(XpManager::Instance().GetXpBarCapacity()) * barShare); }
+    static void GainXp(float barShare) {
+        XpManager::Instance().XpCollected(float(XpManager::Instance().GetXpBarCapacity()) * barShare);
+    }
     static void SetGems(int gems) {
         UserManager& user = UserManager::Instance();
         user.ConsumeGem(user.GetGem(), Place::UNKNOWN);
@@ -72,7 +74,8 @@ TEST_F(RunScreensTest, TheExperienceBarStaysFullUntilTheFirstCardTappedIsApplied
     Press(PadButton::LEFT);
     RunFor(1);
     EXPECT_EQ(SkillLevels(), levelsBefore + 1);
-    EXPECT_THAT(Skills(), Contains(testing::AllOf(testing::Field(&SkillUiItem::id, second.id), testing::Field(&SkillUiItem::level, second.level))));
+    EXPECT_THAT(Skills(), Contains(testing::AllOf(testing::Field(&SkillUiItem::id, second.id),
+                                                  testing::Field(&SkillUiItem::level, second.level))));
     EXPECT_FALSE(IsOpen<UpgradeMenu>());
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_NEAR(XpBarShare(), XpManager::Instance().GetXpRatio(), 0.01f);
@@ -83,7 +86,7 @@ TEST_F(RunScreensTest, AChestPaysOnceThoughThePadButtonIsHeld) {
     int payments = 0;
     EventManager::AddListener<Events::Game::CoinCountChange>(&Interface(), [&] { ++payments; });
     Interface().ShowChestPanel();
-    host.Input().ReportButton(PadButton::SOUTH, true);
+    host.input.ReportButton(PadButton::SOUTH, true);
     RunFor(3);
     EXPECT_FALSE(Sees("SkipText")) << "a new player cannot skip";
     EXPECT_EQ(SkillLevels(), levelsBefore);
@@ -191,9 +194,9 @@ TEST_F(RunScreensTest, LeavingBeforeTheVictoryScreenDropsIt) {
 
 TEST_F(RunScreensTest, LosingTheFocusPausesARunButNotAChoiceOrTheMenus) {
     const auto leaveAndReturn = [this] {
-        host.SetForeground(false);
+        Engine::Current().SetInBackground(true);
         Step();
-        host.SetForeground(true);
+        Engine::Current().SetInBackground(false);
         RunFor(1);
     };
     leaveAndReturn();

@@ -9,6 +9,7 @@
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/settings/app.h"
 #include "framework/core/ui/ui.h"
+#include "framework/services/ads/ad_manager.h"
 
 REGISTER_COMPONENT(InGameMenu);
 
@@ -21,7 +22,7 @@ constexpr float HANDLE_SIZE = 1.5f;
 } // namespace
 
 bool InGameMenu::CanShowSkipButton() {
-    return CommonUi::Instance().Config().showSkipLevelButton && false && !App::IsRecordMode();
+    return CommonUi::Instance().Config().showSkipLevelButton && AdManager::IsRewardedAdReady() && !App::IsRecordMode();
 }
 
 void InGameMenu::Describe(Fields& fields) {

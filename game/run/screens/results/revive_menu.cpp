@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/services/ads/ad_manager.h"
 #include "game/data/events/run_events.h"
 #include "game/data/items/place.h"
 #include "game/menus/shell/ui_manager.h"
@@ -53,7 +54,7 @@ void ReviveMenu::OnShow() {
     open = true;
     gemButton->SetActive(CanPayGems());
     gemCost->SetText(Format("x{0}", GetGemCost()));
-    adButton->SetActive(false);
+    adButton->SetActive(AdManager::IsRewardedAdReady());
 
     countdown.Stop();
     countdown = StartRoutine(CountDown());
