@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "framework/core/utils/v_math.h"
 #include "framework/core/utils/v_random.h"
+#include "framework/services/funnels/journey.h"
 #include "game/data/stats/stat_manager.h"
 #include "game/data/utils/game_utils.h"
 #include "game/enemies/enemy_group.h"
@@ -303,4 +304,9 @@ void EnemyController::FinishRecycle() {
     LevelController::Instance().RemoveEnemyFromList(*this);
     LevelPool::Instance().Recycle(Object());
     if (enemyGroup) enemyGroup->CheckToBeRecycled();
+
+    if (IsBoss())
+        Journey::Send("BossKilled");
+    else if (IsMiniBoss())
+        Journey::Send("MiniBossKilled");
 }
