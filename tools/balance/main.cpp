@@ -1,0 +1,109 @@
+// balance: measures the game's difficulty with the autopilot, and prints the tables of docs/balance.md.
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+#include "tools/balance/parallel.h"
+#include "tools/balance/trials.h"
+
+namespace {
+
+constexpr const char* USAGE = "usage: balance [--seeds N] [weapons | CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
+
+// The power that a player is expected to bring: a new account's at first, and then the same share more each chapter.
+Power ExpectedPower(int chapter) {
+    constexpr Power FIRST{100, 1000};
+    constexpr Power LAST{3000, 20000};
+    auto between = [progress = (chapter - 1) / 29.0](int first, int last) {
+        return int(std::lround(first * std::pow(double(last) / first, progress)));
+    };
+    return {between(FIRST.attack, LAST.attack), between(FIRST.health, LAST.health)};
+}
+
+// Of the values above 0; 0 when there are none.
+double Median(std::vector<double> values) {
+    std::erase(values, 0.0);
+    if (values.empty()) return 0;
+    std::ranges::sort(values);
+    return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
+}
+
+ChapterTrial ParseTrial(std::string_view word) {
+    const auto halves = Strings::Split(word, ':');
+    const int chapter = Strings::ParseInt(halves[0]).value_or(0);
+    const std::string_view variant = halves.size() > 1 ? halves[1] : "";
+    if (chapter < 1 || (!variant.empty() && variant != "half" && variant != "idle")) throw std::invalid_argument(USAGE);
+    const Power power = ExpectedPower(chapter);
+    return {chapter, variant == "half" ? Power{power.attack / 2, power.health / 2} : power, variant == "idle"};
+}
+
+void PrintChapter(const ChapterTrial& trial, std::span<const ChapterOutcome> outcomes) {
+    auto median = [&](auto measure) {
+        std::vector<double> values;
+        for (const ChapterOutcome& outcome : outcomes) values.push_back(measure(outcome));
+        const double value = Median(values);
+        return value == 0 ? "-" : fmt::format("{:.0f}", value);
+    };
+    std::vector<std::string> levels, fights;
+    for (int minute : {2, 5, 10, 15}) levels.push_back(median([=](auto& run) { return run.levelAtMinute[minute]; }));
+    for (int boss : {0, 1, 2}) fights.push_back(median([=](auto& run) { return run.bossFights[boss]; }));
+
+    fmt::print("| {}{} | {} / {} | {} of {} | {} | {} | {} | {} |\n", trial.chapter, trial.idle ? ", idle" : "",
+               trial.power.attack, trial.power.health, std::ranges::count(outcomes, true, &ChapterOutcome::won),
+               outcomes.size(), median([](auto& run) { return run.won ? 0 : run.time; }), Strings::Join(levels, ", "),
+               Strings::Join(fights, ", "), median([](auto& run) { return run.largestCrowd; }));
+}
+
+void MeasureChapters(const std::vector<ChapterTrial>& trials, int seeds) {
+    const auto outcomes = InParallel(int(trials.size()) * seeds, [&](int run) { return PlayChapter(trials[run / seeds], 1 + run % seeds); });
+    fmt::print("| Chapter | Attack / health | Wins | Defeat at (s) | Level at 2, 5, 10, 15 min | Boss fights (s) | Largest crowd |\n"
+               "|---|---|---|---|---|---|---|\n");
+    for (size_t row = 0; row < trials.size(); ++row) PrintChapter(trials[row], std::span(outcomes).subspan(row * seeds, seeds));
+}
+
+void MeasureWeapons(int seeds) {
+    std::vector<WeaponType> weapons; // each base, followed by its evolved form
+    for (WeaponType weapon : EnumValues<WeaponType>()) {
+        if (const auto evolved = ParseEnum<WeaponType>("EVO_" + EnumName(weapon))) weapons.insert(weapons.end(), {weapon, *evolved});
+    }
+    const auto runs = InParallel(int(weapons.size()) * seeds, [&](int run) { return MeasureWeapon(weapons[run / seeds], 1 + run % seeds); });
+    auto damageOf = [&](size_t index) { return Median({runs.begin() + index * seeds, runs.begin() + (index + 1) * seeds}); };
+
+    std::vector<double> bases;
+    for (size_t index = 0; index < weapons.size(); index += 2) bases.push_back(damageOf(index));
+    fmt::print("| Weapon | Damage a second (x attack) | x median | Evolved | x base |\n|---|---|---|---|---|\n");
+    for (size_t index = 0; index < weapons.size(); index += 2) {
+        const double base = damageOf(index);
+        const double evolved = damageOf(index + 1);
+        fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {:.2f} |\n", EnumName(weapons[index]), base, base / Median(bases), evolved, evolved / base);
+    }
+}
+
+} // namespace
+
+int main(int count, char** words) try {
+    int seeds = 20;
+    bool weapons = false;
+    std::vector<ChapterTrial> trials;
+    for (int index = 1; index < count; ++index) {
+        const std::string_view word = words[index];
+        if (word == "--seeds" && index + 1 < count) {
+            seeds = Strings::ParseInt(words[++index]).value_or(0);
+        } else if (word == "weapons") {
+            weapons = true;
+        } else {
+            trials.push_back(ParseTrial(word));
+        }
+    }
+    if (seeds < 1 || (trials.empty() && !weapons)) throw std::invalid_argument(USAGE);
+
+    if (!trials.empty()) MeasureChapters(trials, seeds);
+    if (weapons) MeasureWeapons(seeds);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "balance: {}\n", error.what());
+    return 1;
+}
