@@ -1,5 +1,6 @@
 #include "framework/core/save/game_save.h"
 #include "game/run/flow/game_manager.h"
+#include "game/run/flow/game_state_manager.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/save/in_game_save_manager.h"
 #include "game/skills/skill_levels.h"
@@ -144,6 +145,24 @@ TEST_F(Skills, EveryEvolutionCanBeReachedThroughCardsAndThroughAChest) {
         takeWhenOffered(evo.evoWeapon);
         EXPECT_FALSE(Manager().GetWeapon(evo.weapon));
         EXPECT_FALSE(RowOf(evo.evoWeapon).isMainWeapon);
+    }
+}
+
+class FirstRun : public GameTest {};
+
+TEST_F(FirstRun, OffersTheTutorialsRowForTheSumOfSkillLevels) {
+    GameStateManager::Instance().Transition(AppState::GAME);
+    AwaitGameScene();
+    SkillManager& skills = SkillManager::Instance();
+    ASSERT_FALSE(SkillConfig::Get().tutorialUpgrades.empty());
+    for (const SkillConfig::Upgrade& row : SkillConfig::Get().tutorialUpgrades) {
+        std::vector<std::string> ids;
+        for (const auto& item : row.items) {
+            ids.push_back(item.skillType == SkillType::WEAPON ? SkillManager::GetUpgradeIdByType(item.weaponType)
+                                                              : SkillManager::GetUpgradeIdByType(item.boosterType));
+        }
+        EXPECT_EQ(IdsOf(skills.GetUpgrades()), ids);
+        skills.SetUpgrade(ids.back());
     }
 }
 

@@ -137,7 +137,7 @@ TEST_F(WeaponRules, DisksHitOncePerPassCutDownShotsAndRest) {
     EXPECT_THAT(AwaitShots(disks, 2)[0]->Position().x, FloatNear(4, 0.1f));
     RunFor(0.1);
     const ObjectUse shot(
-        EnemyProjectileController::Spawn(EnemyType::ENEMY_WORM_1, ShotsOf(disks)[0]->Position()).Object());
+        EnemyProjectileController::Spawn(EnemyType::ENEMY_WORM_1, Math::Flat(ShotsOf(disks)[0]->Position())).Object());
     RunFor(0.1);
     EXPECT_FALSE(shot);
     RunFor(4.2);
