@@ -15,8 +15,9 @@
 
 namespace {
 
-constexpr int REACTION_FRAMES = 10;
-constexpr int TAP_FRAMES = 3 * REACTION_FRAMES;
+constexpr int GLANCE_FRAMES = 12;
+constexpr int TAP_FRAMES = 2 * GLANCE_FRAMES;
+constexpr float THUMB_ERROR = 12; // degrees either way
 // The script's own taps use the mouse.
 constexpr int FINGER = 7;
 
@@ -41,15 +42,17 @@ void Autopilot::Engage(Simulation& simulation, Mode mode) {
 }
 
 void Autopilot::operator()() {
-    if (Time::FrameCount() % REACTION_FRAMES != 0 || !GameManager::Exists() || !UiManager::Exists()) return;
+    if (Time::FrameCount() % GLANCE_FRAMES != 0 || !GameManager::Exists() || !UiManager::Exists()) return;
 
     const bool isPlaying = GameManager::Instance().IsPlaying();
     const bool mayBeAsked = !isPlaying || Time::Scale() == 0;
     if (mayBeAsked && Time::FrameCount() % TAP_FRAMES == 0) AnswerScreens();
     if (mode == Mode::IDLE) return;
 
-    heading = mayBeAsked ? Vec3(0) : ChooseHeading(lookout.Look(), heading);
-    input->ReportStick(Stick::LEFT, {heading.x, heading.z});
+    // Like a person's, its thumb is a glance behind its eyes, and never quite exact.
+    const Vec3 push = Math::AngleAxis(tremor.Range(-THUMB_ERROR, THUMB_ERROR), Math::UP) * heading;
+    input->ReportStick(Stick::LEFT, {push.x, push.z});
+    heading = mayBeAsked ? Vec3(0) : ChooseHeading(lookout.Look(), heading, GLANCE_FRAMES * Simulation::FRAME_TIME);
 }
 
 void Autopilot::AnswerScreens() {

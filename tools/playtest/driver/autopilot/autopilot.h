@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "engine/core/random.h"
 #include "tools/playtest/driver/autopilot/surroundings.h"
 
 class InputState;
@@ -32,4 +33,5 @@ private:
     Mode mode;
     Lookout lookout;
     Vec3 heading{0};
+    RandomStream tremor;
 };

@@ -17,7 +17,8 @@ constexpr float HARM = 6;
 constexpr float STEADINESS = 0.02f;
 
 float Gap(const Volume& shape, Vec3 point) {
-    const float toEdge = shape.isBox ? glm::distance(shape.ClosestPoint(point), point) : glm::distance(shape.center, point) - shape.radius;
+    const float toEdge = shape.isBox ? glm::distance(shape.ClosestPoint(point), point)
+                                     : glm::distance(shape.center, point) - shape.radius;
     return toEdge - HERO_RADIUS;
 }
 
@@ -29,6 +30,7 @@ float Nearness(float gap, float range) {
 
 // Where the hero gets to: walls and the arena's edge stop him.
 Vec3 Walk(const Surroundings& view, Vec3 heading, float seconds) {
+    if (heading == Vec3(0)) return view.hero;
     float distance = view.heroSpeed * seconds;
     for (const Volume& wall : view.walls) {
         distance = wall.Sweep(Volume::Sphere(view.hero, HERO_RADIUS / 2), heading, distance).value_or(distance);
@@ -48,7 +50,9 @@ float Confinement(const Surroundings& view, Vec3 point) {
     float confinement = 0;
     for (const Volume& wall : view.walls) confinement += Nearness(Gap(wall, point), WALL_COMFORT);
     const Vec3 outward = point + glm::sign(point) * WALL_COMFORT;
-    return confinement + glm::distance(LevelController::Instance().GetPositionInLimitedFloor(outward, false, false), outward) / WALL_COMFORT;
+    return confinement +
+           glm::distance(LevelController::Instance().GetPositionInLimitedFloor(outward, false, false), outward) /
+               WALL_COMFORT;
 }
 
 // The way that the pickups draw the hero; the nearer ones count for more.
@@ -66,7 +70,7 @@ float Score(const Surroundings& view, Vec3 heading, Vec3 pull) {
     float score = glm::dot(heading, pull);
     Vec3 point = view.hero;
     for (float seconds : FORESIGHT) {
-        point = heading == Vec3(0) ? view.hero : Walk(view, heading, seconds);
+        point = Walk(view, heading, seconds);
         score -= Danger(view, point, seconds);
     }
     if (view.quarry) score -= 0.08f * std::max(Gap(*view.quarry, point) - FIGHTING_DISTANCE, 0.0f);
@@ -75,7 +79,10 @@ float Score(const Surroundings& view, Vec3 heading, Vec3 pull) {
 
 } // namespace
 
-Vec3 ChooseHeading(const Surroundings& view, Vec3 heading) {
+Vec3 ChooseHeading(Surroundings view, Vec3 heading, float delay) {
+    view.hero = Walk(view, heading, delay);
+    for (Surroundings::Threat& threat : view.threats) threat.shape.center += threat.velocity * delay;
+
     const Vec3 pull = Pull(view);
     Vec3 best(0);
     float bestScore = Score(view, best, pull);

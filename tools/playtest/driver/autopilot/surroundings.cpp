@@ -6,12 +6,13 @@
 #include "engine/render/camera.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/run/hero/player_controller.h"
+#include "game/run/level/story_manager.h"
 
 namespace {
 
-constexpr float SIGHT = 40;             // units; the screen's edge is nearer still
-constexpr float ATTENTION = 13;         // units within which a threat counts
-constexpr float FASTEST_MOTION = 60;    // units a second; anything faster has been put somewhere else
+constexpr float SIGHT = 40;          // units; the screen's edge is nearer still
+constexpr float ATTENTION = 13;      // units within which a threat counts
+constexpr float FASTEST_MOTION = 60; // units a second; anything faster has been put somewhere else
 constexpr float SHOT_WEIGHT = 2;
 constexpr float BOSS_WEIGHT = 4;
 constexpr float POWER_UP_VALUE = 6;
@@ -25,7 +26,8 @@ std::vector<Collider*> InSight(Vec3 hero, float range, std::initializer_list<std
     const Rect screen{{0, 0}, camera->PixelSize()};
     std::vector<Collider*> seen = Physics::OverlapSphere(hero, range, LayerMask::Of(layers));
     std::erase_if(seen, [&](const Collider* collider) {
-        return !screen.Contains(Vec2(camera->WorldToScreenPoint(Math::Flat(collider->WorldVolume().ClosestPoint(hero)))));
+        return !screen.Contains(
+            Vec2(camera->WorldToScreenPoint(Math::Flat(collider->WorldVolume().ClosestPoint(hero)))));
     });
     return seen;
 }
@@ -50,6 +52,8 @@ Surroundings Lookout::Look() {
 
     previous = std::exchange(current, {});
     LookAtThreats(view, float(Time::Now() - std::exchange(lastLookTime, Time::Now())));
+    if (!StoryManager::Instance().IsBossActive()) lastSeenBoss.reset();
+    if (lastSeenBoss) view.quarry = lastSeenBoss;
     for (const Collider* wall : InSight(view.hero, ATTENTION, {"Wall"})) view.walls.push_back(OnTheGround(*wall));
     for (const Collider* pickup : InSight(view.hero, SIGHT, {"Collectible"})) {
         view.lures.push_back({OnTheGround(*pickup).center, ValueOf(pickup->Object())});
@@ -72,6 +76,7 @@ void Lookout::LookAtThreats(Surroundings& view, float secondsSinceLook) {
             view.lures.push_back({shape.center, BOX_VALUE});
             continue;
         }
+        if (enemy->IsBoss()) lastSeenBoss = shape;
         const float distance = enemy->IsBoss() ? 0 : glm::distance(shape.center, view.hero);
         if (distance < ATTENTION) addThreat(*collider, enemy->IsBoss() || enemy->IsMiniBoss() ? BOSS_WEIGHT : 1);
         if (distance < quarryDistance) {

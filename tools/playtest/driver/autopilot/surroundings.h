@@ -1,5 +1,5 @@
 // What a player can see of the arena at one glance: only what is on the screen, and of its motion only how far it has
-// come since the glance before. All positions are on the ground.
+// come since the glance before. A boss that leaves the screen is remembered. All positions are on the ground.
 #pragma once
 
 #include <cstdint>
@@ -48,5 +48,6 @@ private:
 
     std::map<uint32_t, Sighting> previous; // by the object's id
     std::map<uint32_t, Sighting> current;
+    std::optional<Volume> lastSeenBoss;
     double lastLookTime = 0;
 };
