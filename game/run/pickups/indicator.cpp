@@ -28,6 +28,7 @@ void Indicator::Describe(Fields& fields) {
     ReusableObject::Describe(fields);
     fields.Bind("visiblePart", visiblePart);
     fields.Bind("upright", icon);
+    fields("topMargin", topMargin);
 }
 
 void Indicator::Init(SceneObject& chest, SceneObject& hero) {
@@ -47,7 +48,8 @@ void Indicator::Update() {
 void Indicator::SetPosition(float lerpStep) {
     using enum CameraManager::Coordinate;
     const Vec2 chest = WorldToUISpace(target.Get()->Position());
-    const Vec2 held = glm::clamp(chest, Corner(DOWN_LEFT), Corner(UP_RIGHT));
+    const Vec2 upRight = Corner(UP_RIGHT) - Vec2(0, topMargin * Canvas::WORLD_PER_UNIT);
+    const Vec2 held = glm::clamp(chest, Corner(DOWN_LEFT), upRight);
     const Vec3 now = Object().Position();
     Object().SetPosition(Math::Lerp(now, Vec3(held, now.z), lerpStep));
     visiblePart->SetActive(glm::distance(chest, held) > VISIBLE_DISTANCE);

@@ -19,6 +19,7 @@ private:
 
     Ref<SceneObject> visiblePart;
     Ref<SceneObject> icon; // stays upright
+    float topMargin = 0; // canvas units that it keeps clear of the top edge
     ObjectUse target;
     Ref<SceneObject> player; // empty while it is not bound
 };

@@ -15,6 +15,7 @@ void XpController::Look::Describe(Fields& fields) {
     fields.Required("color", color);
     fields.Reference("model", model, "model");
     fields.Required("glow", glow);
+    fields("glints", glints);
 }
 
 void XpController::Describe(Fields& fields) {
@@ -24,6 +25,7 @@ void XpController::Describe(Fields& fields) {
     fields("bigScale", bigScale);
     fields.Bind("model", model);
     fields.Bind("glow", glow);
+    fields.Bind("glint", glint);
 }
 
 void XpController::Init(XpType type, XpColor color, XpSize size, float gemValue) {
@@ -35,6 +37,7 @@ void XpController::Init(XpType type, XpColor color, XpSize size, float gemValue)
     model->SetModel(look.model);
     model->Object().SetLocalScale(ScaleOf(size));
     glow->color = look.glow;
+    glint->SetEnabled(look.glints);
 }
 
 const XpController::Look& XpController::LookOf(XpColor color) const {

@@ -28,6 +28,7 @@ private:
         XpColor color = XpColor::GREEN;
         std::string model;
         Color glow;
+        bool glints = false;
 
         void Describe(Fields& fields);
     };
@@ -40,6 +41,7 @@ private:
     float bigScale = 1;
     Ref<ModelRenderer> model;
     Ref<Sprite> glow;
+    Ref<Sprite> glint;
 
     XpType xpType = XpType::UNKNOWN;
     float value = 0;

@@ -100,6 +100,17 @@ TEST_F(ArenaTest, OnlyBoundedSidesHaveAnOutside) {
     }
 }
 
+TEST_F(ArenaTest, NewOverlayCamerasAreStackedInOrderAfterARestart) {
+    const size_t before = View().stack.size();
+    const auto& upper = InstantiateXml(R"(<Camera name="Upper" overlay="true"><OverlayCamera queuePosition="95"/></Camera>)");
+    InstantiateXml(R"(<Camera name="Lower" overlay="true"><OverlayCamera queuePosition="91"/></Camera>)");
+    Step(2);
+    EXPECT_EQ(View().stack.size(), before);
+    StartRun();
+    ASSERT_EQ(View().stack.size(), before + 2);
+    EXPECT_EQ(&View().stack.back()->Object(), &upper);
+}
+
 TEST(FloorGrid, HasAtLeastTwoRowsAndAnOddNumberOfColumns) {
     EXPECT_EQ(FloorGenerator::GridFor({1, 0, 1}, Vec2(32)), Int2(3, 2));
     EXPECT_EQ(FloorGenerator::GridFor({42, 0, 42}, Vec2(32)), Int2(7, 6));

@@ -78,4 +78,13 @@ TEST_F(EffectsTest, AChargeLineFollowsItsBossAndPointsAtTheHero) {
     EXPECT_NEAR(glm::distance(head, Vec3(6 - 10.44f, 0, 0)), 0, 0.01);
 }
 
+TEST_F(EffectsTest, AShadowStaysOnTheGroundAndShrinksWithHeight) {
+    SceneObject& rock = InstantiateXml(
+        R"(<Object name="Rock" position="3 10 0"><Shadow name="Shadow"><Object name="Blob"/></Shadow></Object>)");
+    Step(2);
+    const SceneObject& blob = rock.Child("Shadow/Blob");
+    EXPECT_NEAR(glm::distance(blob.Position(), Vec3(3, 0.02f, 0)), 0, 0.001);
+    EXPECT_FLOAT_EQ(blob.LocalScale().x, 0.5f);
+}
+
 } // namespace

@@ -93,7 +93,7 @@ TEST_F(HeroTest, HealthFollowsItsMaximumUpwardOnlyAndRegenerates) {
     EXPECT_NEAR(Hero().Health(), base * 0.85f, 0.01);
 }
 
-TEST_F(HeroTest, DiesOnceAndRevivesSafeForAMomentWithHisNeighboursDead) {
+TEST_F(HeroTest, DiesOnceAndRevivesWithHisNeighboursDead) {
     int failures = 0;
     EventManager::AddListener<Events::Progression::Fail>(&Hero(), [&] { ++failures; });
     Hero().Hit(1e6f, 0, {});
@@ -109,10 +109,15 @@ TEST_F(HeroTest, DiesOnceAndRevivesSafeForAMomentWithHisNeighboursDead) {
     EXPECT_FALSE(near.IsAlive());
     EXPECT_TRUE(far.IsAlive());
 
+    RunFor(0.6);
+    EXPECT_EQ(HeroAnimator().CurrentState(), "Idle");
+}
+
+TEST_F(HeroTest, NothingHurtsHimJustAfterARevive) {
+    Hero().Revive();
     RunFor(PlayerController::REVIVE_COOLDOWN - 0.2);
     Hero().Hit(10, 0, {});
     EXPECT_EQ(Wounds(), 0);
-    EXPECT_EQ(HeroAnimator().CurrentState(), "Idle");
     RunFor(0.3);
     Hero().Hit(10, 0, {});
     EXPECT_GT(Wounds(), 0);
