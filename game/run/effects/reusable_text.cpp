@@ -15,7 +15,7 @@ constexpr float FADE_DURATION = 0.2f;
 } // namespace
 
 void ReusableText::OnCreate() {
-    text = Object().Get<WorldText>();
+    text = Object().GetInChildren<WorldText>();
 }
 
 void ReusableText::OnStart() {

@@ -5,6 +5,8 @@
 #include "game/data/stats/stat_manager.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/enemies/enemy_group.h"
+#include "game/progression/evolve_manager.h"
+#include "game/progression/user_manager.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/hero/player_animation_events.h"
@@ -59,6 +61,20 @@ TEST_F(HeroTest, AHitIsScaledButNeverFreeAndPushesHimAway) {
     Hero().ResetHealth();
     Hero().Hit(0, 0, {});
     EXPECT_FLOAT_EQ(Wounds(), GameConfig::Get().minDamage);
+}
+
+TEST_F(HeroTest, ArmourSoftensAHitDownToTheLeastDamage) {
+    EvolveManager& tree = EvolveManager::Instance();
+    UserManager::Instance().AddCoin(1'000'000, Place{}, false);
+    for (int node = 0; node < EvolveManager::NODES_IN_ROW; ++node) tree.EvolveRegular();
+    StartRun();
+    const float armour = float(tree.GetArmorBase());
+    ASSERT_GT(armour, 0);
+
+    Hero().Hit(armour + 30, 0, {});
+    EXPECT_FLOAT_EQ(Wounds(), 30);
+    Hero().Hit(armour, 0, {});
+    EXPECT_FLOAT_EQ(Wounds(), 30 + GameConfig::Get().minDamage);
 }
 
 TEST_F(HeroTest, AnEnemyThatKeepsTouchingHurtsOnceAnInterval) {
