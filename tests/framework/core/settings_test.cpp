@@ -1,4 +1,5 @@
 #include "engine/assets/string_tables.h"
+#include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/settings/app.h"
@@ -50,6 +51,16 @@ TEST_F(SettingsTest, AChosenLocaleIsAnnouncedOnceAndAppliedAtTheNextLaunch) {
     EXPECT_EQ(announcements, 1);
     Reboot();
     EXPECT_EQ(Bones(), "3 Knochen");
+}
+
+TEST_F(SettingsTest, AFixedLabelFollowsTheLocaleAndItsKeyIsChecked) {
+    Boot("<LocaleChangeListener/>");
+    const Text& label = InstantiateXml(R"(<Text name="Label" style="label" key="Kennel/title"/>)").Get<Text>();
+    EXPECT_EQ(label.GetText(), "Kennel");
+    Preferences::SetLocale("de");
+    Step(2);
+    EXPECT_EQ(label.GetText(), "Zwinger");
+    EXPECT_ANY_THROW(InstantiateXml(R"(<Text name="Label" style="label" key="Kennel/titel"/>)"));
 }
 
 TEST_F(SettingsTest, TheConfigurationYieldsToWhatExistsAndToRemoteValues) {

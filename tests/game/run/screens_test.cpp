@@ -48,7 +48,7 @@ protected:
     }
     static void SetGems(int gems) {
         UserManager& user = UserManager::Instance();
-        user.ConsumeGem(user.GetGem(), Place::UNKNOWN);
+        if (user.GetGem() > 0) user.ConsumeGem(user.GetGem(), Place::UNKNOWN);
         user.AddGem(gems, Place::UNKNOWN, true);
     }
     void OpenReviveOffer() {
@@ -88,7 +88,8 @@ TEST_F(RunScreensTest, AChestPaysOnceThoughThePadButtonIsHeld) {
     Interface().ShowChestPanel();
     host.input.ReportButton(PadButton::SOUTH, true);
     RunFor(3);
-    EXPECT_FALSE(Sees("SkipText")) << "a new player cannot skip";
+    Tap({30, 640});
+    EXPECT_EQ(host.audio.PlaysOf("chest-open").count, 0) << "a new player cannot skip";
     EXPECT_EQ(SkillLevels(), levelsBefore);
 
     RunFor(5);
@@ -152,6 +153,13 @@ TEST_F(RunScreensTest, ExactlyEnoughGemsBuyTheRunsOnlyRevive) {
     PlayerController::Instance().CheatDeath();
     AwaitScreen<DefeatMenu>();
     EXPECT_FALSE(IsOpen<ReviveMenu>());
+}
+
+TEST_F(RunScreensTest, OneGemShortLeavesOnlyTheAd) {
+    SetGems(49);
+    OpenReviveOffer();
+    EXPECT_FALSE(Sees("GemButton"));
+    EXPECT_TRUE(Sees("AdButton"));
 }
 
 TEST_F(RunScreensTest, AnUnansweredOfferEndsInDefeatAfterItsCountdown) {

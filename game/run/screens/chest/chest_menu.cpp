@@ -68,6 +68,7 @@ void ChestMenu::Describe(Fields& fields) {
     fields.Bind("initial", initialHalos);
     fields.Bind("selected", selectedHalos);
     fields.Bind("rewards", rewardsPanel);
+    fields.Bind("purseText", purseText);
     fields.Bind("rewardRows", rewardRows);
     fields.Action("OnOpenPressed", this, &ChestMenu::OnOpenPressed);
     fields.Action("OnSkipPressed", this, &ChestMenu::OnSkipPressed);
@@ -195,11 +196,12 @@ Routine ChestMenu::StopBars() {
 void ChestMenu::ShowRewards() {
     for (const SkillUiItem& skill : chestUiData.chosens) {
         auto& row = LevelPool::Instance().GetSkillItem(rewardRows.Get()).Get<ChestMenuRewardPanelItem>();
-        row.SetText(skill.name, skill.levelDescription);
+        row.SetText(UpgradeMenu::GetSkillName(skill.name, skill.skillType), UpgradeMenu::GetSkillLevelDescription(skill.name, skill.level, skill.skillType));
         row.SetLevel(skill.level, skill.isEvo, false);
         row.SetSkillType(skill.skillType, skill.isEvo, skill.isDefaultBooster);
         row.SetIcon(skill.icons.coloredOutline);
     }
+    purseText->SetText(std::to_string(chestUiData.coin));
     stage = Stage::REWARDS;
     Ui::Show(*rewardsPanel, false, true);
 }

@@ -51,6 +51,7 @@ private:
     Ref<SceneObject> initialHalos;
     Ref<SceneObject> selectedHalos;
     Ref<CanvasGroup> rewardsPanel;
+    Ref<Text> purseText; // the coins again, since the panel covers their counter
     Ref<SceneObject> rewardRows;
 
     ChestUiData chestUiData;
