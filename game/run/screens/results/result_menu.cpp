@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/ui/animations/animated_ui_element.h"
@@ -10,12 +11,19 @@
 #include "game/liveops_ui/rewards/reward_ui_item.h"
 #include "game/progression/inventory_manager.h"
 #include "game/run/flow/game_state_manager.h"
-#include "game/run/level/level_pool.h"
 #include "game/run/flow/timescale_manager.h"
+#include "game/run/level/level_pool.h"
 
 namespace {
 
 constexpr float REVEAL_INTERVAL = 0.1f; // real seconds
+
+// The well holds two rows of four. For more, its grid is drawn smaller and spread wider.
+void MakeRoom(SceneObject& grid, size_t rewardCount) {
+    const float scale = rewardCount <= 8 ? 1 : rewardCount <= 10 ? 0.85f : 0.68f;
+    grid.SetLocalScale(scale);
+    grid.Get<RectTransform>().SetSize(grid.Parent()->Get<RectTransform>().GetSize() / scale);
+}
 
 } // namespace
 
@@ -36,6 +44,7 @@ void ResultMenu::Conclude(const std::string& levelTitle, int killCount, const It
 }
 
 Routine ResultMenu::RevealRewards(ItemList rewards) {
+    MakeRoom(*rewardsParent, rewards.size());
     // All are laid out first, so that none moves as the others arrive.
     for (const ItemPtr& item : rewards) {
         SceneObject& view = RewardMenu::GetUiItem(item->type, rewardsParent.Get());
