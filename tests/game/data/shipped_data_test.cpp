@@ -18,6 +18,8 @@ TEST_F(ShippedData, LoadsAndMakesEveryTemplateAndScreen) {
         if (each->IsAbstract()) continue;
         EXPECT_NO_THROW(each->Prototype()) << each->Name();
     }
+    // The hero and some screens are singletons, of which the running game already has one.
+    EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Multiple instances of singleton")));
 }
 
 TEST_F(ShippedData, LeavesTheTestHarnessOff) {
