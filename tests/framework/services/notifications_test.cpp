@@ -13,13 +13,12 @@
 
 #include <map>
 
-
 using namespace testing;
 
 namespace {
 
-constexpr const char* MANAGERS = R"(<Analytics/><GameAnalyticsInterface/><PlaytimeManager/><SessionManager/>
-                                    <NotificationManager config="config/notifications"/>)";
+constexpr const char* MANAGERS = R"(<AnalyticsExtensionsBase/><Analytics/><GameAnalyticsInterface/><PlaytimeManager/>
+                                    <SessionManager/><NotificationManager config="config/notifications"/>)";
 constexpr double HOUR = 3600;
 
 using Request = NotificationService::Request;
@@ -69,7 +68,8 @@ protected:
             ++perWeek[(dayOf(time) - dayOf(now)) / 7];
         }
         const double hoursLeft = 24 - now.AddHours(1).TimeOfDay().TotalHours();
-        for (const auto& [day, count] : perDay) EXPECT_LE(count, day > 0 ? limit.day : limit.day * hoursLeft / 14 + 0.51);
+        for (const auto& [day, count] : perDay)
+            EXPECT_LE(count, day > 0 ? limit.day : limit.day * hoursLeft / 14 + 0.51);
         for (const auto& [week, count] : perWeek) EXPECT_LE(count, limit.week);
         EXPECT_GE(perWeek[0], std::min(limit.week, 5) - 1);
         EXPECT_GE(perWeek.rbegin()->first, 24);
@@ -219,7 +219,8 @@ TEST_F(NotificationsTest, ADamagedFileKeepsWhatCameBeforeTheDamage) {
         save.Save(NotificationSave::SAVE_FILE_NAME);
         LaunchAfter(1);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("out of range")));
-        EXPECT_THAT(NotificationManager::Instance().GetSessionStarts(), AllOf(SizeIs(lastStart ? 1 : 2), Contains(At(2, 20))));
+        EXPECT_THAT(NotificationManager::Instance().GetSessionStarts(),
+                    AllOf(SizeIs(lastStart ? 1 : 2), Contains(At(2, 20))));
         EXPECT_EQ(NotificationManager::Instance().GetContentSeed(), 0);
         EXPECT_THAT(system.Scheduled(), Not(IsEmpty()));
     }

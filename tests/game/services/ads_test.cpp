@@ -1,8 +1,8 @@
 #include "engine/app/time.h"
-#include "framework/common_ui/ad_bar.h"
 #include "engine/assets/fields.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
+#include "framework/common_ui/ad_bar.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/settings/app.h"
 #include "framework/core/ui/ui_manager_base.h"
@@ -47,13 +47,16 @@ protected:
         Boot(R"(<Object name="Audio"><AudioManager/><SfxManager/><Object name="SFXSource"/></Object>
                 <Analytics/><GameAnalyticsInterface/><RemoteConfigManager/><PlaytimeManager/><Journey/>)" +
              policy + R"(<AdProviderInterface adUnits="config/ad-units"/><AdManager/>)");
-        ui = &InstantiateXml(R"(<Object name="UI"><CommandRecorder/><Object name="Canvas"><RectTransform/><Canvas/></Object></Object>)")
-                  .Get<CommandRecorder>();
+        ui =
+            &InstantiateXml(
+                 R"(<Object name="UI"><CommandRecorder/><Object name="Canvas"><RectTransform/><Canvas/></Object></Object>)")
+                 .Get<CommandRecorder>();
         RunFor(0.5);
     }
 
     void RequestReward() {
-        AdManager::ShowRewardedAd("energy-purchase-ad", [this] { ++paid; }, [this] { ++failed; });
+        AdManager::ShowRewardedAd(
+            "energy-purchase-ad", [this] { ++paid; }, [this] { ++failed; });
     }
 
     // Whether an interstitial follows a run and the scene start after it. It is closed again.
@@ -63,7 +66,7 @@ protected:
         EventManager::Call<Events::Core::Init>();
         RunFor(0.4);
         const bool shown = PlaceholderAd::IsShowing();
-        Press(Key::ESCAPE);
+        Press(::Key::ESCAPE);
         RunFor(6);
         return shown;
     }
@@ -80,7 +83,7 @@ TEST_F(AdsTest, ARewardedAdTakesAllInputAndPaysExactlyOnceAfterFiveRealSeconds) 
     StartAds();
     Time::SetScale(0);
     RequestReward();
-    host.input.ReportKey(Key::W, true);
+    host.input.ReportKey(::Key::W, true);
     RunFor(4.8);
     EXPECT_EQ(paid, 0);
     EXPECT_EQ(host.input.StickPosition(Stick::LEFT), Vec2(0));
@@ -183,7 +186,8 @@ TEST_F(AdsTest, RemoteValuesTuneThePolicyAndCanQuit) {
 TEST_F(AdsTest, NoAdsRemovesTheBannerAndItsBarForGood) {
     host.screen.safeArea.min.y = 40;
     StartAds();
-    SceneObject& bar = InstantiateXml(R"(<Box name="Bar" size="576 88"><RectTransform/><AdBar/></Box>)", &ui->Object().Child("Canvas"));
+    SceneObject& bar = InstantiateXml(R"(<Box name="Bar" size="576 88"><RectTransform/><AdBar/></Box>)",
+                                      &ui->Object().Child("Canvas"));
     Step();
     bar.Get<AdBar>().Check();
     EXPECT_EQ(bar.Get<RectTransform>().GetSize().y, 128);
@@ -221,7 +225,9 @@ TEST_F(AdsTest, ARefreshedBannerGivesWayToACrossPromotion) {
         EXPECT_EQ(IsBannerShowing(), showing);
     }
     EXPECT_THAT(JournalLines(host, "banner view "), SizeIs(2));
-    EXPECT_GT(std::ranges::count_if(host.messages, [](const auto& entry) { return entry.message.starts_with("Banner view loaded"); }), 4);
+    EXPECT_GT(std::ranges::count_if(host.messages,
+                                    [](const auto& entry) { return entry.message.starts_with("Banner view loaded"); }),
+              4);
 }
 
 } // namespace

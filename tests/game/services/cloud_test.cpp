@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* PROGRESS = "progress.bin";
 constexpr const char* PLAYTIME = PlaytimeManager::SAVE_FILE_NAME;
-constexpr int NEVER = INT32_MAX;        // frames
-constexpr int PAST_THE_WAIT = 7 * 60;   // frames
+constexpr int NEVER = INT32_MAX;      // frames
+constexpr int PAST_THE_WAIT = 7 * 60; // frames
 const std::string MONOLITH = LocalCloud::PathOf(PGSSaveManager::MONOLITH_SAVE_FILE);
 
 Bytes Raw(std::string_view text) {
@@ -136,7 +136,9 @@ TEST_F(CloudTest, ARefilledCopyHoldsEverySaveAndNothingElse) {
     GameSave::ForWriting(7).Save("queued.bin");
     PGSManager::Instance().ResetGameWithNewCloudSaves();
     ASSERT_TRUE(veteran.RunUntil([&] { return storage.Exists(MONOLITH); }, 1));
-    EXPECT_THAT(Uploaded(), AllOf(Each(Key(EndsWith(".bin"))), Contains(Key("queued.bin")), Contains(Key(PROGRESS))));
+    const Monolith::Files uploaded = Uploaded();
+    for (const auto& [name, data] : uploaded) EXPECT_THAT(name, EndsWith(".bin"));
+    EXPECT_TRUE(uploaded.Contains("queued.bin") && uploaded.Contains(PROGRESS));
 
     veteran.RunFor(1);
     veteran.host.services.Journal().Clear();
