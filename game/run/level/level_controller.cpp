@@ -92,6 +92,8 @@ void LevelController::Describe(Fields& fields) {
 void LevelController::Start() {
     EventManager::AddListener<Events::GameState::GameInit>(this, &LevelController::OnGameInit);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &LevelController::OnGameEnd);
+    // The scene can also restart in mid-run, as for a cloud save.
+    EventManager::AddListener<Events::Core::End>(this, &LevelController::OnGameEnd);
 }
 
 void LevelController::OnGameInit() {

@@ -48,7 +48,7 @@ protected:
     void Record() {
         (EventManager::AddListener<Heard>(&GameManager::Instance(), [this] {
              const std::string name = TypeName<Heard>();
-             if (events.empty() || !name.ends_with(events.back())) events.push_back(name.substr(name.rfind(':') + 1));
+             if (events.empty() || !name.ends_with(events.back())) events.push_back(name.substr(name.rfind('.') + 1));
          }), ...);
     }
 
