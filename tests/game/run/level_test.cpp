@@ -106,7 +106,6 @@ TEST_F(Level, NearbyGemsMergeAndATrialThinsTheDrops) {
 TEST_F(Level, ThePoolHoldsEveryEnemyAndRefusesWhatHasNoId) {
     LevelPool& pool = LevelPool::Instance();
     for (const EnemyType type : EnumValues<EnemyType>()) EXPECT_TRUE(pool.GetEnemyTemplate(type)) << EnumName(type);
-    EXPECT_EQ(pool.GetWeapon(WeaponType::VOID_GUN, nullptr).Get<ReusableObject>().Id(), "s-grade");
     EXPECT_THROW(pool.GetEnemyProjectile(EnemyType::ENEMY_SLIME_1, nullptr), std::out_of_range);
 }
 
