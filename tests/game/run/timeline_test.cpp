@@ -1,6 +1,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/save/game_save.h"
 #include "game/data/events/mission_events.h"
+#include "game/menus/shell/ui_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/hero/player_controller.h"
@@ -10,9 +11,9 @@
 #include "game/run/level/story_manager.h"
 #include "game/run/save/in_game_save_manager.h"
 #include "game/run/screens/hud/warning_group.h"
-#include "game/menus/shell/ui_manager.h"
+#include "game/run/screens/results/defeat_menu.h"
+#include "game/run/screens/results/victory_menu.h"
 #include "tests/support/run_test.h"
-
 
 namespace {
 
@@ -25,8 +26,12 @@ protected:
     static DifficultyManager& Difficulty() { return DifficultyManager::Instance(); }
     static size_t EnemyCount() { return LevelController::Instance().GetEnemyList().size(); }
 
-    void RunTo(float second) { ASSERT_TRUE(RunUntil([=] { return Story().GetCurrentTime() >= second; }, 30)); }
-    void AwaitBoss() { ASSERT_TRUE(RunUntil([] { return Story().IsBossActive(); }, 30)); }
+    void RunTo(float second) {
+        ASSERT_TRUE(RunUntil([=] { return Story().GetCurrentTime() >= second; }, 30));
+    }
+    void AwaitBoss() {
+        ASSERT_TRUE(RunUntil([] { return Story().IsBossActive(); }, 30));
+    }
     void KillBoss() {
         const auto isDead = [] {
             LevelController::Instance().CheatKillAllEnemies();
@@ -71,9 +76,22 @@ TEST_F(Timeline, BossesAreAnnouncedStopTheClockAndTheLastWinsTheRun) {
     EXPECT_FALSE(InGameSaveManager::Instance().IsValid());
 }
 
+TEST_F(Timeline, AHeroWhoFallsWhileTheFinalBossDiesHasOnlyWon) {
+    Story().CheatTime(10);
+    AwaitBoss();
+    RunFor(3);
+    PlayerController::Instance().CheatDeath();
+    Story().BossKilled();
+    RunFor(4);
+    EXPECT_EQ(GameManager::Instance().GetState(), RunState::WON);
+    EXPECT_TRUE(UiManager::Instance().IsActive<VictoryMenu>());
+    EXPECT_FALSE(UiManager::Instance().IsActive<DefeatMenu>());
+}
+
 TEST_F(Timeline, LeavingStopsTheClockEmptiesTheArenaAndReportsTheKills) {
     std::map<MissionType, int> reports;
-    EventManager::AddListener<Events::Game::MissionTaskDone>(&reports, [&](const auto& task) { reports[task.type] += task.value; });
+    EventManager::AddListener<Events::Game::MissionTaskDone>(
+        &reports, [&](const auto& task) { reports[task.type] += task.value; });
     RunTo(2.5f);
     GameManager::Instance().AddKill(4);
     GoTo(AppState::UI);
@@ -131,7 +149,8 @@ TEST_F(Timeline, ABadDifficultyEntryIsDropped) {
 
 TEST(DifficultyMath, TheEnforcerCountsTheStagesThatTheHeroIsBehindOrAhead) {
     const DifficultyEnforcer record{.baseValue = 1, .positivePlus = 0.1f, .negativeFactor = 1.2f};
-    const std::pair<float, float> factorsByPower[] = {{1.5f, 1}, {1.25f, 1.1f}, {2, 1.44f}, {0.5f, 1.3f}, {2.5f, 1.728f}};
+    const std::pair<float, float> factorsByPower[] = {
+        {1.5f, 1}, {1.25f, 1.1f}, {2, 1.44f}, {0.5f, 1.3f}, {2.5f, 1.728f}};
     for (const auto& [power, factor] : factorsByPower)
         EXPECT_FLOAT_EQ(DifficultyMath::Enforcer(record, {1, 2}, 2, 5, power, 0.5f), factor) << power;
     EXPECT_EQ(DifficultyMath::Enforcer(record, {2, 2}, 3, 5, 9, 0.5f), 1);
