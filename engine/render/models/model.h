@@ -48,6 +48,7 @@ public:
     float scale = 1;
     float hover = 0;      // height above its object, before scaling
     float shadow = 0.8f;  // radius, before scaling
+    float flash = 1;      // how white a full exposure makes it
     bool buried = false;  // what lies below the ground is hidden
     float squash = 0.04f; // share of its height by which it bobs
     float rate = 2;       // cycles of the swing a second

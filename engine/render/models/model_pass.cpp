@@ -45,7 +45,7 @@ Mat4 ModelPass::WorldToView(const RenderView& view) {
 }
 
 std::span<Mat4> ModelPass::Add(RenderView& view, const Model& model, const Material& material, Edging edging) {
-    const Instance instance{material.color,    Math::Clamp01(material.exposure / Material::FULL_EXPOSURE),
+    const Instance instance{material.color,    model.flash * Math::Clamp01(material.exposure / Material::FULL_EXPOSURE),
                             material.gold,     material.grey,
                             material.dissolve, static_cast<float>(matrices.size()),
                             edging.hull,       edging.halo};

@@ -99,7 +99,7 @@ private:
     void ReadSetting(const DataNode& attribute) {
         const std::map<std::string_view, float*> numbers = {
             {"scale", &model.scale}, {"hover", &model.hover}, {"shadow", &model.shadow}, {"squash", &model.squash},
-            {"rate", &model.rate},   {"gloss", &gloss},       {"detail", &detail}};
+            {"rate", &model.rate},   {"gloss", &gloss},       {"detail", &detail},       {"flash", &model.flash}};
         if (const auto number = numbers.find(attribute.key); number != numbers.end())
             ReadValue(attribute, *number->second);
         else if (attribute.key == "buried")
