@@ -118,7 +118,7 @@ Routine UiManager::ShowAfter(float realSeconds) {
 }
 
 void UiManager::ShowDefeatMenu() {
-    StartRoutine(ShowDefeatAfterOffer());
+    pendingDefeat = StartRoutine(ShowDefeatAfterOffer());
 }
 
 Routine UiManager::ShowDefeatAfterOffer() {
@@ -208,12 +208,13 @@ void UiManager::OnFail() {
     Hide<InGameMenu>(true, false);
     Hide<GemBar>(true, false);
     if (CanShowRevive())
-        StartRoutine(ShowAfter<ReviveMenu>(REVIVE_OFFER_DELAY));
+        pendingDefeat = StartRoutine(ShowAfter<ReviveMenu>(REVIVE_OFFER_DELAY));
     else
-        StartRoutine(ShowAfter<DefeatMenu>(DEFEAT_DELAY));
+        pendingDefeat = StartRoutine(ShowAfter<DefeatMenu>(DEFEAT_DELAY));
 }
 
 void UiManager::OnWin() {
+    pendingDefeat.Stop(); // the hero may have fallen while the final boss was dying
     levelOver = true;
     Hide<InGameMenu>(true, false);
     PlayFlash();

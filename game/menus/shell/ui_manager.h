@@ -96,7 +96,8 @@ private:
     Routine ShowDefeatAfterOffer();
 
     StackableQueue stackables{*this};
-    bool levelOver = false; // the run is won
+    RoutineHandle pendingDefeat; // the wait for the revive offer or the defeat screen
+    bool levelOver = false;      // the run is won
     bool reviveUsed = false;
     bool shouldPauseAfterFocus = false;
     bool evolveWasUnlocked = false; // when the run began
