@@ -42,13 +42,15 @@ void ShowType(Tile& tile, EquipmentType type) {
     tile.name = EquipmentManager::GetEquipmentTitle(entry->name, set.name);
     tile.description = EquipmentManager::GetEquipmentDescription(entry->name, set.name);
     tile.icon = entry->icon;
-    tile.set = set.type;
-    tile.special = set.special;
 }
 
 Tile PieceTile(EquipmentUiItemType itemType, const OwnedEquipment& piece) {
     Tile tile = BlankTile(itemType, piece.category, piece.quality);
     ShowType(tile, piece.type);
+    if (const EquipmentConfig::Set* set = EquipmentConfig::Get().GetSet(piece.type)) {
+        tile.set = set->type;
+        tile.special = set->special;
+    }
     tile.id = piece.id;
     tile.grade = piece.grade;
     tile.level = piece.level;

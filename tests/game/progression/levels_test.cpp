@@ -1,0 +1,124 @@
+#include "game/data/events/liveops_events.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/unlock_manager.h"
+#include "game/run/level/difficulty_manager.h"
+#include "game/run/level/story_manager.h"
+#include "tests/game/progression/account_test.h"
+
+namespace {
+
+class Levels : public AccountTest {
+protected:
+    void Win(GameLevel level) {
+        StartRun(level);
+        StoryManager::Instance().CheatWin();
+        GoTo(AppState::UI);
+    }
+
+    static void Lose() { EventManager::Call(Events::Progression::Fail(0, true)); }
+    static void SurviveFor(float seconds) { Chapters().CheatTry(seconds / 900); }
+    static bool IsDark() { return UiManager::Instance().Object().Child("Canvas/InGameMenu/Darkness").IsActiveSelf(); }
+
+    static std::string Describe(const ItemList& items) {
+        std::string text;
+        for (const ItemPtr& item : items) text += Format("{0} {1};", item->count, item->type);
+        return text;
+    }
+
+    // The chest screen's row, as "chapter.chest".
+    static std::string ChestRow() {
+        const ChapterChestUiData data = Chapters().GetChapterChestUiData();
+        const auto name = [](const ChapterChest& chest) { return Format("{0}.{1}", chest.chapterNumber, chest.chestNumber); };
+        return Format("{0} {1} [{2}] {3} {4}", name(data.previousChests.at(0)), name(data.previousChests.at(1)), name(data.currentChest), name(data.nextChests.at(0)), name(data.nextChests.at(1)));
+    }
+};
+
+TEST_F(Levels, OnlyAFirstWinMovesTheCampaignOn) {
+    Win({.level = 1});
+    EXPECT_EQ(Chapters().GetChapterNumber(), 2);
+    EXPECT_EQ(Chapters().GetChapterSurvivedSeconds(1), 900);
+
+    Win({.level = 1});
+    EXPECT_EQ(Chapters().GetChapterNumber(), 1);
+    EXPECT_EQ(Chapters().GetUnlockedChapterCount(), 2);
+
+    Win({.level = 2});
+    Win({.level = 3});
+    EXPECT_EQ(Chapters().GetChapterNumber(), 3);
+    EXPECT_EQ(Chapters().GetCompletedChapterCount(), 3);
+    EXPECT_TRUE(UnlockManager::IsUnlocked(Unlockable::CHALLENGES));
+}
+
+TEST_F(Levels, ADefeatPaysHalfAndLeavesOutWhatRoundsToNothing) {
+    EXPECT_EQ(Describe(ChapterManager::GetRewardsInternal(2, true, true, 1)), "1 BLUEPRINT;1100 COIN;7 GEM;1 ELITE_KEY;");
+    EXPECT_EQ(Describe(ChapterManager::GetRewardsInternal(2, false, true, 0.5f)), "550 COIN;3 GEM;");
+}
+
+TEST_F(Levels, ChestsAreEarnedBySurvivingAndClaimedInOrder) {
+    EXPECT_EQ(ChestRow(), "0.0 0.0 [1.1] 1.2 1.3");
+    SurviveFor(301.7f);
+    EXPECT_FALSE(Chapters().IsAnyUnclaimedChapterChestAvailable());
+    SurviveFor(899);
+    SurviveFor(10);
+    const auto claimFirst = Chapters().GetChapterChestUiData().claimPressed;
+    claimFirst();
+    claimFirst();
+    EXPECT_EQ(ChestRow(), "0.0 1.1 [1.2] 1.3 2.1");
+
+    Chapters().CheatClaim();
+    EXPECT_EQ(ChestRow(), "1.1 1.2 [1.3] 2.1 2.2") << "the final chest takes a win";
+    EXPECT_EQ(Describe(Chapters().GetChapterChestUiData().rewards), "4 GEM;8 GEM;");
+
+    for (int chapter = 1; chapter <= 3; ++chapter) Chapters().CheatTry(1);
+    const std::int64_t gems = User().GetGem();
+    Chapters().CheatClaim();
+    EXPECT_EQ(User().GetGem() - gems, (4 + 8) + (1 + 2 + 4 + 10));
+    EXPECT_EQ(Gear().GetEquipments().Pieces().size(), 3u * 2);
+    EXPECT_EQ(ChestRow(), "3.1 3.2 [0.0] 0.0 0.0");
+}
+
+TEST_F(Levels, ATrialIsHarderOpensTheNextAndPaysOnce) {
+    Win({.level = 1});
+    StartRun({GameMode::TRIAL, 1, 1});
+    EXPECT_FLOAT_EQ(DifficultyManager::Instance().EnemyMaxHealth(), 1.5f);
+    EXPECT_TRUE(IsDark());
+    StoryManager::Instance().CheatWin();
+    EXPECT_EQ(Trials().GetTrialUiData(1, TrialDifficulty::MEDIUM)->playState, TrialPlayState::UNLOCK);
+    EXPECT_EQ(Trials().GetTrialUiData(1, TrialDifficulty::HARD)->playState, TrialPlayState::LOCK);
+    EXPECT_EQ(Chapters().GetCompletedChapterCount(), 1);
+
+    StartRun({.level = 2});
+    EXPECT_FLOAT_EQ(DifficultyManager::Instance().EnemyMaxHealth(), 1);
+    EXPECT_FALSE(IsDark());
+
+    const std::int64_t gems = User().GetGem();
+    Trials().ClaimPressed(1, TrialDifficulty::EASY, true);
+    Trials().ClaimPressed(1, TrialDifficulty::EASY, true);
+    EXPECT_EQ(User().GetGem(), gems + 20);
+    EXPECT_THAT(TakeErrors(), ElementsAre("You can not claim the reward for this trial.\n Trial state: CLAIMED"));
+    Win({GameMode::TRIAL, 1, 1});
+    EXPECT_FALSE(Trials().IsAnyUnclaimedRewardAvailable());
+}
+
+TEST_F(Levels, AGoldMineRunCostsOneAttemptHoweverOftenItEnds) {
+    const auto left = [] { return Mine().GetGoldPlanetUiData().challengesLeftCount; };
+    for (const int expected : {1, 0, 0}) {
+        StartRun({GameMode::GOLD_PLANET});
+        Lose();
+        Lose();
+        EXPECT_EQ(left(), expected);
+    }
+    EventManager::Call<Events::Game::DailyEventsReset>();
+    StartRun({.level = 1});
+    Lose();
+    EXPECT_EQ(left(), 2);
+}
+
+TEST_F(Levels, TheGoldMineKeepsUpWithTheHero) {
+    Evolve().EvolveRegular();
+    Evolve().EvolveRegular();
+    EXPECT_FLOAT_EQ(Mine().GetEnemyHealthEnd(), 1.5f * 1.1f);
+    EXPECT_FLOAT_EQ(Mine().GetEnemyAttackEnd(), 1.5f * 1.5f);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include "game/data/events/mission_events.h"
+#include "game/data/events/user_events.h"
+#include "game/menus/popups/level_up_menu.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/guidance/player_hand_holding_manager.h"
+#include "game/progression/unlock_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "tests/game/progression/account_test.h"
+
+namespace {
+
+TEST_F(AccountTest, RefusedAmountsChangeNothing) {
+    User().AddCoin(0, Place::TRIAL, true);
+    User().ConsumeCoin(101, Place::EVOLVE_REGULAR);
+    User().ConsumeGem(-1, Place::REVIVE);
+    User().ConsumeGem(10, Place::REVIVE);
+    User().ConsumeGem(1, Place::REVIVE);
+    User().ConsumeCommonKey(3);
+
+    EXPECT_THAT(TakeErrors(), ElementsAre("Value must be positive: Coin, TRIAL, 0", "Insufficient Resource: Coin, EVOLVE_REGULAR, 101", "Amount must be positive: Gem, REVIVE, -1", "Insufficient Resource: Gem, REVIVE, 1", "Negative common key: -2"));
+    EXPECT_EQ(User().GetCoin(), 100);
+    EXPECT_EQ(User().GetGem(), 0);
+    EXPECT_EQ(User().GetCommonKey(), 0);
+}
+
+TEST_F(AccountTest, RefundsAndCheatsAreNoIncome) {
+    int reported = 0;
+    EventManager::AddListener<Events::Game::MissionTaskDone>(&User(), [&](const auto& task) { reported += task.value; });
+    User().AddCoin(1, Place::TRIAL, true);
+    for (const Place place : {Place::CHEAT, Place::EQUIPMENT_RECYCLE, Place::EQUIPMENT_DOWNGRADE}) User().AddCoin(10, place, true);
+
+    EXPECT_EQ(User().GetCoin(), 131);
+    EXPECT_EQ(reported, 1);
+    EXPECT_EQ(User().GetAndResetRecentlyAddedCoin(), 101);
+    EXPECT_EQ(User().GetAndResetRecentlyAddedCoin(), 0);
+}
+
+TEST_F(AccountTest, SeveralLevelsAtOnceAreAnnouncedOnceAndEachPaidOnce) {
+    std::vector<int> announced;
+    EventManager::AddListener<Events::User::LevelChange>(&User(), [&](const auto& change) { announced.push_back(change.level); });
+    User().AddXp(100 + 150 + 200 + 7);
+    EXPECT_THAT(announced, ElementsAre(4));
+    EXPECT_EQ(User().GetXp(), 7);
+
+    for (const int level : {2, 3, 3, 4}) User().OnLevelRewardsShown(level);
+    Relaunch();
+    EXPECT_EQ(User().GetGem(), 10 + 3 * 5);
+}
+
+TEST_F(AccountTest, AWaitingLevelUpIsNotQueuedAgainButReturnsAfterARestart) {
+    UiManager& ui = UiManager::Instance();
+    if (!ui.Get<LevelUpMenu>()) GTEST_SKIP() << "the canvas has no level-up pop-up";
+    const auto isShowing = [&] { return ui.IsActive<LevelUpMenu>(); };
+    User().AddXp(100 + 150 + 200);
+    User().AddLevelUpMenuToStack();
+    ASSERT_TRUE(RunUntil(isShowing, 2));
+
+    GoTo(AppState::UI);
+    EventManager::Call(Events::User::RewardParticleCollected(ItemType::XP, "", true));
+    int shown = 0;
+    for (; RunUntil(isShowing, 2); ++shown) ui.HideIfShowing<LevelUpMenu>();
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(AccountTest, PendingRewardsArePaidExactlyOnceHoweverTheirScreenEnds) {
+    const auto show = [](int coins) { InventoryManager::ShowRewards({MakeItem(ItemType::COIN, coins)}, Place::TRIAL); };
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"closed", [] { InventoryManager::GrantPendingRewards(RewardScreen::REWARD); }},
+        {"replaced", [] { InventoryManager::ShowRewards({MakeItem(ItemType::GEM, 1)}, Place::TRIAL); }},
+        {"restart", [&] { GoTo(AppState::UI); }},
+        {"quit", [&] { Relaunch(); }},
+        {"killed in the background", [&] {
+             Engine::Current().SetInBackground(true);
+             Launch();
+             AwaitGameScene();
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        const std::int64_t before = User().GetCoin();
+        show(7);
+        EXPECT_EQ(User().GetCoin(), before) << name;
+        end();
+        EXPECT_EQ(User().GetCoin(), before + 7) << name;
+        InventoryManager::GrantPendingRewards(RewardScreen::REWARD);
+        EXPECT_EQ(User().GetCoin(), before + 7) << name;
+    }
+
+    show(7);
+    EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
+    EXPECT_FALSE(InventoryManager::GrantPendingRewards(RewardScreen::REWARD));
+}
+
+TEST_F(AccountTest, EvolveNodesAreSoldInOrderAsTheLevelOpensThem) {
+    User().AddCoin(1000, Place::CHEAT, true);
+    for (int tap = 0; tap < 4; ++tap) Evolve().EvolveRegular();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Evolve level is locked."));
+    EXPECT_EQ(User().GetCoin(), 1100 - 3 * 20);
+
+    User().AddXp(100);
+    Evolve().EvolveRegular();
+    Evolve().EvolveRegular();
+    EXPECT_EQ(GameManager::Instance().GetPlayerAttack(), 100 + 10 + 15);
+    EXPECT_EQ(Evolve().GetMedkitBase(), 5);
+
+    std::vector<std::string> nodes;
+    for (const EvolveRowUiData& row : Evolve().GetEvolveUiData().rows)
+        for (const EvolveRegularUiData& node : row.regulars)
+            nodes.push_back(Format("{0} {1}{2}{3}{4}", node.effectPrefix, node.amount, node.purchased ? " bought" : "", node.unlocked ? " open" : "", node.purchasable ? " next" : ""));
+    EXPECT_THAT(nodes, ElementsAre("ATK 10 bought", "HP 500 bought", "Armor 1 bought", "Heal 5 bought", "ATK 15 bought", "HP 500 open next", "Armor 1", "ATK 20", "HP 500"));
+
+    User().ConsumeCoin(User().GetCoin() - 49, Place::CHEAT);
+    Evolve().EvolveRegular();
+    EXPECT_EQ(Evolve().GetEvolveRegularLevel(), 5);
+}
+
+TEST_F(AccountTest, FeaturesOpenWithProgressAndOnlyNewOnesAreAnnounced) {
+    EXPECT_FALSE(UnlockManager::IsUnlocked(Unlockable::EVOLVE));
+    EXPECT_FALSE(UnlockManager::IsUnlocked("Casino"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Unlockable \"Casino\" not found"));
+
+    Chapters().CheatTry(0.1f);
+    EXPECT_TRUE(PlayerHandHoldingManager::ShouldForceEvolve());
+    EXPECT_FALSE(UnlockManager::IsUnlocked(Unlockable::CHAPTER_CHEST));
+
+    LaunchWith("unlockables.bin", Pack(0, 1, "Evolve"));
+    Chapters().CheatTry(0.5f);
+    ASSERT_TRUE(RunUntil([] { return UnlockManager::IsUnlockQueued(Unlockable::CHAPTER_CHEST) || UnlockManager::IsUnlockShown(Unlockable::CHAPTER_CHEST); }, 0.2));
+    EXPECT_FALSE(UnlockManager::IsUnlockQueued(Unlockable::EVOLVE));
+}
+
+} // namespace
