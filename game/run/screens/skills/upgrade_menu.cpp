@@ -16,8 +16,8 @@
 #include "framework/core/utils/v_scene_object.h"
 #include "game/data/events/skill_events.h"
 #include "game/data/utils/game_utils.h"
-#include "game/run/level/level_pool.h"
 #include "game/run/flow/timescale_manager.h"
+#include "game/run/level/level_pool.h"
 #include "game/run/screens/skills/skill_button.h"
 #include "game/run/screens/skills/skill_looks.h"
 #include "game/skills/skill_manager.h"
@@ -34,7 +34,8 @@ constexpr PadButton CARD_BUTTONS[] = {PadButton::LEFT, PadButton::UP, PadButton:
 
 std::string SkillText(std::string_view name, SkillType skillType, std::string_view entry) {
     const char* kind = skillType == SkillType::WEAPON ? "weapons" : "boosters";
-    return LocalizationUtils::GetLocalizedString("Skills", Format("{0}.{1}.{2}", kind, GameUtils::NameToLocalizationKey(name), entry), "-");
+    return LocalizationUtils::GetLocalizedString(
+        "Skills", Format("{0}.{1}.{2}", kind, GameUtils::NameToLocalizationKey(name), entry), "-");
 }
 
 void FillInventory(const SceneObject& row, const std::vector<SkillUiItem>& skills) {
@@ -54,7 +55,8 @@ std::string UpgradeMenu::GetSkillName(std::string_view name, SkillType skillType
 }
 
 std::string UpgradeMenu::GetSkillLevelDescription(std::string_view name, int level, SkillType skillType) {
-    return SkillText(name, skillType, Format("l{0}", level));
+    // The default boosters are never owned, so their cards stay at level 0.
+    return SkillText(name, skillType, Format("l{0}", std::max(level, 1)));
 }
 
 void UpgradeMenu::Describe(Fields& fields) {
@@ -97,7 +99,8 @@ void UpgradeMenu::AddCard(int index) {
     const SkillUiItem& skill = choices[index];
     SkillButton& card = LevelPool::Instance().GetSkillButton(upgrades.Get()).Get<SkillButton>();
     card.Object().SetName(Format("Card{0}", index + 1));
-    card.SetText(GetSkillName(skill.name, skill.skillType), GetSkillLevelDescription(skill.name, skill.level, skill.skillType));
+    card.SetText(GetSkillName(skill.name, skill.skillType),
+                 GetSkillLevelDescription(skill.name, skill.level, skill.skillType));
     card.SetLevel(skill.level, skill.isEvo, true);
     card.SetSkillType(skill.skillType, skill.isEvo, skill.isDefaultBooster);
     card.SetIcon(skill.icons.coloredOutline);
@@ -116,7 +119,8 @@ Routine UpgradeMenu::PopIn(Ref<SkillButton> card, float delay) {
 
 Routine UpgradeMenu::Choose(int index) {
     if (!std::exchange(canSelectSkill, false)) co_return;
-    for (int card = 0; card < upgrades->ChildCount(); ++card) upgrades->Child(card).Get<SkillButton>().SetSelected(card == index);
+    for (int card = 0; card < upgrades->ChildCount(); ++card)
+        upgrades->Child(card).Get<SkillButton>().SetSelected(card == index);
     AudioManager::Sfx().Play("game", "chime");
     co_await RealSeconds(CHOICE_DURATION);
 
