@@ -13,6 +13,7 @@ public:
     explicit RenderResources(GraphicsDevice& device) : device(device) {}
 
     const GpuShader& Shader(std::string_view name, std::string_view defines);
+    int ShaderCount() const { return static_cast<int>(shaders.size()); }
 
     GraphicsDevice& device;
     std::map<std::type_index, std::unique_ptr<RenderPass>> passes;

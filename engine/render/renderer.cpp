@@ -3,6 +3,7 @@
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
 #include "engine/core/app_static.h"
+#include "engine/core/strings.h"
 #include "engine/platform/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -34,8 +35,8 @@ public:
     GpuTarget& Compose() {
         const Int2 size = Engine::GetHost().GetScreen().size;
         Fit(screen, size);
-        for (const std::string& name : std::exchange(settings->shadersToWarmUp, {}))
-            Log::Guard([&] { resources.Shader(name, ""); });
+        for (const std::string& variant : std::exchange(settings->shadersToWarmUp, {}))
+            Log::Guard([&] { Compile(variant); });
         const std::vector<Camera*> cameras = Camera::AllEnabled();
         for (Camera* camera : cameras)
             if (camera->HasTexture()) DrawTexture(*camera);
@@ -44,7 +45,14 @@ public:
         return *screen;
     }
 
+    int ShaderCount() const { return resources.ShaderCount(); }
+
 private:
+    void Compile(std::string_view variant) {
+        const std::vector<std::string_view> words = Strings::Split(variant, '+');
+        resources.Shader(words.front(), Strings::Join(std::vector<std::string>(words.begin() + 1, words.end()), " "));
+    }
+
     GpuTarget& Fit(std::unique_ptr<GpuTarget>& target, Int2 size) {
         size = glm::max(size, 1);
         if (!target || Int2(target->Width(), target->Height()) != size)
@@ -120,7 +128,7 @@ const GpuTarget& Renderer::DrawFrame() {
     const double issued = Time::Real();
     device.Finish();
     settings->stats = {static_cast<int>(device.DrawCallCount() - callsBefore), (issued - start) * MILLISECONDS,
-                       (Time::Real() - start) * MILLISECONDS};
+                       (Time::Real() - start) * MILLISECONDS, composer->ShaderCount()};
     return frame;
 }
 

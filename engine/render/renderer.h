@@ -10,6 +10,7 @@ struct FrameStats {
     int drawCalls = 0;
     double cpuMilliseconds = 0; // spent issuing the frame
     double gpuMilliseconds = 0; // from the first command until the picture was finished
+    int shaderCount = 0;        // variants compiled so far
 };
 
 class Renderer final {
@@ -25,7 +26,8 @@ public:
     // Pixels of the screen; 0 switches outlines off.
     static void SetOutlineWidth(float width);
     static float GetOutlineWidth();
-    // Has these shaders of data/shaders compiled with the next frame that is drawn, ahead of their first use.
+    // Has these variants compiled with the next frame that is drawn, ahead of their first use. Each is a file of
+    // data/shaders and its defines, in the order in which its pass gives them: "canvas+BOX+EFFECTS".
     static void WarmUp(std::span<const std::string> shaders);
     // Of the latest frame drawn; all 0 before the first.
     static FrameStats GetFrameStats();

@@ -8,12 +8,31 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
 // The game plays effects at half volume and music at a fifth at most; the output limiter catches a pile-up.
 constexpr float MASTER_GAIN = 2;
+
+// The system's sound libraries complain at length, straight to the terminal, about every card that they do not find.
+// Having none is no error here, so they are heard only when ALSOFT_LOGLEVEL asks for it.
+ALCdevice* OpenSpeakersQuietly() {
+    if (std::getenv("ALSOFT_LOGLEVEL")) return alcOpenDevice(nullptr);
+    const int terminal = dup(STDERR_FILENO);
+    if (terminal < 0) return alcOpenDevice(nullptr);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    return device;
+}
 
 void Apply(ALuint source, VoiceSettings settings) {
     alSourcef(source, AL_GAIN, settings.gain);
@@ -43,7 +62,7 @@ struct Mixer::Connection {
 
     explicit Connection(Output output) {
         const bool loopback = output == Output::LOOPBACK;
-        device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakersQuietly();
         if (!device) return;
         std::vector<ALCint> attributes = {ALC_FREQUENCY, SAMPLE_RATE, ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE};
         if (loopback)

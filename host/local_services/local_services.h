@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/platform/services/services.h"
-#include "host/common/png.h"
+#include "host/common/picture_files.h"
 #include "host/local_services/local_ads.h"
 #include "host/local_services/local_analytics.h"
 #include "host/local_services/local_cloud.h"
@@ -16,7 +16,9 @@
 
 class LocalServices final : public PlatformServices {
 public:
-    explicit LocalServices(Disk& profile) : events(profile, journal), analytics(profile, events), cloud(profile, journal), notifications(profile, journal), web(profile) {}
+    explicit LocalServices(Disk& profile)
+        : events(profile, journal), analytics(profile, events), cloud(profile, journal),
+          notifications(profile, journal), web(profile) {}
 
     void BeginFrame(InputState& input) override;
 
@@ -30,6 +32,7 @@ public:
     LocalShareSheet& Sharing() override { return sharing; }
     LocalWebProbe& Web() override { return web; }
     std::string EncodePng(const Bitmap& picture) override { return ::EncodePng(picture); }
+    std::string EncodeJpeg(const Bitmap& picture) override { return ::EncodeJpeg(picture); }
 
     ServiceJournal& Journal() { return journal; }
 

@@ -97,10 +97,10 @@ exits_with 0 "--profile DIR" usr/bin/velmora --help
 exits_with 2 "unknown option" usr/bin/velmora --fast
 exits_with 2 "needs a folder" usr/bin/velmora --profile
 exits_with 1 "no display" env -u DISPLAY usr/bin/velmora
-launch env ALSOFT_DRIVERS=none usr/bin/velmora --profile saved
+launch env ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null usr/bin/velmora --profile saved
 eventually is_lit 144 320
 eventually test -d saved
 close
-! grep '^error: ' log || fail "errors were logged"
+! grep -E '^(error|ALSA lib|AL lib)' log || fail "errors were logged"
 rm -r usr/share/velmora
 exits_with 1 "cannot find the data folder" usr/bin/velmora

@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "host/common/png.h"
+#include "host/common/picture_files.h"
 #include "host/headless/simulation.h"
 
 #include <fmt/core.h>

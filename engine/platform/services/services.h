@@ -32,6 +32,7 @@ public:
     virtual ShareSheet& Sharing() = 0;
     virtual WebProbe& Web() = 0;
 
-    // The bytes of a PNG file, for screenshots. Throws when it fails.
+    // The bytes of a picture file, for screenshots and sharing. Both throw when they fail.
     virtual std::string EncodePng(const Bitmap& picture) = 0;
+    virtual std::string EncodeJpeg(const Bitmap& picture) = 0;
 };

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-// The names of shaders that are worth compiling before their first use.
+// Shader variants that are worth compiling before their first use, named as for Renderer::WarmUp.
 using ShaderVariantCollection = std::vector<std::string>;
 
 struct AppConfig {

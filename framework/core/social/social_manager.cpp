@@ -1,8 +1,10 @@
 #include "framework/core/social/social_manager.h"
 
 #include "engine/app/engine.h"
+#include "engine/assets/data_files.h"
 #include "engine/core/format.h"
 #include "engine/platform/host.h"
+#include "engine/platform/rasterizer.h"
 #include "engine/platform/services/page_opener.h"
 #include "engine/platform/services/services.h"
 #include "framework/core/settings/app.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* ICON_ASSET = "Icon.jpg";
 constexpr const char* ICON_COPY = "SharePictures/Icon.jpg";
 
+constexpr const char* ICON_DRAWING = "icons/app-icon.svg";
+constexpr int ICON_HEIGHT = 512;          // pixels
 constexpr float ICON_COPY_DELAY = 0.2f;   // seconds of game time
 constexpr float APP_TAKEOVER_TIME = 1;    // real seconds in which an installed app sends the game to the background
 constexpr float BROWSER_OPEN_TIME = 0.5f; // real seconds
@@ -28,6 +32,20 @@ std::string StorePageAddress() {
     case App::Store::MYKET: return Format("https://myket.ir/app/{0}/", App::GetIdentifier());
     default: return "https://play.google.com/store/apps/details?id=" + App::GetIdentifier();
     }
+}
+
+// A JPEG has no transparency, so the icon's rounded corners are filled in.
+std::string DrawIcon() {
+    Host& host = Engine::GetHost();
+    Bitmap icon = host.GetRasterizer().RasterizeSvg(DataFiles::Read(ICON_DRAWING), ICON_HEIGHT);
+    const Color backdrop = App::GetTransitionColor();
+    for (auto pixel = icon.pixels.begin(); pixel != icon.pixels.end(); pixel += 4) {
+        const float uncovered = 255 - pixel[3];
+        pixel[0] += static_cast<std::uint8_t>(backdrop.r * uncovered);
+        pixel[1] += static_cast<std::uint8_t>(backdrop.g * uncovered);
+        pixel[2] += static_cast<std::uint8_t>(backdrop.b * uncovered);
+    }
+    return host.GetServices().EncodeJpeg(icon);
 }
 
 void SharePicture(const std::string& path) {
@@ -83,8 +101,8 @@ Routine SocialManager::RunAlone(void (*report)(), Routine action) {
 }
 
 Routine SocialManager::ShareIcon() {
-    if (!VFile::StreamingAssetExists(ICON_ASSET)) co_return;
     VFile::CopyFromStreamingToPersistent(ICON_ASSET, ICON_COPY);
+    if (!VFile::PersistentDataExists(ICON_COPY)) VFile::WritePersistentData(ICON_COPY, DrawIcon());
     co_await Seconds(ICON_COPY_DELAY);
     SharePicture(VFile::GetPersistentDataPath(ICON_COPY));
 }

@@ -10,6 +10,7 @@
 #include "framework/services/analytics/analytics_extensions_base.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -99,6 +100,7 @@ void PlaytimeManager::Load() {
     if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
     GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
     playtime = save.ReadDouble(0);
+    if (!std::isfinite(playtime) || playtime < 0) playtime = 0; // it would never count up to anything again
     lastSentPlaytimeEvent = TimeSpan{save.ReadLong(0)};
     RemoveSentEvents();
 }

@@ -8,6 +8,8 @@
 #include "framework/services/analytics/analytics_extensions_base.h"
 #include "framework/services/engagement/session_analytics.h"
 
+#include <limits>
+
 namespace {
 
 constexpr float NEW_SESSION_PAUSE_THRESHOLD = 90; // seconds
@@ -38,7 +40,7 @@ void SessionManager::OnAppPause(bool paused) {
 }
 
 void SessionManager::NewSessionStarted() {
-    ++sessionNum;
+    if (sessionNum < std::numeric_limits<int>::max()) ++sessionNum; // only a damaged file gets that far
     Save();
     EventManager::Call<Events::Core::SessionStart>();
 }

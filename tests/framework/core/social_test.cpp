@@ -10,7 +10,7 @@ namespace {
 
 class SocialTest : public FrameworkTest {
 protected:
-    SocialTest() : FrameworkTest({"framework"}) {
+    SocialTest() {
         Boot("<ScreenshotManager/><SocialManager/>");
         Target(App::Store::UNDEFINED);
     }
@@ -34,7 +34,7 @@ TEST_F(SocialTest, TwoQuickTapsOpenOneShareSheet) {
     EXPECT_THAT(TakeJournal(), ElementsAre(EndsWith("SharePictures/Icon.jpg | Share Star Dog | Star Dog | "
                                                     "Have you ever played Star Dog?\nDownload it for free from here:\n"
                                                     "https://play.google.com/store/apps/details?id=a.b\n\n#StarDog")));
-    EXPECT_TRUE(host.disk.Exists("SharePictures/Icon.jpg"));
+    EXPECT_THAT(std::string(AsText(host.disk.Read("SharePictures/Icon.jpg"))), StartsWith("\xFF\xD8\xFF"));
 }
 
 TEST_F(SocialTest, AFailedScreenshotIsReportedAndTheNextIsShared) {

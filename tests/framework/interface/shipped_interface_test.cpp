@@ -1,7 +1,9 @@
+#include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/ui/overlays/loading_bar.h"
 #include "tests/support/game_test.h"
 #include "tools/playtest/driver/visible_interface.h"
@@ -33,6 +35,19 @@ TEST_F(ShippedInterfaceTest, TheLoadingBarRunsToItsEndAndResetDoesNotInterruptIt
     EXPECT_THAT(VisibleInterface().Texts(), testing::Contains("100%"));
     AwaitGameScene();
     EXPECT_FALSE(fill);
+}
+
+TEST_F(ShippedInterfaceTest, NoShaderIsLeftToCompileAfterLoading) {
+    Launch();
+    ASSERT_TRUE(RunUntil(ResourceManager::IsLoadingDone, 5));
+    Renderer::DrawFrame();
+    const int warmedUp = Renderer::GetFrameStats().shaderCount;
+    AwaitGameScene();
+    for (int look = 0; look < 4; ++look) { // the intro, and on into the first run
+        Renderer::DrawFrame();
+        RunFor(6);
+    }
+    EXPECT_EQ(Renderer::GetFrameStats().shaderCount, warmedUp);
 }
 
 TEST_F(ShippedInterfaceTest, TheResetKeyRestartsTheSceneInPlace) {

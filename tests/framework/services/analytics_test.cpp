@@ -22,7 +22,8 @@ public:
     }
     void SendResourceEvent(ResourceFlowType flow, const std::string& currency, float amount, const std::string&,
                            const std::string& itemId) override {
-        events.push_back(Format("{0}{1} {2} {3}", flow == ResourceFlowType::SINK ? "-" : "+", amount, currency, itemId));
+        events.push_back(
+            Format("{0}{1} {2} {3}", flow == ResourceFlowType::SINK ? "-" : "+", amount, currency, itemId));
     }
 
     std::vector<std::string> events;
@@ -75,9 +76,9 @@ TEST_F(AnalyticsTest, ShorthandsBecomeEvents) {
     Analytics::SendEarnGems(5, static_cast<Analytics::GemSource>(9));
     Analytics::SendSpendGems(2, Analytics::GemSink::SKIN);
     Analytics::SendIapFail("Pack", "gems", "Shop");
-    EXPECT_THAT(Take(), ElementsAre("Init", "Preferences:Sound:Off=1", "Preferences:Language:de=1",
-                                    "UI:ScreenTime:Shop=12", "+5 Gem Roulette", "-2 Gem Skin",
-                                    "Monetization:Iap:gems:Shop:Fail=0"));
+    EXPECT_THAT(Take(),
+                ElementsAre("Init", "Preferences:Sound:Off=1", "Preferences:Language:de=1", "UI:ScreenTime:Shop=12",
+                            "+5 Gem Roulette", "-2 Gem Skin", "Monetization:Iap:gems:Shop:Fail=0"));
 }
 
 TEST_F(AnalyticsTest, OneProvidersFailureStopsNobodyButTheGateStopsAll) {
@@ -118,6 +119,17 @@ TEST_F(AnalyticsTest, EachPlaytimeThresholdIsReportedOnceOverAllLaunches) {
     ASSERT_THAT(backlog, SizeIs(48));
     EXPECT_EQ(backlog.front(), "Engagement:Playtime:0000_25_00=1");
     EXPECT_EQ(backlog.back(), "Engagement:Playtime:5000_00_00=1");
+}
+
+TEST_F(AnalyticsTest, APlaytimeThatIsNoNumberCountsFromZeroAgain) {
+    StartWith("");
+    GameSave damaged = GameSave::ForWriting(0);
+    damaged.WriteDouble(std::nan(""));
+    damaged.WriteLong(0);
+    damaged.Save("playtime.bin");
+    StartWith("");
+    RunFor(3);
+    EXPECT_EQ(PlaytimeManager::Instance().GetWholePlaytimeSeconds(), 3);
 }
 
 TEST_F(AnalyticsTest, SessionsOpenAtLaunchAndAfterALongAbsence) {

@@ -6,7 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/render/renderer.h"
-#include "host/common/png.h"
+#include "host/common/picture_files.h"
 #include "tools/playtest/driver/playtest.h"
 #include "tools/playtest/driver/script.h"
 
@@ -50,7 +50,8 @@ bool Compare(const StateMap& actual, const Arguments& test) {
 }
 
 bool Holds(Playtest& playtest, const Arguments& test) {
-    return std::visit([&](const auto& actual) { return Compare(actual, test); }, StateKey::Read(test.Text(0), playtest));
+    return std::visit([&](const auto& actual) { return Compare(actual, test); },
+                      StateKey::Read(test.Text(0), playtest));
 }
 
 void Await(Playtest& playtest, const Arguments& test, double timeout) {
@@ -62,7 +63,9 @@ const Command EXPECT("expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE",
                      [](Playtest& playtest, const Arguments& arguments) { Await(playtest, arguments, 0); });
 
 const Command UNTIL("until", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE within NUMBER",
-                    [](Playtest& playtest, const Arguments& arguments) { Await(playtest, arguments, arguments.Number(4)); });
+                    [](Playtest& playtest, const Arguments& arguments) {
+                        Await(playtest, arguments, arguments.Number(4));
+                    });
 
 const Command STATE("state", "", [](Playtest& playtest, const Arguments&) {
     fmt::print("{}\n", StateKey::ReadAll(playtest));
@@ -74,7 +77,8 @@ const Command SHOT("shot", "FILE", [](Playtest& playtest, const Arguments& argum
     WritePng(arguments.Text(0), Renderer::Capture());
 });
 
-const Command ALLOW("allow", "TEXT", [](Playtest& playtest, const Arguments& arguments) { playtest.Allow(arguments.Text(0)); });
+const Command ALLOW("allow", "TEXT",
+                    [](Playtest& playtest, const Arguments& arguments) { playtest.Allow(arguments.Text(0)); });
 
 const StateKey ERRORS("errors", [](Playtest& playtest) -> StateValue { return double(playtest.host.errors.size()); });
 

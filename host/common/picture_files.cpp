@@ -1,4 +1,4 @@
-#include "host/common/png.h"
+#include "host/common/picture_files.h"
 
 #include <SDL2/SDL_image.h>
 
@@ -8,14 +8,15 @@
 
 namespace {
 
+constexpr int JPEG_QUALITY = 92; // of 100
+
 std::size_t AppendToString(SDL_RWops* stream, const void* items, std::size_t size, std::size_t count) {
     static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(items), size * count);
     return count;
 }
 
-} // namespace
-
-std::string EncodePng(const Bitmap& picture) {
+// `save` writes a surface to a stream and gives 0 when it succeeds.
+std::string Encode(const Bitmap& picture, auto save) {
     constexpr int BYTES_PER_PIXEL = 4;
     auto* pixels = const_cast<std::uint8_t*>(picture.pixels.data()); // only read
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -26,9 +27,19 @@ std::string EncodePng(const Bitmap& picture) {
     SDL_RWops stream{};
     stream.write = AppendToString;
     stream.hidden.unknown.data1 = &bytes;
-    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+    if (!surface || save(surface.get(), &stream) != 0)
         throw std::runtime_error(std::string("cannot encode a picture: ") + SDL_GetError());
     return bytes;
+}
+
+} // namespace
+
+std::string EncodePng(const Bitmap& picture) {
+    return Encode(picture, [](SDL_Surface* from, SDL_RWops* to) { return IMG_SavePNG_RW(from, to, 0); });
+}
+
+std::string EncodeJpeg(const Bitmap& picture) {
+    return Encode(picture, [](SDL_Surface* from, SDL_RWops* to) { return IMG_SaveJPG_RW(from, to, 0, JPEG_QUALITY); });
 }
 
 void WritePng(const std::string& path, const Bitmap& picture) {

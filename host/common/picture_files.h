@@ -1,11 +1,12 @@
-// Saves pictures for screenshots and the gallery.
+// Turns pictures into files, for screenshots, sharing and the gallery.
 #pragma once
 
 #include "engine/platform/bitmap.h"
 
 #include <string>
 
-// The bytes of the file. Throws on failure.
+// The bytes of the file; a JPEG drops the alpha. Both throw on failure.
 std::string EncodePng(const Bitmap& picture);
+std::string EncodeJpeg(const Bitmap& picture);
 // Throws if the file cannot be written.
 void WritePng(const std::string& path, const Bitmap& picture);
