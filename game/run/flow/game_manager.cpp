@@ -13,14 +13,15 @@
 #include "game/data/run/game_config.h"
 #include "game/devtools/debug_manager.h"
 #include "game/menus/shell/ui_manager.h"
-#include "game/progression/levels/chapter_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
+#include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/gold_planet_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/run/flow/run_stat.h"
+#include "game/run/flow/timescale_manager.h"
 #include "game/run/level/level_controller.h"
 #include "game/run/level/story_manager.h"
 #include "game/run/save/in_game_save_manager.h"
@@ -68,6 +69,10 @@ void GameManager::StartGame(GameMode mode, int level, int subLevel, bool newGame
     gameLevel = GameLevel{mode, level, subLevel};
     if (newGame && !PayEnergy()) return;
     GameStateManager::Instance().Transition(AppState::GAME);
+}
+
+bool GameManager::IsUnderWay() const {
+    return IsPlaying() && !TimescaleManager::Instance().IsPaused();
 }
 
 bool GameManager::PayEnergy() const {

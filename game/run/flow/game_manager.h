@@ -24,6 +24,8 @@ public:
     State GetState() const { return state; }
     // Stays true through a pause, which only stops the clock.
     bool IsPlaying() const { return state == State::PLAYING; }
+    // Playing, and not halted by any screen: only then may a level-up or a chest open its own.
+    bool IsUnderWay() const;
     // Of the current run, or the last one.
     GameLevel GetLevel() const { return gameLevel.value_or(GameLevel{.level = 1}); }
 

@@ -34,14 +34,11 @@ constexpr float INITIAL_XP_DELAY = 0.5f;
 constexpr float INITIAL_XP_INTERVAL = 0.02f;
 constexpr float CELEBRATION_DURATION = 0.45f;
 
-constexpr float INITIAL_XP_CLEARING = 4; // units around the hero that stay free
-constexpr float INITIAL_XP_SPREAD = 5;   // degrees
-
 std::vector<Vec3> ScatterAroundOrigin(int count) {
-    const float radius = CollectibleGenerator::GetRadius(count);
+    using Generator = CollectibleGenerator;
+    const float depth = (Generator::GetRadius(count) - Generator::CLEARING) / 2;
     const auto angleOffset = float(VRandom::Range(0, 360));
-    return VGame::GetPositionsOnCircle(count, (radius + INITIAL_XP_CLEARING) / 2, INITIAL_XP_SPREAD,
-                                       (radius - INITIAL_XP_CLEARING) / 2, angleOffset);
+    return VGame::GetPositionsOnCircle(count, Generator::CLEARING + depth, Generator::RING_SPREAD, depth, angleOffset);
 }
 
 // A slow device merges from farther away, and so has fewer gems to draw.
@@ -144,8 +141,7 @@ void XpManager::XpCollected(float value) {
 }
 
 void XpManager::Update() {
-    if (GameStateManager::Instance().GetGameState() == AppState::GAME && GameManager::Instance().IsPlaying())
-        CatchUp();
+    if (GameStateManager::Instance().GetGameState() == AppState::GAME && GameManager::Instance().IsPlaying()) CatchUp();
 }
 
 void XpManager::CatchUp() {
@@ -168,7 +164,7 @@ Routine XpManager::OfferChoice() {
     player.OnLevelUp();
     co_await Seconds(CELEBRATION_DURATION);
     // A hero who fell meanwhile chooses after the revive, and one who won does not choose at all.
-    while (!GameManager::Instance().IsPlaying()) co_await NextFrame();
+    while (!GameManager::Instance().IsUnderWay()) co_await NextFrame();
     UiManager::Instance().ShowUpgradeMenu();
 }
 

@@ -4,6 +4,7 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/services/funnels/journey.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/run/flow/game_manager.h"
 #include "game/run/pickups/collectible_generator.h"
 #include "game/run/pickups/collectible_kind.h"
 
@@ -20,10 +21,10 @@ public:
 
     void OnCollectStart() override { FadeLight(0); }
 
-    // The generator owns the timer: by then the chest is back in the pool, and the end of the run calls it off.
+    // The generator owns the wait: by then the chest is back in the pool, and the end of the run calls it off.
     void OnCollect() override {
         AudioManager::Sfx().Play("game", "chest-collect");
-        Tween::Timer(CollectibleGenerator::Instance(), OPEN_DELAY, [] { UiManager::Instance().ShowChestPanel(); });
+        CollectibleGenerator::Instance().StartRoutine(OpenSoon());
         Journey::Send("Chest");
     }
 
@@ -31,6 +32,14 @@ private:
     static constexpr float GLOW_FADE_DURATION = 0.1f; // seconds
     static constexpr float GLOW_DELAY = 0.15f;
     static constexpr float OPEN_DELAY = 0.2f;
+
+    // Chests that are collected together open one after another, and none opens over the end of the run.
+    static Routine OpenSoon() {
+        do {
+            co_await Seconds(OPEN_DELAY);
+        } while (!GameManager::Instance().IsUnderWay());
+        UiManager::Instance().ShowChestPanel();
+    }
 
     Tween FadeLight(float alpha) {
         const auto setAlpha = [this](float value) { light->color.a = value; };

@@ -11,7 +11,6 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/run/powerup_config.h"
-#include "game/data/stats/stat_manager.h"
 #include "game/data/utils/v_game.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/evolve_manager.h"
@@ -19,6 +18,7 @@
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/flow/game_manager.h"
+#include "game/run/flow/run_stat.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/level_controller.h"
 #include "game/run/level/level_pool.h"
@@ -35,9 +35,10 @@ REGISTER_COMPONENT(CollectibleGenerator);
 namespace {
 
 constexpr int BOX_TRIES = 20;
-constexpr float BOX_CLEARANCE = 2;         // units from other pickups and from walls
-constexpr float BOX_EDGE_DISTANCE = 0.3f;  // units from the arena's edge
+constexpr float BOX_CLEARANCE = 2;        // units from other pickups and from walls
+constexpr float BOX_EDGE_DISTANCE = 0.3f; // units from the arena's edge
 constexpr float CHEST_HEIGHT = 0.5f;
+constexpr float CHEST_RING_MARGIN = 2; // units by which restored chests lie farther out than restored gems
 constexpr float MAX_FLYING_GEMS = 400;
 constexpr int GEMS_RECYCLED_PER_FRAME = 50;
 constexpr float BOMB_FLASH_DURATION = 0.1f; // seconds of real time
@@ -88,7 +89,8 @@ Vec3 GetNewPosition() {
 
 // Enemies will walk on, so they are in nobody's way.
 bool IsFreeForBox(Vec3 position) {
-    const auto nearby = Physics::OverlapSphere(position, BOX_CLEARANCE, LayerMask::Of({"Collectible", "Wall", "Enemy"}));
+    const auto nearby =
+        Physics::OverlapSphere(position, BOX_CLEARANCE, LayerMask::Of({"Collectible", "Wall", "Enemy"}));
     return std::ranges::all_of(nearby, [](const Collider* each) { return each->Object().HasTag("Enemy"); }) &&
            !EnvironmentManager::Instance().IsOutOfEnvironment(position, BOX_EDGE_DISTANCE);
 }
@@ -105,19 +107,19 @@ void CollectibleGenerator::OnCreate() {
 void CollectibleGenerator::Start() {
     EventManager::AddListener<Events::GameState::GameInit>(this, &CollectibleGenerator::OnGameInit);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &CollectibleGenerator::OnGameEnd);
+    // The scene can also restart in mid-run, as for a cloud save.
+    EventManager::AddListener<Events::Core::End>(this, &CollectibleGenerator::OnGameEnd);
 }
 
 void CollectibleGenerator::OnGameInit() {
     medkitBase = float(EvolveManager::Instance().GetMedkitBase());
-    collectibleSpawnedStat.emplace(StatManager::GetStatId(GameParameter::COLLECTIBLE_SPAWNED),
-                                   std::vector{ModifierType::TRIAL}, false);
-    collectibleSpawnedStat->GetModifier(ModifierType::MAIN)->Set(ParameterType::BASE, 1);
+    ResetMultiplier(collectibleSpawnedStat, GameParameter::COLLECTIBLE_SPAWNED, ModifierType::TRIAL);
     savedTime = 0;
     InitialChests();
 }
 
 void CollectibleGenerator::OnGameEnd() {
-    Tween::KillAll(*this);
+    StopAllRoutines();
     boxes.clear();
     for (SceneObject* parent : Object().Children()) LevelController::RecycleAllChildren(*parent);
     LevelController::RecycleAllChildren(IndicatorParent());
@@ -172,8 +174,9 @@ void CollectibleGenerator::InitialChests() {
     const InGameSaveManager& saved = InGameSaveManager::Instance();
     const int count = saved.IsValid() ? saved.GetChestCount() : 0;
     const float angleOffset = float(VRandom::Range(0, 359));
-    const float radius = GetRadius(count);
-    for (const Vec3& position : VGame::GetPositionsOnCircle(count, (radius + 4) / 2 + 2, 5, (radius - 4) / 2, angleOffset))
+    const float depth = (GetRadius(count) - CLEARING) / 2;
+    const float radius = CLEARING + depth + CHEST_RING_MARGIN;
+    for (const Vec3& position : VGame::GetPositionsOnCircle(count, radius, RING_SPREAD, depth, angleOffset))
         SetChest(position);
 }
 
@@ -206,15 +209,11 @@ void CollectibleGenerator::Activate(PowerupType type, SceneObject* powerUp, int 
         MoveXpsTowardPlayer();
         VfxManager::Instance().AddMagnetCollect(player.Object());
         return PlaySound("collectible-magnet");
-    case PowerupType::BOMB:
-        Detonate();
-        return PlaySound("collectible-bomb");
+    case PowerupType::BOMB: Detonate(); return PlaySound("collectible-bomb");
     case PowerupType::BLUEPRINT: return PlaySound("collectible-default");
     case PowerupType::COIN_1:
     case PowerupType::COIN_2:
-    case PowerupType::COIN_3:
-        GameManager::Instance().AddCoin(value);
-        return PlaySound("collectible-coin");
+    case PowerupType::COIN_3: GameManager::Instance().AddCoin(value); return PlaySound("collectible-coin");
     }
     ThrowUnknown(type);
 }

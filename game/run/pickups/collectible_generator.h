@@ -15,6 +15,10 @@ class CollectibleGenerator final : public Component, public Singleton<Collectibl
 public:
     using PowerupType = ::PowerupType;
 
+    // Of the rings in which gems and chests lie round the hero when a run begins.
+    static constexpr float CLEARING = 4;    // units in the middle that stay free
+    static constexpr float RING_SPREAD = 5; // degrees by which each may lie off its place
+
     // Drops a power-up, drawn at random unless its type is given. Null for coins in a trial.
     SceneObject* GetPowerUp(Vec3 position);
     SceneObject* GetPowerUp(Vec3 position, PowerupType type);

@@ -67,7 +67,10 @@ void InGameSaveManager::Start() {
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &InGameSaveManager::Load);
     EventManager::AddListener<Events::GameState::UiInit>(this, &InGameSaveManager::OfferToContinue);
 
-    EventManager::AddListener<Events::Progression::Start>(this, [this] { StartRoutine(SaveRegularly()); });
+    EventManager::AddListener<Events::Progression::Start>(this, [this] {
+        StopAllRoutines();
+        StartRoutine(SaveRegularly());
+    });
     EventManager::AddListener<Events::Game::SkillUpgraded>(this, &InGameSaveManager::FetchAndSave);
     EventManager::AddListener<Events::Game::ChestSpawned>(this, &InGameSaveManager::FetchAndSave);
     EventManager::AddListener<Events::Game::Pause>(this, &InGameSaveManager::FetchAndSave);

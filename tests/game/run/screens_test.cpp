@@ -9,6 +9,7 @@
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/story_manager.h"
 #include "game/run/level/xp_manager.h"
+#include "game/run/pickups/collectible_generator.h"
 #include "game/run/screens/chest/chest_menu.h"
 #include "game/run/screens/hud/boss_bar.h"
 #include "game/run/screens/hud/gem_bar.h"
@@ -20,6 +21,8 @@
 #include "game/run/screens/skills/upgrade_menu.h"
 #include "game/skills/skill_manager.h"
 #include "tests/support/screen_test.h"
+
+#include <set>
 
 using testing::Contains;
 
@@ -99,21 +102,38 @@ TEST_F(RunScreensTest, AChestPaysOnceThoughThePadButtonIsHeld) {
     EXPECT_EQ(Time::Scale(), 1);
 }
 
-TEST_F(RunScreensTest, AChestLeavesTimeStoppedForALevelUpThatOpensWithIt) {
-    for (const bool chestFirst : {true, false}) {
-        if (chestFirst) Interface().ShowChestPanel();
-        Interface().ShowUpgradeMenu();
-        if (!chestFirst) Interface().ShowChestPanel();
-        AwaitScreen<ChestMenu>();
-        TapOn("OpenButton");
-        RunFor(8);
-        TapOn("CollectButton");
-        RunFor(1);
-        EXPECT_EQ(Time::Scale(), 0);
-        TapOn("Card1");
-        RunFor(1);
+TEST_F(RunScreensTest, ChestsAndALevelUpThatComeTogetherOpenOneAfterAnother) {
+    // Some of these leads let the level-up fall due in the chests' frame.
+    for (int lead = 8; lead <= 13; ++lead) {
+        SCOPED_TRACE(lead);
+        StartRun();
+        for (int chest = 0; chest < 2; ++chest) CollectibleGenerator::Instance().SetChest({});
+        Step(lead);
+        GainXp(1);
+
+        std::multiset<std::string> answered;
+        while (RunUntil([] { return IsOpen<ChestMenu>() || IsOpen<UpgradeMenu>(); }, 2)) {
+            RunFor(1);
+            ASSERT_NE(IsOpen<ChestMenu>(), IsOpen<UpgradeMenu>());
+            if (IsOpen<ChestMenu>()) {
+                TapOn("OpenButton");
+                RunFor(8);
+            }
+            EXPECT_EQ(Time::Scale(), 0);
+            TapOn(*answered.insert(IsOpen<ChestMenu>() ? "CollectButton" : "Card1"));
+            RunFor(0.7);
+        }
+        EXPECT_THAT(answered, testing::ElementsAre("Card1", "CollectButton", "CollectButton"));
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(RunScreensTest, NoChestOpensOverAVictory) {
+    CollectibleGenerator::Instance().SetChest({});
+    RunFor(0.3);
+    StoryManager::Instance().Win();
+    AwaitScreen<VictoryMenu>();
+    EXPECT_FALSE(IsOpen<ChestMenu>());
 }
 
 TEST_F(RunScreensTest, AVeteranSkipsToTheChestsFullCoins) {

@@ -13,8 +13,8 @@
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/run/flow/game_manager.h"
-#include "game/run/level/level_pool.h"
 #include "game/run/flow/timescale_manager.h"
+#include "game/run/level/level_pool.h"
 #include "game/run/screens/chest/chest_menu_light_bar.h"
 #include "game/run/screens/chest/chest_menu_reward_panel_item.h"
 #include "game/run/screens/skills/upgrade_menu.h"
@@ -76,8 +76,7 @@ void ChestMenu::Describe(Fields& fields) {
 }
 
 void ChestMenu::OnShow() {
-    // Shown again before it was collected, the pause is still its own.
-    if (stage == Stage::COLLECTED) wasPaused = TimescaleManager::Instance().IsPaused();
+    wasPaused = TimescaleManager::Instance().IsPaused();
     Reset();
     if (!wasPaused) TimescaleManager::Instance().Pause();
 }
@@ -85,9 +84,7 @@ void ChestMenu::OnShow() {
 void ChestMenu::OnHide() {
     stage = Stage::COLLECTED;
     StopAllRoutines();
-    // A level-up that opened in the same frame still needs time stopped.
-    const bool choiceIsOpen = !UiManager::Instance().Get<UpgradeMenu>()->GetOpenChoices().empty();
-    if (!wasPaused && !choiceIsOpen) TimescaleManager::Instance().Resume();
+    if (!wasPaused) TimescaleManager::Instance().Resume();
 }
 
 void ChestMenu::OnOpenPressed() {
@@ -196,7 +193,8 @@ Routine ChestMenu::StopBars() {
 void ChestMenu::ShowRewards() {
     for (const SkillUiItem& skill : chestUiData.chosens) {
         auto& row = LevelPool::Instance().GetSkillItem(rewardRows.Get()).Get<ChestMenuRewardPanelItem>();
-        row.SetText(UpgradeMenu::GetSkillName(skill.name, skill.skillType), UpgradeMenu::GetSkillLevelDescription(skill.name, skill.level, skill.skillType));
+        row.SetText(UpgradeMenu::GetSkillName(skill.name, skill.skillType),
+                    UpgradeMenu::GetSkillLevelDescription(skill.name, skill.level, skill.skillType));
         row.SetLevel(skill.level, skill.isEvo, false);
         row.SetSkillType(skill.skillType, skill.isEvo, skill.isDefaultBooster);
         row.SetIcon(skill.icons.coloredOutline);
