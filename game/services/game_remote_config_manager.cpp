@@ -54,7 +54,8 @@ std::vector<Vec2> ReplaceFirstPairs(std::vector<Vec2> table, std::span<const flo
 } // namespace
 
 void GameRemoteConfigManager::Start() {
-    ResourceManager::AddToLoadingQueue(this, &GameRemoteConfigManager::ProcessRemoteConfigs, ResourceManager::HIGHEST_PRIORITY - 1);
+    ResourceManager::AddToLoadingQueue(this, &GameRemoteConfigManager::ProcessRemoteConfigs,
+                                       ResourceManager::HIGHEST_PRIORITY - 1);
     EventManager::AddListener<Events::Analytics::RemoteConfigReceived>(this, [this] { remoteConfigsReceived = true; });
     EventManager::AddListener<Events::GameState::UiPreInit>(this, &GameRemoteConfigManager::OnUiPreInit);
 }
@@ -96,7 +97,8 @@ const ProgressDifficulty& GameRemoteConfigManager::GetProgressDifficulty(const P
     return *progress;
 }
 
-const DifficultyNormalizer& GameRemoteConfigManager::GetDifficultyNormalizer(const DifficultyNormalizer& defaultValue) const {
+const DifficultyNormalizer&
+GameRemoteConfigManager::GetDifficultyNormalizer(const DifficultyNormalizer& defaultValue) const {
     return normalizer ? *normalizer : defaultValue;
 }
 

@@ -19,8 +19,8 @@ std::string ToJson(const FormatArg& field) {
 
 void EventFile::Add(std::string_view service, std::string_view kind, std::initializer_list<FormatArg> fields) {
     std::string brief(kind);
-    std::string line = "{" + Format(R"("time":"{0}","service":"{1}","event":"{2}")", SystemClock::UtcNow().ToString(),
-                                    service, kind);
+    std::string line =
+        "{" + Format(R"("time":"{0}","service":"{1}","event":"{2}")", SystemClock::UtcNow().ToString(), service, kind);
     for (const FormatArg& field : fields) {
         brief += " " + field.ToString();
         line += "," + JsonQuote(field.name) + ":" + ToJson(field);

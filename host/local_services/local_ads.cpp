@@ -84,9 +84,8 @@ void LocalAds::Initialize(std::function<void(const std::vector<Adapter>&)> done)
 
 void LocalAds::Load(AdFormat format, const std::string& adUnitId, LoadCallback done) {
     journal.Record("load ad " + adUnitId);
-    LaterAnswers::Post(loading, [=](bool fails) {
-        done(fails ? nullptr : std::make_shared<LocalAd>(format), Response(fails));
-    });
+    LaterAnswers::Post(loading,
+                       [=](bool fails) { done(fails ? nullptr : std::make_shared<LocalAd>(format), Response(fails)); });
 }
 
 std::unique_ptr<BannerView> LocalAds::CreateBannerView(const std::string& adUnitId,

@@ -53,7 +53,8 @@ void LocalAnalytics::AddDesignEvent(std::string_view id, float value) {
 
 void LocalAnalytics::AddProgressionEvent(Progression status, std::span<const std::string> levels, int score) {
     const char* verb = status == Progression::START ? "start" : status == Progression::COMPLETE ? "complete" : "fail";
-    events.Add(SERVICE, "progression", {Named("status", verb), Named("id", Strings::Join(levels, ":")), Named("score", score)});
+    events.Add(SERVICE, "progression",
+               {Named("status", verb), Named("id", Strings::Join(levels, ":")), Named("score", score)});
 }
 
 void LocalAnalytics::AddBusinessEvent(std::string_view currency, int amount, std::string_view itemType,
@@ -66,7 +67,8 @@ void LocalAnalytics::AddResourceEvent(Flow flow, std::string_view currency, floa
                                       std::string_view itemId) {
     const char* direction = flow == Flow::SOURCE ? "source" : "sink";
     const std::string id = Format("{0}:{1}", itemType, itemId);
-    events.Add(SERVICE, "resource", {Named("flow", direction), Named("currency", currency), Named("amount", amount), Named("id", id)});
+    events.Add(SERVICE, "resource",
+               {Named("flow", direction), Named("currency", currency), Named("amount", amount), Named("id", id)});
 }
 
 void LocalAnalytics::AddErrorEvent(std::string_view message) {

@@ -1,5 +1,5 @@
-// Stands in for the analytics service. Events go to the event file. Remote values come from an optional remote-config.json
-// in the profile, read once a launch, and are announced when the service is initialised.
+// Stands in for the analytics service. Events go to the event file. Remote values come from an optional
+// remote-config.json in the profile, read once a launch, and are announced when the service is initialised.
 #pragma once
 
 #include "engine/platform/services/analytics_service.h"

@@ -1,11 +1,17 @@
 #include "host/local_services/local_cloud.h"
 
+#include "engine/app/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
+#include "engine/platform/host.h"
 #include "host/local_services/service_journal.h"
 
+#include <atomic>
+
 namespace {
+
+using Status = SavedGames::Status;
 
 // Two lines: the played time in seconds, and the description.
 std::string MetadataPathOf(const std::string& name) {
@@ -16,6 +22,36 @@ TimeSpan ReadPlayedTime(Disk& disk, const std::string& name) {
     if (!disk.Exists(MetadataPathOf(name))) return {};
     const std::string text(AsText(disk.Read(MetadataPathOf(name))));
     return TimeSpan::FromSeconds(Strings::ParseInt(text.substr(0, text.find('\n'))).value_or(0));
+}
+
+Status RunOn(Disk& disk, const std::function<void(Disk&)>& work) {
+    try {
+        work(disk);
+        return Status::Success;
+    } catch (const DiskError&) {
+        return Status::InternalError;
+    }
+}
+
+// The worker's until `isDone` is set.
+struct Outcome {
+    Status status = Status::Success;
+    std::atomic<bool> isDone = false;
+};
+
+void AnswerWhenDone(std::shared_ptr<const Outcome> outcome, std::function<void(Status)> done) {
+    LaterAnswers::Post({.delayFrames = 1},
+                       [=](bool) { outcome->isDone ? done(outcome->status) : AnswerWhenDone(outcome, done); });
+}
+
+// Commits come every few seconds of a run, and a frame must not wait for the disk to sync them.
+void RunOnWorker(Disk& disk, std::function<void(Disk&)> work, std::function<void(Status)> done) {
+    const auto outcome = std::make_shared<Outcome>();
+    Engine::GetHost().GetWorker().Start([outcome, &disk, work = std::move(work)] {
+        outcome->status = RunOn(disk, work);
+        outcome->isDone = true;
+    });
+    AnswerWhenDone(outcome, std::move(done));
 }
 
 } // namespace
@@ -35,15 +71,14 @@ void LocalCloud::SignOut() {
     Log::Guard([this] { profile.Remove(SIGNED_IN_MARKER); });
 }
 
-SavedGames::Status LocalCloud::Attempt(bool fails, const std::function<void(Disk&)>& work) {
+SavedGames::Status LocalCloud::Admit(bool fails) const {
     if (!*authenticated) return Status::AuthenticationError;
-    if (fails) return Status::TimeoutError;
-    try {
-        work(storage ? *storage : profile);
-        return Status::Success;
-    } catch (const DiskError&) {
-        return Status::InternalError;
-    }
+    return fails ? Status::TimeoutError : Status::Success;
+}
+
+SavedGames::Status LocalCloud::Attempt(bool fails, const std::function<void(Disk&)>& work) {
+    const Status admission = Admit(fails);
+    return admission == Status::Success ? RunOn(Storage(), work) : admission;
 }
 
 void LocalCloud::Open(const std::string& name, Source /*source*/, std::function<void(Status, Handle)> done) {
@@ -66,12 +101,17 @@ void LocalCloud::Read(const Handle& game, std::function<void(Status, Bytes)> don
 
 void LocalCloud::Commit(const Handle& game, Metadata metadata, Bytes data, std::function<void(Status)> done) {
     LaterAnswers::Post(committing, [=, this, data = std::move(data)](bool fails) {
-        done(Attempt(fails, [&](Disk& disk) {
-            const auto seconds = static_cast<std::int64_t>(metadata.playedTime.TotalSeconds());
-            disk.WriteAtomically(PathOf(game.name), data);
-            disk.WriteAtomically(MetadataPathOf(game.name), AsBytes(Format("{0}\n{1}\n", seconds, metadata.description)));
-            journal.Record(Format("commit {0} {1}", game.name, seconds));
-        }));
+        if (const Status admission = Admit(fails); admission != Status::Success) return done(admission);
+        const auto seconds = static_cast<std::int64_t>(metadata.playedTime.TotalSeconds());
+        const auto write = [name = game.name, data,
+                            text = Format("{0}\n{1}\n", seconds, metadata.description)](Disk& disk) {
+            disk.WriteAtomically(PathOf(name), data);
+            disk.WriteAtomically(MetadataPathOf(name), AsBytes(text));
+        };
+        RunOnWorker(Storage(), write, [=, this](Status status) {
+            if (status == Status::Success) journal.Record(Format("commit {0} {1}", game.name, seconds));
+            done(status);
+        });
     });
 }
 

@@ -35,6 +35,9 @@ private:
     void Delete(const Handle& game) override;
     void SetAside(const Handle& game) override;
 
+    Disk& Storage() const { return storage ? *storage : profile; }
+    // Success when a request may go ahead.
+    Status Admit(bool fails) const;
     // Does the work on the storage, unless the request is to fail.
     Status Attempt(bool fails, const std::function<void(Disk&)>& work);
 

@@ -34,7 +34,8 @@ void AbTest::Initialize() {
     Load();
     AnalyticsService& analytics = Engine::GetHost().GetServices().Analytics();
     for (const auto& [place, test] : tests)
-        if (savedValues.At(test.key).newUser) analytics.SetCustomDimension(place + 1, GetGroupName(GetAssigned(test).id));
+        if (savedValues.At(test.key).newUser)
+            analytics.SetCustomDimension(place + 1, GetGroupName(GetAssigned(test).id));
 }
 
 std::optional<std::string> AbTest::GetVariant(std::string_view key) const {
@@ -47,9 +48,7 @@ std::string AbTest::GetGroupName(int id) {
 }
 
 const AbTest::Test::Value& AbTest::GetAssigned(const Test& test) const {
-    const Test::Value* value = test.FindVariant(savedValues.At(test.key).variant);
-    if (!value) throw std::logic_error("Two A/B tests share the key " + test.key);
-    return *value;
+    return *test.FindVariant(savedValues.At(test.key).variant);
 }
 
 void AbTest::InitFirstTime() {
@@ -97,6 +96,7 @@ void AbTest::OnInit() {
     if (!std::exchange(initializedFirstTime, false)) return;
     for (const auto& [place, test] : tests) {
         const Test::Value& value = GetAssigned(test);
-        Analytics::SendCustomEvent({"ABTest", Format("{0:D2}_{1}", place, test.key), Format("{0:D2}_{1}", value.id, value.variant)}, 1);
+        Analytics::SendCustomEvent(
+            {"ABTest", Format("{0:D2}_{1}", place, test.key), Format("{0:D2}_{1}", value.id, value.variant)}, 1);
     }
 }

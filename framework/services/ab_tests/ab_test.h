@@ -36,6 +36,7 @@ private:
     void Read();
     void Save() const;
     void OnInit();
+    // Loading leaves each test with one of its own variants.
     const Test::Value& GetAssigned(const Test& test) const;
 
     AbTestConfig config;

@@ -69,4 +69,6 @@ void AbTestConfig::Describe(Fields& fields) {
     fields("test1", tests[0]);
     fields("test2", tests[1]);
     fields("test3", tests[2]);
+    for (const Test& test : tests)
+        fields.Check(test.key.empty() || std::ranges::count(tests, test.key, &Test::key) == 1, "two tests share a key");
 }

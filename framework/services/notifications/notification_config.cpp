@@ -19,7 +19,8 @@ void NotificationConfig::Describe(Fields& fields) {
 }
 
 int NotificationConfig::GetLimitIndex(double playtimeSeconds) const {
-    const auto reached = std::ranges::count_if(playtimeMinutesThresholds, [&](float minutes) { return playtimeSeconds / 60 >= minutes; });
+    const auto reached = std::ranges::count_if(playtimeMinutesThresholds,
+                                               [&](float minutes) { return playtimeSeconds / 60 >= minutes; });
     return static_cast<int>(std::min(reached, std::ssize(NotificationPolicy::LIMIT_TABLE) - 1));
 }
 

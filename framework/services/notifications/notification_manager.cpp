@@ -67,7 +67,8 @@ void NotificationManager::Start() {
 
 void NotificationManager::Init() {
     Load();
-    Service().RegisterChannel({CHANNEL, "Default Channel", "Generic notifications", NotificationService::Importance::HIGH});
+    Service().RegisterChannel(
+        {CHANNEL, "Default Channel", "Generic notifications", NotificationService::Importance::HIGH});
     Service().SetReceivedListener([this](int /*id*/) { CancelReceived(); });
     InitAuthorization();
     InitData();
@@ -220,7 +221,8 @@ void NotificationManager::ReScheduleStandards() {
 
     // The contents take turns in the order in which they will be seen.
     for (const NotificationContext& context : contexts) {
-        const auto rank = std::ranges::count_if(contexts, [&](const auto& other) { return other.dateTime < context.dateTime; });
+        const auto rank =
+            std::ranges::count_if(contexts, [&](const auto& other) { return other.dateTime < context.dateTime; });
         const auto& [title, text, id, feel, index] = contents[(save.contentIndex + rank) % std::ssize(contents)];
         Schedule(Type::STANDARD, context, NotificationContent(std::to_string(index), title, text, id, feel));
     }
@@ -228,14 +230,17 @@ void NotificationManager::ReScheduleStandards() {
 
 void NotificationManager::Schedule(Type type, const NotificationContext& context, const NotificationContent& content) {
     const int id = RandomId();
-    Service().Schedule({id, CHANNEL, context.dateTime, content.title, content.text, content.color, "icon_small", "icon_large"});
+    Service().Schedule(
+        {id, CHANNEL, context.dateTime, content.title, content.text, content.color, "icon_small", "icon_large"});
     const auto place = type == Type::CUSTOM ? save.notifications.begin() : save.notifications.end();
     save.notifications.insert(place, {type, id, context.dateTime, context.id, content.id});
 }
 
 bool NotificationManager::CancelScheduled(const std::function<bool(const Notification&)>& matches) {
     const DateTime now = SystemClock::Now();
-    const auto isDoomed = [&](const Notification& notification) { return notification.dateTime > now && matches(notification); };
+    const auto isDoomed = [&](const Notification& notification) {
+        return notification.dateTime > now && matches(notification);
+    };
     for (const Notification& notification : save.notifications)
         if (isDoomed(notification)) Service().CancelScheduled(notification.id);
     return std::erase_if(save.notifications, isDoomed) > 0;

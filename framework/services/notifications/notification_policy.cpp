@@ -85,7 +85,8 @@ struct WeeklyHotSpot {
 
     Proposal Propose(const Situation& situation) const {
         // Where these stores are used, the weekend comes two days earlier.
-        const bool early = App::GetTargetStore() == App::Store::CAFE_BAZAAR || App::GetTargetStore() == App::Store::MYKET;
+        const bool early =
+            App::GetTargetStore() == App::Store::CAFE_BAZAAR || App::GetTargetStore() == App::Store::MYKET;
         const int target = early ? (dayOfWeek + DAYS_PER_WEEK - 2) % DAYS_PER_WEEK : dayOfWeek;
         const int today = situation.Midnight().DayOfWeek();
         const int days = target - today + DAYS_PER_WEEK * (target > today ? week : week + 1);
@@ -107,9 +108,11 @@ struct UserHotSpot {
 
         std::vector<DateTime> starts;
         for (int i = 0; i < std::ssize(buckets); ++i)
-            if (buckets[i] == fullest) starts.push_back(situation.TodayStart() + Days(day) + Hours(i * USER_HOTSPOT_BUCKET_SIZE));
+            if (buckets[i] == fullest)
+                starts.push_back(situation.TodayStart() + Days(day) + Hours(i * USER_HOTSPOT_BUCKET_SIZE));
         if (starts.front() < situation.now + HOTSPOT_MARGIN) return std::nullopt;
-        return {{Format("UserHotSpot_d{0}", day), RandomSecondWithin(VRandom::Random(starts), Hours(USER_HOTSPOT_BUCKET_SIZE))}};
+        return {{Format("UserHotSpot_d{0}", day),
+                 RandomSecondWithin(VRandom::Random(starts), Hours(USER_HOTSPOT_BUCKET_SIZE))}};
     }
 };
 
@@ -214,5 +217,6 @@ bool NotificationPolicy::ArePoliciesViolated(DateTime time) const {
 }
 
 int NotificationPolicy::CountBetween(DateTime start, DateTime end) const {
-    return static_cast<int>(std::ranges::count_if(dateTimes, [&](DateTime time) { return start < time && time < end; }));
+    return static_cast<int>(
+        std::ranges::count_if(dateTimes, [&](DateTime time) { return start < time && time < end; }));
 }

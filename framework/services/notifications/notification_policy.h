@@ -24,14 +24,16 @@ public:
     };
 
     // For ever more play time.
-    static constexpr std::array<Limit, 8> LIMIT_TABLE{{{1, 5}, {2, 8}, {3, 12}, {4, 16}, {5, 16}, {5, 18}, {6, 20}, {6, 24}}};
+    static constexpr std::array<Limit, 8> LIMIT_TABLE{
+        {{1, 5}, {2, 8}, {3, 12}, {4, 16}, {5, 16}, {5, 18}, {6, 20}, {6, 24}}};
 
     static DateTime GetNotifDayStart(DateTime time);
     // Moves a time in the night to the hour after it.
     static DateTime DelayOnNightTime(DateTime time);
 
     // `dateTimes` are those of the notifications that exist already.
-    NotificationPolicy(DateTime now, Limit limit, std::vector<DateTime> dateTimes) : now(now), limit(limit), dateTimes(std::move(dateTimes)) {}
+    NotificationPolicy(DateTime now, Limit limit, std::vector<DateTime> dateTimes)
+        : now(now), limit(limit), dateTimes(std::move(dateTimes)) {}
 
     // The accepted moments, in the order of their rules. Some rules learn the player's hours from the session starts.
     std::vector<NotificationContext> Plan(std::span<const DateTime> sessionStarts);

@@ -6,7 +6,8 @@
 
 // The map's entry, or null after logging `message`, in which {0} stands for the key.
 template <class Map>
-const typename Map::mapped_type* FindOrLog(const Map& map, const typename Map::key_type& key, std::string_view message) {
+const typename Map::mapped_type* FindOrLog(const Map& map, const typename Map::key_type& key,
+                                           std::string_view message) {
     const auto entry = map.find(key);
     if (entry != map.end()) return &entry->second;
     VDebug::LogError(Format(message, key));

@@ -4,7 +4,6 @@
 #include "game/data/config/config_reading.h"
 #include "game/data/progression/chapter_config.h"
 
-
 namespace {
 
 const ConfigFile<DifficultyConfig> SOURCE("config/difficulty");

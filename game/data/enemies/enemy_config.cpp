@@ -1,11 +1,10 @@
 #include "game/data/enemies/enemy_config.h"
 
 #include "game/data/config/config_file.h"
-#include "game/data/config/config_reading.h"
 #include "game/data/config/config_lookup.h"
+#include "game/data/config/config_reading.h"
 #include "game/data/run/xp_config.h"
 #include "game/data/utils/v_game.h"
-
 
 namespace {
 

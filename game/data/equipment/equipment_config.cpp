@@ -1,9 +1,9 @@
 #include "game/data/equipment/equipment_config.h"
 
-#include "game/data/config/config_file.h"
-#include "game/data/config/config_reading.h"
 #include "engine/assets/catalog.h"
+#include "game/data/config/config_file.h"
 #include "game/data/config/config_lookup.h"
+#include "game/data/config/config_reading.h"
 #include "game/data/skills/skill_config.h"
 #include "game/data/utils/game_utils.h"
 
@@ -190,7 +190,8 @@ std::vector<const EquipmentConfig::Set*> EquipmentConfig::GetSets(bool special, 
     return found;
 }
 
-std::vector<const EquipmentConfig::Equipment*> EquipmentConfig::GetEquipments(bool special, EquipmentSet set, EquipmentCategory category) const {
+std::vector<const EquipmentConfig::Equipment*> EquipmentConfig::GetEquipments(bool special, EquipmentSet set,
+                                                                              EquipmentCategory category) const {
     std::vector<const Equipment*> found;
     for (const Set* match : GetSets(special, set)) {
         for (const Equipment& piece : match->equipments) {
@@ -200,14 +201,16 @@ std::vector<const EquipmentConfig::Equipment*> EquipmentConfig::GetEquipments(bo
     return found;
 }
 
-const EquipmentConfig::UpgradeValue* EquipmentConfig::GetUpgradeValue(EquipmentCategory category, EquipmentQuality quality, int grade) const {
+const EquipmentConfig::UpgradeValue* EquipmentConfig::GetUpgradeValue(EquipmentCategory category,
+                                                                      EquipmentQuality quality, int grade) const {
     const auto rule = upgradeValues.find({category, quality, grade});
     if (rule != upgradeValues.end()) return &rule->second;
     VDebug::LogError(Format("Equipment upgrade config not found for ({0}, {1}, {2})", category, quality, grade));
     return nullptr;
 }
 
-int EquipmentConfig::GetFunctionValue(int level, EquipmentCategory category, EquipmentQuality quality, int grade, bool special) const {
+int EquipmentConfig::GetFunctionValue(int level, EquipmentCategory category, EquipmentQuality quality, int grade,
+                                      bool special) const {
     const UpgradeValue* rule = GetUpgradeValue(category, quality, grade);
     if (!rule) return 0;
     AssertLevel(level > 0 && level <= rule->maxLevel, level);

@@ -1,8 +1,10 @@
 #include "game/data/progression/chapter_config.h"
 
+#include "engine/assets/catalog.h"
+#include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "game/data/config/config_file.h"
 #include "game/data/config/config_reading.h"
-#include "engine/core/log.h"
 #include "game/data/run/level_reference.h"
 #include "game/data/run/story_config.h"
 
@@ -42,6 +44,8 @@ ChapterConfig::OverrideChapterChest ReadOverrideChest(const DataNode& list) {
 void ReadChapter(Fields& fields, ChapterConfig::Chapter& chapter) {
     fields.Required("name", chapter.name);
     fields("description", chapter.description);
+    for (const char* suffix : {".title", ".description"})
+        Catalog::Require("text", "Levels/" + Strings::ToLower(chapter.name) + suffix, fields.Place());
     fields.Reference("icon", chapter.icon, "icon");
     fields.Required("planet", chapter.planet);
 
@@ -67,6 +71,7 @@ ChapterConfig ChapterConfig::Read(const DataNode& node) {
     Fields::ReadRecord(node, [&](Fields& fields) {
         fields.Required("requiredEnergy", config.requiredEnergy);
         fields.Required("chapterChestOffset", config.chapterChestOffset);
+        fields.Check(config.chapterChestOffset >= 0, "\"chapterChestOffset\" cannot be negative");
         config.rewards = ReadRewards(RequiredNode(fields, "rewards"));
 
         const DataNode chests = RequiredNode(fields, "chapterChests");

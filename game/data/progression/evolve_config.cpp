@@ -1,8 +1,8 @@
 #include "game/data/progression/evolve_config.h"
 
+#include "framework/core/logging/v_debug.h"
 #include "game/data/config/config_file.h"
 #include "game/data/config/config_reading.h"
-#include "framework/core/logging/v_debug.h"
 
 #include <algorithm>
 

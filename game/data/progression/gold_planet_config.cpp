@@ -4,11 +4,9 @@
 #include "game/data/config/config_reading.h"
 #include "game/data/run/level_reference.h"
 
-
 namespace {
 
 const ConfigFile<GoldPlanetConfig> SOURCE("config/gold-planet");
-
 
 } // namespace
 

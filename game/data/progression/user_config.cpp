@@ -3,11 +3,9 @@
 #include "game/data/config/config_file.h"
 #include "game/data/config/config_reading.h"
 
-
 namespace {
 
 const ConfigFile<UserConfig> SOURCE("config/user");
-
 
 } // namespace
 
@@ -26,7 +24,8 @@ UserConfig UserConfig::Read(const DataNode& node) {
         ReadPositive(fields, "energyRefillTime", config.energyRefillTime);
         config.levelUpgrades = ReadCumulativeTable(RequiredNode(fields, "levelUpgradesIncrease"));
         const DataNode rewards = OptionalNode(fields, "rewards");
-        for (const DataNode& row : MembersOf(rewards)) config.rewards.push_back({ReadKey<ItemType>(row), ReadLevelTable(row)});
+        for (const DataNode& row : MembersOf(rewards))
+            config.rewards.push_back({ReadKey<ItemType>(row), ReadLevelTable(row)});
     });
     return config;
 }

@@ -1,15 +1,14 @@
 #include "game/data/run/camera_config.h"
 
 #include "game/data/config/config_file.h"
-#include "game/data/config/config_reading.h"
 #include "game/data/config/config_lookup.h"
+#include "game/data/config/config_reading.h"
 
 #include <algorithm>
 
 namespace {
 
 const ConfigFile<CameraConfig> SOURCE("config/camera");
-
 
 } // namespace
 

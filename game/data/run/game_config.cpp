@@ -4,7 +4,6 @@
 #include "game/data/config/config_reading.h"
 #include "game/data/skills/skill_config.h"
 
-
 namespace {
 
 const ConfigFile<GameConfig> SOURCE("config/game");

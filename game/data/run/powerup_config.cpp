@@ -3,11 +3,9 @@
 #include "game/data/config/config_file.h"
 #include "game/data/config/config_reading.h"
 
-
 namespace {
 
 const ConfigFile<PowerupConfig> SOURCE("config/powerups");
-
 
 } // namespace
 
@@ -25,7 +23,8 @@ PowerupConfig PowerupConfig::Read(const DataNode& node) {
         fields.Check(config.boxGenerationInterval > 0 && config.pointInterval > 0, "the intervals must be positive");
 
         const DataNode table = RequiredNode(fields, "powerups");
-        for (const DataNode& row : MembersOf(table)) config.powerups.push_back({ReadKey<PowerupType>(row), ReadWeight(row)});
+        for (const DataNode& row : MembersOf(table))
+            config.powerups.push_back({ReadKey<PowerupType>(row), ReadWeight(row)});
         RequireDrawable(config.GetPowerupProbabilities(), table);
     });
     return config;

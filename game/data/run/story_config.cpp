@@ -1,8 +1,8 @@
 #include "game/data/run/story_config.h"
 
+#include "engine/core/strings.h"
 #include "game/data/config/config_file.h"
 #include "game/data/config/config_reading.h"
-#include "engine/core/strings.h"
 #include "game/data/enemies/enemy_config.h"
 #include "game/data/run/camera_config.h"
 #include "game/data/run/wave_notation.h"

@@ -61,15 +61,24 @@ void ReadCounts(const DataNode& word, Wave& wave) {
 void ReadOptions(WordReader& words, Wave& wave) {
     while (!words.IsDone()) {
         const DataNode word = words.Next("an option");
-        if (std::isdigit(static_cast<unsigned char>(word.text.front()))) ReadCounts(word, wave);
-        else if (word.text == "every") wave.interval = words.NextNumber();
-        else if (word.text == "radius") wave.radius = words.NextNumber();
-        else if (word.text == "spread") wave.angleRange = words.NextNumber();
-        else if (word.text == "jitter") wave.positionRange = words.NextNumber();
-        else if (word.text == "angle") wave.angleOffset = words.NextNumber();
-        else if (word.text == "xp") ReadValue(words.Next("a drop table"), wave.overrideXpStrategy);
-        else if (word.text == "warn") wave.waveWarning = true;
-        else word.Fail(Format("no wave option \"{0}\"", word.text));
+        if (std::isdigit(static_cast<unsigned char>(word.text.front())))
+            ReadCounts(word, wave);
+        else if (word.text == "every")
+            wave.interval = words.NextNumber();
+        else if (word.text == "radius")
+            wave.radius = words.NextNumber();
+        else if (word.text == "spread")
+            wave.angleRange = words.NextNumber();
+        else if (word.text == "jitter")
+            wave.positionRange = words.NextNumber();
+        else if (word.text == "angle")
+            wave.angleOffset = words.NextNumber();
+        else if (word.text == "xp")
+            ReadValue(words.Next("a drop table"), wave.overrideXpStrategy);
+        else if (word.text == "warn")
+            wave.waveWarning = true;
+        else
+            word.Fail(Format("no wave option \"{0}\"", word.text));
     }
 }
 

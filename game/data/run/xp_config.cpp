@@ -1,9 +1,8 @@
 #include "game/data/run/xp_config.h"
 
 #include "game/data/config/config_file.h"
-#include "game/data/config/config_reading.h"
 #include "game/data/config/config_lookup.h"
-
+#include "game/data/config/config_reading.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "game/data/skills/skill_config.h"
 
-#include "game/data/config/config_file.h"
-#include "game/data/config/config_reading.h"
 #include "engine/assets/catalog.h"
+#include "game/data/config/config_file.h"
 #include "game/data/config/config_lookup.h"
+#include "game/data/config/config_reading.h"
 #include "game/data/utils/game_utils.h"
-
 
 namespace {
 
@@ -30,8 +29,10 @@ template <class Parameter>
 typename SkillConfig::Skill<Parameter>::Level ReadLevel(const DataNode& row) {
     typename SkillConfig::Skill<Parameter>::Level level;
     for (const DataNode& member : MembersOf(row)) {
-        if (member.key == "description") ReadValue(member, level.description);
-        else level.items.push_back(ReadStatItem<Parameter>(member));
+        if (member.key == "description")
+            ReadValue(member, level.description);
+        else
+            level.items.push_back(ReadStatItem<Parameter>(member));
     }
     return level;
 }
@@ -86,7 +87,8 @@ SkillConfig SkillConfig::Read(const DataNode& node) {
         config.ReadWeapons(RequiredNode(fields, "weapons"));
 
         const DataNode tutorial = OptionalNode(fields, "tutorialUpgrades");
-        for (const DataNode& row : ItemsOf(tutorial)) config.tutorialUpgrades.push_back(config.ReadTutorialUpgrade(row));
+        for (const DataNode& row : ItemsOf(tutorial))
+            config.tutorialUpgrades.push_back(config.ReadTutorialUpgrade(row));
     });
     return config;
 }

@@ -7,7 +7,6 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/game_save.h"
 
-
 REGISTER_COMPONENT(GameDateTime);
 
 namespace {

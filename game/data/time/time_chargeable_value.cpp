@@ -31,8 +31,9 @@ DateTime ReadFillTime(GameSave& save) {
 
 } // namespace
 
-TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeconds, std::function<void(int)> onValueChanged,
-                        std::optional<NotificationData> notificationData, bool callbackWorksExternally)
+TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeconds,
+                                         std::function<void(int)> onValueChanged,
+                                         std::optional<NotificationData> notificationData, bool callbackWorksExternally)
     : id(std::move(id)), max(max), refillSeconds(refillSeconds), onValueChanged(std::move(onValueChanged)),
       callbackWorksExternally(callbackWorksExternally), notificationData(std::move(notificationData)) {
     if (refillSeconds <= 0) throw std::invalid_argument("The refill interval must be positive: " + this->id);
@@ -42,7 +43,8 @@ TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeco
     recharging = ResourceManager::Instance().StartRoutine(Recharge());
     UpdateNotification();
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TimeChargeableValue::Load);
-    EventManager::AddListener<Events::Notifications::RescheduleNotifications>(this, &TimeChargeableValue::UpdateNotification);
+    EventManager::AddListener<Events::Notifications::RescheduleNotifications>(this,
+                                                                              &TimeChargeableValue::UpdateNotification);
 }
 
 TimeChargeableValue::~TimeChargeableValue() {
@@ -59,7 +61,7 @@ std::optional<TimeSpan> TimeChargeableValue::GetReminderDelay() const {
 }
 
 void TimeChargeableValue::Add(int count) {
-    SetFromOutside(value + count);
+    SetFromOutside(Math::TruncateToInt(static_cast<double>(value) + count));
     UpdateNotification();
 }
 
@@ -131,7 +133,7 @@ void TimeChargeableValue::Load() {
         return Save();
     }
     GameSave save = GameSave::ForReading(SaveFileName());
-    value = save.ReadInt(0);
+    value = std::max(save.ReadInt(0), 0);
     lastFillTime = ReadFillTime(save);
 }
 

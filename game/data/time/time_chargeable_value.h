@@ -1,5 +1,5 @@
-// A counter that regains one unit for each interval of real time, up to a maximum, also while the game is closed: energy,
-// and the limited free and ad-rewarded attempts. It keeps itself in a save file of its own, and starts full.
+// A counter that regains one unit for each interval of real time, up to a maximum, also while the game is closed:
+// energy, and the limited free and ad-rewarded attempts. It keeps itself in a save file of its own, and starts full.
 //
 // Its owner makes it in its loading step and holds it by pointer.
 #pragma once
@@ -21,9 +21,9 @@ public:
         NotificationFeel feel = NotificationFeel::NONE;
     };
 
-    // `onValueChanged` hears every refill, and with `callbackWorksExternally` also Add, Consume and Fill. The units that
-    // were missed while the game was closed are added at once, so it can be called before the constructor has returned.
-    // Throws unless `refillSeconds` is positive.
+    // `onValueChanged` hears every refill, and with `callbackWorksExternally` also Add, Consume and Fill. The units
+    // that were missed while the game was closed are added at once, so it can be called before the constructor has
+    // returned. Throws unless `refillSeconds` is positive.
     TimeChargeableValue(std::string id, int max, int refillSeconds, std::function<void(int)> onValueChanged,
                         std::optional<NotificationData> notificationData, bool callbackWorksExternally);
     ~TimeChargeableValue();

@@ -58,7 +58,8 @@ void GameUtils::Invoke(std::function<void()> action, float delay, bool unscaledT
 }
 
 void GameUtils::PlaySoundWithRandomizedPitch(std::string_view id, float pitchRange) {
-    if (auto effect = AudioManager::Sfx().Play("game", id)) effect->SetPitch(EngineRandom().Range(1 - pitchRange, 1 + pitchRange));
+    if (auto effect = AudioManager::Sfx().Play("game", id))
+        effect->SetPitch(EngineRandom().Range(1 - pitchRange, 1 + pitchRange));
 }
 
 void GameUtils::SetActive(SceneObject& target, bool active) {
@@ -70,7 +71,8 @@ Vec3 GameUtils::GetPositionOnCircle(Vec3 centerPos, int index, int groupCount, f
     return {centerPos.x + std::cos(angle) * radius, 0, centerPos.z + std::sin(angle) * radius};
 }
 
-ItemPtr GameUtils::GetReward(ItemType type, int count, bool isCoinNumberInHours, bool calculateCoinNumber, EquipmentQuality equipmentQuality) {
+ItemPtr GameUtils::GetReward(ItemType type, int count, bool isCoinNumberInHours, bool calculateCoinNumber,
+                             EquipmentQuality equipmentQuality) {
     if (type == ItemType::COIN && isCoinNumberInHours) {
         if (!calculateCoinNumber) return std::make_shared<CoinItem>(count, true);
         return std::make_shared<CoinItem>(count * MessageManager::AskInt(COINS_PER_HOUR_QUERY), false);

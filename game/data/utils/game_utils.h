@@ -31,8 +31,8 @@ public:
     // "02:05"
     static std::string GetTimeString(int seconds, char splitter = ':');
 
-    // Calls `action` once, after `delay` seconds of game time or real time. Nothing cancels it, so it must not rely on a
-    // bare pointer to anything that can be destroyed or recycled meanwhile.
+    // Calls `action` once, after `delay` seconds of game time or real time. Nothing cancels it, so it must not rely on
+    // a bare pointer to anything that can be destroyed or recycled meanwhile.
     static void Invoke(std::function<void()> action, float delay, bool unscaledTime);
     // Plays a game sound at a pitch within `pitchRange` of its own.
     static void PlaySoundWithRandomizedPitch(std::string_view id, float pitchRange);
@@ -43,8 +43,10 @@ public:
 
     // A configured reward as an item. Coins may be counted in hours of idle earnings, which `calculateCoinNumber` turns
     // into coins at the present rate.
-    static ItemPtr GetReward(ItemType type, int count, bool isCoinNumberInHours, bool calculateCoinNumber, EquipmentQuality equipmentQuality);
-    static ItemPtr GetReward(ItemTypeCount reward, bool isCoinNumberInHours, bool calculateCoinNumber, EquipmentQuality equipmentQuality) {
+    static ItemPtr GetReward(ItemType type, int count, bool isCoinNumberInHours, bool calculateCoinNumber,
+                             EquipmentQuality equipmentQuality);
+    static ItemPtr GetReward(ItemTypeCount reward, bool isCoinNumberInHours, bool calculateCoinNumber,
+                             EquipmentQuality equipmentQuality) {
         return GetReward(reward.type, reward.count, isCoinNumberInHours, calculateCoinNumber, equipmentQuality);
     }
 };

@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-std::vector<Vec3> VGame::GetPositionsOnCircle(int count, float radius, float angleRange, float positionRange, float angleOffset) {
+std::vector<Vec3> VGame::GetPositionsOnCircle(int count, float radius, float angleRange, float positionRange,
+                                              float angleOffset) {
     std::vector<Vec3> points;
     for (int i = 0; i < count; ++i) {
         const float evenAngle = angleOffset + 90 + static_cast<float>(i) * 360 / static_cast<float>(count);

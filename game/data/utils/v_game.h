@@ -17,11 +17,13 @@ namespace Utils {
 
 class VGame final {
 public:
-    // Even points on a circle on the ground around the origin, the first toward +z when `angleOffset` is 0. Each strays by
-    // up to `angleRange` degrees along the circle and `positionRange` units across it.
-    static std::vector<Vec3> GetPositionsOnCircle(int count, float radius, float angleRange, float positionRange, float angleOffset);
+    // Even points on a circle on the ground around the origin, the first toward +z when `angleOffset` is 0. Each strays
+    // by up to `angleRange` degrees along the circle and `positionRange` units across it.
+    static std::vector<Vec3> GetPositionsOnCircle(int count, float radius, float angleRange, float positionRange,
+                                                  float angleOffset);
 
-    // Turns `object` about the vertical toward a point. The new turn replaces the one in `turn`. Does nothing in a pause.
+    // Turns `object` about the vertical toward a point. The new turn replaces the one in `turn`. Does nothing in a
+    // pause.
     static void LookAtYAxis(Tween& turn, SceneObject& object, Vec3 targetPosition, float duration);
 
     // "FIRE_ROCK_1" gives "Fire_Rock_1".

@@ -54,16 +54,19 @@ void AdProviderInterface::LoadRewardedAd(const std::string& zoneName, LoadedCall
     Load(AdFormat::REWARDED, zoneName, std::move(success), std::move(failure));
 }
 
-void AdProviderInterface::LoadInterstitialAd(const std::string& zoneName, LoadedCallback success, ErrorCallback failure) {
+void AdProviderInterface::LoadInterstitialAd(const std::string& zoneName, LoadedCallback success,
+                                             ErrorCallback failure) {
     if (interstitialAd) std::exchange(interstitialAd, nullptr)->Destroy();
     Load(AdFormat::INTERSTITIAL, zoneName, std::move(success), std::move(failure));
 }
 
-void AdProviderInterface::Load(AdFormat format, const std::string& zoneName, LoadedCallback success, ErrorCallback failure) {
+void AdProviderInterface::Load(AdFormat format, const std::string& zoneName, LoadedCallback success,
+                               ErrorCallback failure) {
     Services().Ads().Load(format, GetZoneId(zoneName), [=, this](const AdPtr& ad, const AdResponse& response) {
         const bool rewarded = format == AdFormat::REWARDED;
         if (!ad) {
-            Log::Error(Format("{0} ad failed to load an ad with error : {1}", rewarded ? "Rewarded" : "interstitial", response.text));
+            Log::Error(Format("{0} ad failed to load an ad with error : {1}", rewarded ? "Rewarded" : "interstitial",
+                              response.text));
             return failure(zoneName, AdError::TRY_LATER);
         }
         Log::Info(Format("{0} ad loaded with response : {1}", rewarded ? "Rewarded" : "Interstitial", response.text));
@@ -92,7 +95,8 @@ void AdProviderInterface::ShowInterstitialAd(const std::string& /*zoneName*/, co
 void AdProviderInterface::ShowBannerAd(const std::string& zoneName, ZoneCallback success, ErrorCallback failure) {
     if (!bannerView) {
         const std::string adUnitId = GetZoneId(zoneName);
-        bannerView = Services().Ads().CreateBannerView(adUnitId, std::bind_front(&AdProviderInterface::OnBannerLoadOver, this, adUnitId));
+        bannerView = Services().Ads().CreateBannerView(
+            adUnitId, std::bind_front(&AdProviderInterface::OnBannerLoadOver, this, adUnitId));
         Services().Analytics().WatchImpressions(adUnitId);
     }
     bannerLoadSuccessCallback = std::move(success);

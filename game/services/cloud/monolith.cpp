@@ -20,7 +20,8 @@ void WriteInt(Bytes& bytes, std::size_t value) {
 
 void WriteText(Bytes& bytes, std::string_view text) {
     std::size_t length = text.size();
-    for (; length >= MORE_GROUPS; length >>= GROUP_BITS) bytes.push_back(static_cast<std::uint8_t>(length | MORE_GROUPS));
+    for (; length >= MORE_GROUPS; length >>= GROUP_BITS)
+        bytes.push_back(static_cast<std::uint8_t>(length | MORE_GROUPS));
     bytes.push_back(static_cast<std::uint8_t>(length));
     bytes.insert(bytes.end(), text.begin(), text.end());
 }
@@ -52,7 +53,9 @@ struct Reader {
 };
 
 bool IsPlainFileName(std::string_view name) {
-    const auto isForbidden = [](unsigned char letter) { return letter < ' ' || letter == '/' || letter == '\\' || letter == ':'; };
+    const auto isForbidden = [](unsigned char letter) {
+        return letter < ' ' || letter == '/' || letter == '\\' || letter == ':';
+    };
     return !name.empty() && name.size() <= MAX_NAME_LENGTH && name != "." && name != ".." &&
            std::ranges::none_of(name, isForbidden);
 }

@@ -20,7 +20,7 @@ namespace {
 
 using Status = SavedGames::Status;
 
-constexpr float INITIAL_WAIT_TIMEOUT = 5;         // seconds of game time
+constexpr float INITIAL_WAIT_TIMEOUT = 5;        // seconds of game time
 constexpr float LATE_LOAD_CHECK_INTERVAL = 0.1f; // seconds of real time
 constexpr TimeSpan PLAYED_TIME_PER_COMMIT{TimeSpan::TICKS_PER_MINUTE};
 constexpr const char* PLAYTIME_FILE = PlaytimeManager::SAVE_FILE_NAME;
@@ -183,15 +183,19 @@ void PGSSaveManager::WipeCloudSave() {
     CompleteFromDevice();
 }
 
+// A copy that lacked a save would be adopted elsewhere with that device's progress in the gap.
 void PGSSaveManager::CompleteFromDevice() {
     Disk& disk = Engine::GetHost().GetDisk();
-    const bool listed = Log::Guard([&] {
+    const bool isComplete = Log::Guard([&] {
         for (const std::string& name : SaveFiles::List(disk)) {
             if (saves.Contains(name)) continue;
-            if (std::optional<Bytes> data = SaveFiles::Read(disk, name)) saves[name] = std::move(*data);
+            if (std::optional<Bytes> data = SaveFiles::Read(disk, name))
+                saves[name] = std::move(*data);
+            else if (disk.Exists(SaveFiles::GetSaveFilePath(name))) // an empty one has just been removed
+                throw DiskError(Format("The cloud copy cannot be made without \"{0}\"", name));
         }
     });
-    state = listed ? State::IN_FORCE : State::UNAVAILABLE;
+    state = isComplete ? State::IN_FORCE : State::UNAVAILABLE;
     uploadDue = true;
 }
 
@@ -210,7 +214,8 @@ Routine PGSSaveManager::UploadChanges() {
 Routine PGSSaveManager::Upload(Bytes monolith) {
     co_await Open(false);
     SavedGames* games = Service().GetSavedGames();
-    if (!lastOpenedSave || !games) co_return Log::Warning(Format("Could not open \"{0}\" for saving", MONOLITH_SAVE_FILE));
+    if (!lastOpenedSave || !games)
+        co_return Log::Warning(Format("Could not open \"{0}\" for saving", MONOLITH_SAVE_FILE));
 
     const SavedGames::Metadata metadata{lastOpenedSave->playedTime + PLAYED_TIME_PER_COMMIT,
                                         "Saved at " + SystemClock::Now().ToString()};

@@ -50,7 +50,7 @@ private:
     Routine Upload(Bytes monolith);
     // Leaves the saved game in `lastOpenedSave`, or nothing.
     Routine Open(bool networkOnly);
-    // Adds the local files that the copy lacks, and puts it in force.
+    // Adds the local files that the copy lacks, and puts it in force unless one of them cannot be read.
     void CompleteFromDevice();
 
     State state = State::UNAVAILABLE;

@@ -87,7 +87,10 @@ TEST_F(FunnelsTest, AQueryStateNeedsEveryStateBeforeIt) {
 
 TEST_F(FunnelsTest, ARedFlagNeedsItsBaseAtTheSameMoment) {
     bool base = false, warning = true;
-    const auto add = [&] { RedFlags::Add("Stuck", [&] { return base; }, [&] { return warning; }); };
+    const auto add = [&] {
+        RedFlags::Add(
+            "Stuck", [&] { return base; }, [&] { return warning; });
+    };
     add();
     EXPECT_THAT(Reported("RedFlags"), IsEmpty());
     base = true, warning = false;

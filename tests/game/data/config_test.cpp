@@ -73,7 +73,8 @@ TEST_F(Configs, Story) {
         "variations": {"big": {"ENEMY_SLIME_1": "MINI_BOSS_SLIME"}}
     }})";
     const StoryConfig::Story story = Read<StoryConfig>(JSON).GetStory(0);
-    EXPECT_THAT(story.waves[0], testing::FieldsAre(5, 10, 3, EnemyType::ENEMY_SLIME_1, 2, 5, 40, 7, 1.5f, -90, true, XpStrategy::NONE));
+    EXPECT_THAT(story.waves[0],
+                testing::FieldsAre(5, 10, 3, EnemyType::ENEMY_SLIME_1, 2, 5, 40, 7, 1.5f, -90, true, XpStrategy::NONE));
     EXPECT_EQ(story.waves[0].GetTotalCount(), 40);
     EXPECT_LT(story.waves[1].radius, 40) << "a boss ignores the defaults";
     EXPECT_EQ(story.waves[2].GetLabel(), "* 01:05_01:13 MiniSlime 4");
@@ -85,18 +86,18 @@ TEST_F(Configs, Story) {
     EXPECT_EQ(story.GetZoom(500), CameraConfig::Get().GetZoomCoefficient(CameraZoom::FAR_2));
 
     ExpectReported<StoryConfig>(JSON, {
-        {"0:15", "0:75", 4, "\"0:75\" is not a time"},
-        {"0:15", "0:04", 4, "ends before it starts"},
-        {"2x5", "2x", 4, "not a count"},
-        {"every 3", "every 0", 4, "must be positive"},
-        {"warn", "wran", 4, "no wave option \"wran\""},
-        {"warn", "radius", 4, "expected a number"},
-        {"1:13 MINI_BOSS_SLIME", "1:13 SLIMY", 6, "SLIMY"},
-        {"3:00 BOSS_SHOOTER_PLANT_1", "3:00 ENEMY_SLIME_1", 3, "without a boss"},
-        {": \"MINI_BOSS_SLIME\"", ": \"BOSS_SHOOTER_PLANT_1\"", 8, "another boss"},
-        {"\"120\"", "\"50\"", 2, "must rise"},
-        {"rewardMinutes", "rewardMinute", 2, "rewardMinute"},
-    });
+                                          {"0:15", "0:75", 4, "\"0:75\" is not a time"},
+                                          {"0:15", "0:04", 4, "ends before it starts"},
+                                          {"2x5", "2x", 4, "not a count"},
+                                          {"every 3", "every 0", 4, "must be positive"},
+                                          {"warn", "wran", 4, "no wave option \"wran\""},
+                                          {"warn", "radius", 4, "expected a number"},
+                                          {"1:13 MINI_BOSS_SLIME", "1:13 SLIMY", 6, "SLIMY"},
+                                          {"3:00 BOSS_SHOOTER_PLANT_1", "3:00 ENEMY_SLIME_1", 3, "without a boss"},
+                                          {": \"MINI_BOSS_SLIME\"", ": \"BOSS_SHOOTER_PLANT_1\"", 8, "another boss"},
+                                          {"\"120\"", "\"50\"", 2, "must rise"},
+                                          {"rewardMinutes", "rewardMinute", 2, "rewardMinute"},
+                                      });
 }
 
 TEST_F(Configs, Enemies) {
@@ -114,11 +115,12 @@ TEST_F(Configs, Enemies) {
     EXPECT_EQ(config.GetEnemy(EnemyType::ENEMY_BAT_2), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre("Enemy config not found for ENEMY_BAT_2"));
 
-    ExpectReported<EnemyConfig>(JSON, {
-        {"\"like\": \"ENEMY_BAT_1\"", "\"like\": \"BOSS_QUEEN_1\"", 3, "no enemy BOSS_QUEEN_1"},
-        {"\"xpStrategy\": \"NONE\"", "", 4, "no drop table UNKNOWN"},
-        {"BOSS_QUEEN_1", "ENEMY_BAT_1", 4, "ENEMY_BAT_1"},
-    });
+    ExpectReported<EnemyConfig>(
+        JSON, {
+                  {"\"like\": \"ENEMY_BAT_1\"", "\"like\": \"BOSS_QUEEN_1\"", 3, "no enemy BOSS_QUEEN_1"},
+                  {"\"xpStrategy\": \"NONE\"", "", 4, "no drop table UNKNOWN"},
+                  {"BOSS_QUEEN_1", "ENEMY_BAT_1", 4, "ENEMY_BAT_1"},
+              });
 }
 
 TEST_F(Configs, Arenas) {
@@ -129,7 +131,8 @@ TEST_F(Configs, Arenas) {
     EXPECT_EQ(arena.cameraMovementRange, Vec2(10, INFINITY));
     EXPECT_EQ(arena.outsideTileOffset, Vec2(-8, 0));
 
-    ExpectReported<EnvironmentConfig>(JSON, {{"\"ice\"", "\"rice\"", 1, "no floor \"rice\""}, {"\"VERTICAL\"", "\"RECTANGULAR\"", 1, "height"}});
+    ExpectReported<EnvironmentConfig>(
+        JSON, {{"\"ice\"", "\"rice\"", 1, "no floor \"rice\""}, {"\"VERTICAL\"", "\"RECTANGULAR\"", 1, "height"}});
 }
 
 TEST_F(Configs, Experience) {
@@ -141,11 +144,11 @@ TEST_F(Configs, Experience) {
     EXPECT_THAT(config.XpUpgradesArray(), ElementsAre(50, 80, 110));
 
     ExpectReported<XpConfig>(JSON, {
-        {"\"SMALL\": 3", "\"GOLD\": 3", 2, "no gem GOLD"},
-        {"3, \"GREEN\": 1", "0", 2, "positive weight"},
-        {"50, [2, 30]", "", 3, "at least one level"},
-        {"[2, 30]", "-1", 3, "positive amount"},
-    });
+                                       {"\"SMALL\": 3", "\"GOLD\": 3", 2, "no gem GOLD"},
+                                       {"3, \"GREEN\": 1", "0", 2, "positive weight"},
+                                       {"50, [2, 30]", "", 3, "at least one level"},
+                                       {"[2, 30]", "-1", 3, "positive amount"},
+                                   });
 }
 
 TEST_F(Configs, Skills) {
@@ -156,7 +159,8 @@ TEST_F(Configs, Skills) {
             "REVOLVER": {"isMainWeapon": true, "evo": {"into": "EVO_REVOLVER", "with": "GAME_XP"}, $ [{}]},
             "ROCKET": {"evo": {"into": "EVO_ROCKET", "with": "GAME_XP"}, $ [{"SIZE": 2, "DAMAGE.FACTOR": 50}]},
             "EVO_REVOLVER": {$ [{}]}, "EVO_ROCKET": {$ [{}]}},
-        "tutorialUpgrades": [["ROCKET", "GAME_XP"]]})", "$", R"("name": "Probe", "icons": "coin", "levels":)");
+        "tutorialUpgrades": [["ROCKET", "GAME_XP"]]})",
+                                              "$", R"("name": "Probe", "icons": "coin", "levels":)");
     const auto config = Read<SkillConfig>(json);
     EXPECT_THAT(config.GetWeapon(WeaponType::ROCKET)->levels.at(0).items,
                 ElementsAre(testing::FieldsAre(WeaponParameter::SIZE, ParameterType::BASE, 2),
@@ -166,16 +170,17 @@ TEST_F(Configs, Skills) {
     EXPECT_THAT(config.GetWeaponCanEvo(BoosterType::GAME_XP), ElementsAre(WeaponType::REVOLVER, WeaponType::ROCKET));
     EXPECT_EQ(config.tutorialUpgrades.at(0).items.at(1).skillType, SkillType::BOOSTER);
 
-    ExpectReported<SkillConfig>(json, {
-        {"\"coin\"", "\"coim\"", 3, "no icon \"coim\""},
-        {"50}]", "50}, {}]", 6, "no text \"Skills/weapons.probe.l2\""},
-        {".FACTOR", ".TIMES", 6, "TIMES"},
-        {"\"into\": \"EVO_ROCKET\"", "\"into\": \"EVO_DRONE\"", 6, "no weapon EVO_DRONE"},
-        {"\"into\": \"EVO_ROCKET\"", "\"into\": \"EVO_REVOLVER\"", 6, "Multiple evos with same weapon type"},
-        {"\"ROCKET\": {", "\"ROCKET\": {\"isMainWeapon\": true, ", 6, "ROCKET"},
-        {"\"COIN\"", "\"GAME_COIN\"", 3, "default booster COIN"},
-        {"[\"ROCKET\", ", "[", 8, "TutorialUpgrade count is not equal to UpgradeCount."},
-    });
+    ExpectReported<SkillConfig>(
+        json, {
+                  {"\"coin\"", "\"coim\"", 3, "no icon \"coim\""},
+                  {"50}]", "50}, {}]", 6, "no text \"Skills/weapons.probe.l2\""},
+                  {".FACTOR", ".TIMES", 6, "TIMES"},
+                  {"\"into\": \"EVO_ROCKET\"", "\"into\": \"EVO_DRONE\"", 6, "no weapon EVO_DRONE"},
+                  {"\"into\": \"EVO_ROCKET\"", "\"into\": \"EVO_REVOLVER\"", 6, "Multiple evos with same weapon type"},
+                  {"\"ROCKET\": {", "\"ROCKET\": {\"isMainWeapon\": true, ", 6, "ROCKET"},
+                  {"\"COIN\"", "\"GAME_COIN\"", 3, "default booster COIN"},
+                  {"[\"ROCKET\", ", "[", 8, "TutorialUpgrade count is not equal to UpgradeCount."},
+              });
 }
 
 TEST_F(Configs, Equipment) {
@@ -190,7 +195,7 @@ TEST_F(Configs, Equipment) {
         "upgradeValues": {"HELMET": "SUIT", "GLOVES": "SUIT", "WEAPON": "SUIT", "GADGET": "SUIT", "SHOES": "SUIT",
             "SUIT": {"NORMAL": [[100, 15, 5]], "GOOD": [[1, 1, 1]], "BETTER": [[1, 1, 1]], "EXCELLENT": [[1, 1, 1]],
                 "EPIC": [[1, 1, 1], [1, 1, 7], [1, 1, 9]], "LEGEND": [[1, 1, 1]]}}})",
-        "$", R"("name": "Probe", "icon": "gem", "category":)");
+                                              "$", R"("name": "Probe", "icon": "gem", "category":)");
     const auto config = Read<EquipmentConfig>(json);
     EXPECT_EQ(config.GetFunctionValue(5, EquipmentCategory::SUIT, EquipmentQuality::NORMAL, 0, false), 160);
     EXPECT_EQ(config.GetFunctionValue(5, EquipmentCategory::SHOES, EquipmentQuality::NORMAL, 0, true), 210);
@@ -204,35 +209,40 @@ TEST_F(Configs, Equipment) {
     EXPECT_EQ(config.GetUpgradeValue(EquipmentCategory::SUIT, EquipmentQuality::GOOD, 1), nullptr);
     EXPECT_THAT(TakeErrors(), ElementsAre("Equipment upgrade config not found for (SUIT, GOOD, 1)"));
 
-    ExpectReported<EquipmentConfig>(json, {
-        {"COSMIC_SUIT", "COMBAT_SUIT", 3, "Multiple equipment configs found for COMBAT_SUIT"},
-        {"\"category\": \"SHOES\"", "\"category\": \"WEAPON\"", 2, "no main weapon COMBAT_SHOES"},
-        {"\"grade\": 1", "\"grade\": 2", 8, "higher grade"},
-        {", [1, 1, 9]", "", 10, "EPIC needs values for 3"},
-        {"EPIC LEGEND", "EPIC", 5, "LEGEND must be listed once"},
-    });
+    ExpectReported<EquipmentConfig>(
+        json, {
+                  {"COSMIC_SUIT", "COMBAT_SUIT", 3, "Multiple equipment configs found for COMBAT_SUIT"},
+                  {"\"category\": \"SHOES\"", "\"category\": \"WEAPON\"", 2, "no main weapon COMBAT_SHOES"},
+                  {"\"grade\": 1", "\"grade\": 2", 8, "higher grade"},
+                  {", [1, 1, 9]", "", 10, "EPIC needs values for 3"},
+                  {"EPIC LEGEND", "EPIC", 5, "LEGEND must be listed once"},
+              });
 }
 
 TEST_F(Configs, Chapters) {
-    const std::string json = Strings::Replace(R"({"requiredEnergy": 5, "chapterChestOffset": 1, "chapterChests": [{}],
+    const std::string json =
+        Strings::Replace(R"({"requiredEnergy": 5, "chapterChestOffset": 1, "chapterChests": [{}],
         "rewards": {"COIN": {"start": 100, "step": 12.5}}, "chapters": [
-        {"name": "A", "planet": "ICE", "arena": "INFINITE_MARS", "story": "$"}]})",
-        "$", StoryConfig::Get().GetStory(ChapterConfig::Get().GetChapter(1).storyIndex).name);
+        {"name": "Verdara", "planet": "ICE", "arena": "INFINITE_MARS", "story": "$"}]})",
+                         "$", StoryConfig::Get().GetStory(ChapterConfig::Get().GetChapter(1).storyIndex).name);
     const auto config = Read<ChapterConfig>(json);
     EXPECT_EQ(config.rewards.at(0).GetCount(2), 112);
-    EXPECT_EQ(config.GetChapter(2).name, "A");
+    EXPECT_EQ(config.GetChapter(2).name, "Verdara");
     EXPECT_THAT(TakeErrors(), ElementsAre("Level Number is not valid: 2"));
 
-    ExpectReported<ChapterConfig>(json, {
-        {"\"story\": \"", "\"story\": \"lost-", 3, "no story \"lost-"},
-        {"\"story\"", "\"variation\": \"lost\", \"story\"", 3, "no variation \"lost\""},
-    });
+    ExpectReported<ChapterConfig>(json,
+                                  {
+                                      {"Verdara", "Lost", 3, "no text \"Levels/lost.title\""},
+                                      {"\"story\": \"", "\"story\": \"lost-", 3, "no story \"lost-"},
+                                      {"\"story\"", "\"variation\": \"lost\", \"story\"", 3, "no variation \"lost\""},
+                                  });
 }
 
 TEST_F(Configs, EvolvePricesCoverEveryNode) {
     constexpr std::string_view JSON = R"({"regularCountInEachLevel": 1, "prices": [[3, 10]], "regulars": {
         "HEALTH": {"activeIcon": "gem", "values": [[2, 5]]}, "ARMOR": {"activeIcon": "gem", "values": [1]}}})";
-    EXPECT_THAT(Read<EvolveConfig>(JSON).regularOrder, ElementsAre(EvolveRegularType::HEALTH, EvolveRegularType::ARMOR));
+    EXPECT_THAT(Read<EvolveConfig>(JSON).regularOrder,
+                ElementsAre(EvolveRegularType::HEALTH, EvolveRegularType::ARMOR));
     ExpectReported<EvolveConfig>(JSON, {{"[3, 10]", "[4, 10]", 1, "Prices and Values length must be the same."}});
 }
 

@@ -16,10 +16,11 @@ TEST_F(ShippedData, LoadsAndMakesEveryTemplateAndScreen) {
     ASSERT_FALSE(Template::All().empty());
     for (const Template* each : Template::All()) {
         if (each->IsAbstract()) continue;
-        EXPECT_NO_THROW(each->Prototype()) << each->Name();
+        EXPECT_NO_THROW(each->Instantiate()) << each->Name();
+        // The hero and some screens are singletons, of which the running game already has one.
+        EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Multiple instances of singleton")))
+            << each->Name();
     }
-    // The hero and some screens are singletons, of which the running game already has one.
-    EXPECT_THAT(TakeErrors(), testing::Each(testing::StartsWith("Multiple instances of singleton")));
 }
 
 TEST_F(ShippedData, LeavesTheTestHarnessOff) {

@@ -64,8 +64,12 @@ protected:
     }
 
     TimeChargeableValue Make(int refillSeconds = 600, bool callbackWorksExternally = false) {
-        return {"test", 5, refillSeconds, [this](int value) { heard.push_back(value); },
-                TimeChargeableValue::NotificationData{}, callbackWorksExternally};
+        return {"test",
+                5,
+                refillSeconds,
+                [this](int value) { heard.push_back(value); },
+                TimeChargeableValue::NotificationData{},
+                callbackWorksExternally};
     }
 
     std::vector<int> heard;
@@ -93,6 +97,7 @@ TEST_F(Counter, LoadsOldAndDamagedFiles) {
         {"more intervals than an int holds", File(1, DateTime()), 1, 5},
         {"date as text", OldFile(1, "01/04/2027 08:45:00"), 600, 2},
         {"text that is no date", OldFile(1, "soon"), 600, 1},
+        {"negative", WithLong({1, 0, 0, 0, 0, 0, 0, 0x80}, now.Ticks() | int64_t{1} << 62), 600, 0},
         {"unreadable", {7}, 600, 5},
         {"cut short", {1, 0, 0, 0, 2, 0, 0, 0, 9}, 600, 5},
     };

@@ -4,6 +4,8 @@
 #include "framework/core/save/game_save.h"
 #include "framework/core/save/save_files.h"
 #include "framework/services/engagement/playtime_manager.h"
+#include "game/progression/user_manager.h"
+#include "game/run/flow/game_manager.h"
 #include "game/services/cloud/pgs_manager.h"
 #include "game/services/cloud/pgs_save_manager.h"
 #include "tests/support/engine_test.h"
@@ -148,6 +150,13 @@ TEST_F(CloudTest, ARefilledCopyHoldsEverySaveAndNothingElse) {
     EXPECT_EQ(Uploaded().At("queued.bin")[0], 4);
 }
 
+TEST_F(CloudTest, ACopyIsNotRefilledWhileASaveCannotBeRead) {
+    veteran.host.disk.Write(SaveFiles::GetSaveFilePath(PROGRESS), {});
+    veteran.host.disk.FailChangesFrom(0); // or the empty file would simply be removed
+    veteran.Play();
+    EXPECT_FALSE(storage.Exists(MONOLITH));
+}
+
 TEST_F(CloudTest, AMalformedCopyChangesNothingAndIsSetAside) {
     const auto packed = [](const std::string& name) {
         return Monolith::Pack({{PROGRESS, Raw("forged")}, {PLAYTIME, PlaytimeFile(9e6)}, {name, Raw("data")}});
@@ -166,6 +175,29 @@ TEST_F(CloudTest, AMalformedCopyChangesNothingAndIsSetAside) {
     storage.Write(MONOLITH, Monolith::Pack({{PROGRESS, Raw("forged")}, {PLAYTIME, Bytes(11, 0x7f)}}));
     novice.Play();
     EXPECT_EQ(UploadedProgress(), "novice");
+}
+
+TEST_F(CloudTest, ACopyThatArrivesDuringARunBringsTheWholeAccount) {
+    veteran.Launch();
+    veteran.RunFor(3);
+    UserManager::Instance().AddCoin(777, Place::CHEAT, true);
+    const std::int64_t coins = UserManager::Instance().GetCoin();
+    veteran.RunFor(1);
+    veteran.Kill();
+
+    novice.cloud.reading.delayFrames = 30 * 60;
+    novice.Launch();
+    ASSERT_TRUE(novice.RunUntil([] { return GameManager::Exists() && GameManager::Instance().IsPlaying(); }, 25));
+    EXPECT_NE(UserManager::Instance().GetCoin(), coins);
+    ASSERT_TRUE(novice.RunUntil([] { return PGSSaveManager::Instance().IsLoadAllOver(); }, 30));
+    novice.RunFor(3);
+    EXPECT_EQ(UserManager::Instance().GetCoin(), coins);
+    EXPECT_THAT(novice.host.errors, IsEmpty());
+
+    novice.cloud.signingIn.fails = true;
+    novice.Launch();
+    novice.RunFor(3);
+    EXPECT_EQ(UserManager::Instance().GetCoin(), coins);
 }
 
 TEST_F(CloudTest, SigningInFromTheSettingsRestartsTheGameWithTheCopy) {

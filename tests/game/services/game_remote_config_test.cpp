@@ -35,8 +35,9 @@ TEST_F(GameRemoteConfig, ProgressReplacesWholeChaptersFromTheFirst) {
     const Vec2 old(9, 9);
     const ProgressDifficulty fallback{false, {old, old, old}, {old, old, old}};
     LaunchWith("progress", "1,2,,3,4,5,6,7,8,0,0");
-    EXPECT_THAT(Remote().GetProgressDifficulty(fallback),
-                testing::FieldsAre(true, ElementsAre(Vec2(1, 2), Vec2(3, 4), old), ElementsAre(Vec2(5, 6), Vec2(7, 8), old)));
+    EXPECT_THAT(
+        Remote().GetProgressDifficulty(fallback),
+        testing::FieldsAre(true, ElementsAre(Vec2(1, 2), Vec2(3, 4), old), ElementsAre(Vec2(5, 6), Vec2(7, 8), old)));
 }
 
 TEST_F(GameRemoteConfig, AnInactiveRecordSwitchesTheDefaultOff) {
@@ -44,7 +45,8 @@ TEST_F(GameRemoteConfig, AnInactiveRecordSwitchesTheDefaultOff) {
     LaunchWith("dynamic", "{}");
     EXPECT_FALSE(Remote().GetDynamicDifficulty(fallback).active);
     LaunchWith("dynamic", R"({"active": true, "min": 0.5, "points": [{"x": 1, "y": -0.25}]})");
-    EXPECT_THAT(Remote().GetDynamicDifficulty(fallback), testing::FieldsAre(true, 0.5f, 0, ElementsAre(Vec2(1, -0.25f))));
+    EXPECT_THAT(Remote().GetDynamicDifficulty(fallback),
+                testing::FieldsAre(true, 0.5f, 0, ElementsAre(Vec2(1, -0.25f))));
 }
 
 TEST_F(GameRemoteConfig, AnUnusableValueIsLoggedAndCountsAsAbsent) {
@@ -58,7 +60,8 @@ TEST_F(GameRemoteConfig, AnUnusableValueIsLoggedAndCountsAsAbsent) {
     const DifficultyConfig defaults;
     for (const auto& [key, value] : cases) {
         LaunchWith(key, value);
-        EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Remote Config failed to parse. (Key:" + key + ", Value:" + value + ")\n")));
+        EXPECT_THAT(TakeErrors(),
+                    ElementsAre(StartsWith("Remote Config failed to parse. (Key:" + key + ", Value:" + value + ")\n")));
         EXPECT_EQ(&Remote().GetGlobalDifficulty(defaults.global), &defaults.global);
         EXPECT_EQ(&Remote().GetProgressDifficulty(defaults.progress), &defaults.progress);
         EXPECT_EQ(&Remote().GetDifficultyNormalizer(defaults.normalizer), &defaults.normalizer);

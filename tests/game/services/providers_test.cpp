@@ -29,15 +29,18 @@ TEST_F(ProvidersTest, EachProviderReportsItsOwnKindsOfEvent) {
                 ElementsAre("design Journey:Revive 2", "logged journey_Revive", "custom Journey_Revive"));
     EXPECT_THAT(Sent(Analytics::SendShare), ElementsAre("design Social:Share 1", "custom Social Share"));
     EXPECT_THAT(Sent([] { Analytics::SendCustomEvent({"A", "", "C"}, 7); }), ElementsAre("design A::C 7"));
-    EXPECT_THAT(Sent([] { Analytics::SendProgressionEvent(Analytics::ProgressionStatus::WIN, {"A", "B"}, 235); }),
+    EXPECT_THAT(Sent([] {
+                    Analytics::SendProgressionEvent(Analytics::ProgressionStatus::WIN, {"A", "B"}, 235);
+                }),
                 ElementsAre("progression complete A:B 235"));
     EXPECT_THAT(Sent([] { Analytics::SendIapSuccess("Pack", "gems", "Shop", "USD", {1'990'000}); }),
                 ElementsAre(_, "business USD 199 Pack:gems:Shop", "logged purchase", "logged in_app_purchase",
                             EndsWith(" USD 1.99 gems Pack")));
-    EXPECT_THAT(Sent([] { Analytics::SendCustomAdImpressionEvent("z", Analytics::AdZoneType::REWARDED, "USD", {1234}); }),
-                ElementsAre(AllOf(StartsWith(R"(impression 1.0 {"adunit_id":"z","currency":"USD","precision":1,)"
-                                             R"("adunit_format":"REWARDED_VIDEO",)"),
-                                  EndsWith(R"(,"revenue":1234})"))));
+    EXPECT_THAT(
+        Sent([] { Analytics::SendCustomAdImpressionEvent("z", Analytics::AdZoneType::REWARDED, "USD", {1234}); }),
+        ElementsAre(AllOf(StartsWith(R"(impression 1.0 {"adunit_id":"z","currency":"USD","precision":1,)"
+                                     R"("adunit_format":"REWARDED_VIDEO",)"),
+                          EndsWith(R"(,"revenue":1234})"))));
 }
 
 TEST_F(ProvidersTest, APriceThatOneProviderRefusesStillReachesTheOthers) {
