@@ -1,6 +1,7 @@
 #include "framework/core/events/message_manager.h"
 #include "framework/core/input/input.h"
 #include "framework/core/input/v_joystick.h"
+#include "framework/core/settings/app.h"
 #include "tests/framework/interface/interface_test.h"
 
 namespace {
@@ -31,6 +32,18 @@ TEST_F(InputTest, TheJoystickScalesWithTheScreenAndTrailsTheFinger) {
     EXPECT_FALSE(VJoystick::Down());
     EXPECT_THAT(VJoystick::Get(), IsNear(0, 0));
     EXPECT_THAT(VJoystick::EndPosition(), IsNear(576, 512));
+}
+
+TEST_F(InputTest, AStaticJoystickKeepsItsOriginAndItsKnobOnTheRim) {
+    Quit();
+    Launch();
+    App::SetCurrentConfig({.joystickConfig = {.enabled = true, .dynamic = false, .radius = 50}});
+    Boot("<VJoystick/>");
+    Finger(0, BEGAN, CENTER);
+    Finger(0, MOVED, CENTER + Vec2(0, 300));
+    EXPECT_THAT(VJoystick::Get(), IsNear(0, 1));
+    EXPECT_THAT(VJoystick::StartPosition(), IsNear(CENTER.x, CENTER.y));
+    EXPECT_THAT(VJoystick::EndPosition(), IsNear(CENTER.x, CENTER.y + 50));
 }
 
 TEST_F(InputTest, ASecondFingerSteersOnlyOnceTheFirstHasLifted) {

@@ -86,6 +86,15 @@ TEST_F(WidgetsTest, ASwitchFlipsOnATap) {
     EXPECT_NEAR(object.Child("Toggle").LocalPosition().x, -56 + 20, 0.01);
 }
 
+TEST_F(WidgetsTest, AnOutlineIsAsRoundAsItsImageWhateverItsDensity) {
+    SceneObject& canvas = BuildCanvas("", R"(
+        <Image name="Target" slice="100" size="300 100"><RoundedImage roundness="0.5"/></Image>
+        <Image name="Rim" slice="100" size="320 120"><ImagePpuModifier ppuScale="2"/><RoundedOutline target="../Target"/></Image>)");
+    Step(2);
+    EXPECT_FLOAT_EQ(canvas.Get<Image>("Target").sliceScale, 0.25f);
+    EXPECT_FLOAT_EQ(canvas.Get<Image>("Rim").sliceScale, 0.15f);
+}
+
 TEST_F(WidgetsTest, EveryLayerOfAButtonIsRoundedByTheSameShare) {
     SceneObject& button = BuildCanvas("", "<DefaultButton name='Go' size='300 100' roundness='0.5'/>").Child("Go");
     const std::pair<const char*, float> radii[] = {
