@@ -1,4 +1,5 @@
-// The screen that every claim ends in. Closing it grants the pending rewards of RewardScreen::REWARD.
+// The screen that every claim ends in. It reveals the rewards one by one; closing it grants the pending rewards of
+// RewardScreen::REWARD and sends their particles to the counters. Other screens take their reward views from here too.
 #pragma once
 
 #include "engine/core/math.h"
@@ -9,6 +10,9 @@
 #include <optional>
 #include <string>
 
+class IRewardUiItem;
+class Text;
+
 struct RewardMenuData {
     ItemList rewards;
     Place place = Place::UNKNOWN;
@@ -16,8 +20,29 @@ struct RewardMenuData {
     std::optional<std::string> customTitle;
 };
 
-class RewardMenu : public UiElement, public ShownWith<RewardMenuData> {
+class RewardMenu final : public UiElement, public ShownWith<RewardMenuData> {
 public:
     // The pooled view of that kind of item, with an IRewardUiItem to fill. Throws for NONE.
     static SceneObject& GetUiItem(ItemType type, SceneObject* parent);
+    // Adds the filled view of one of the items, which springs open. Null, with an error, when the pool has none.
+    static IRewardUiItem* PopIn(const ItemList& items, int index, SceneObject& parent);
+    // Puts the views of these items in place of the parent's children.
+    static void FillWithViews(SceneObject& parent, const ItemList& items);
+
+    void Describe(Fields& fields) override;
+    void OnShow(const RewardMenuData& shown) override;
+    void OnHide() override;
+    // Skips the reveal, or closes the screen once that is over.
+    void OnClosePressed();
+
+private:
+    Routine Reveal();
+    Routine Pause(float realSeconds);
+
+    Ref<SceneObject> rewardsGroup;
+    Ref<Text> title;
+    Ref<CanvasGroup> prompt;
+    RewardMenuData data;
+    bool animationFinished = false;
+    bool animationSkipped = false;
 };

@@ -1,10 +1,8 @@
 #include "game/liveops_ui/rewards/reward_ui_item.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/text.h"
-#include "game/data/utils/game_utils.h"
-
-REGISTER_COMPONENT(CountedUiItem);
 
 void IRewardUiItem::Init(const Item& item) {
     SetHalo(false);
@@ -15,6 +13,21 @@ void IRewardUiItem::SetHalo(bool active) {
     Object().Child("Halo").SetActive(active);
 }
 
-void CountedUiItem::InitInternal(const Item& item) {
-    Object().Get<Text>("Count").SetText(GameUtils::Abbr(item.count));
+std::string IRewardUiItem::GetTitle() const {
+    Log::Warning("No title for item " + Object().Name());
+    return "";
+}
+
+std::string IRewardUiItem::GetDescription() const {
+    Log::Warning("No description for item " + Object().Name());
+    return "";
+}
+
+// Its last screen may have closed while it was still springing open.
+void IRewardUiItem::OnStart() {
+    Object().SetLocalScale(1);
+}
+
+void IRewardUiItem::SetCount(const std::string& amount) {
+    Object().Get<Text>("Count").SetText(amount.empty() ? "" : "x " + amount);
 }

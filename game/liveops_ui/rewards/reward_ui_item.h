@@ -1,7 +1,10 @@
-// The base of the pooled view of one item: an icon, a count and an optional halo.
+// The base of the pooled view of one item: an icon, a count and an optional halo, with a title and a description for
+// the bubble that a tap opens. RewardMenu::GetUiItem hands out the right view for each kind of item.
 #pragma once
 
 #include "framework/core/pools/reusable_object.h"
+
+#include <string>
 
 struct Item;
 
@@ -11,11 +14,14 @@ public:
     void Init(const Item& item);
     void SetHalo(bool active);
 
+    // A view with an empty title opens no bubble.
+    virtual std::string GetTitle() const;
+    virtual std::string GetDescription() const;
+
+    void OnStart() override;
+
 protected:
     virtual void InitInternal(const Item& item) = 0;
-};
-
-// The view of an item that is nothing but a count.
-class CountedUiItem final : public IRewardUiItem {
-    void InitInternal(const Item& item) override;
+    // Writes "x 12" into the child "Count", or nothing for an empty amount.
+    void SetCount(const std::string& amount);
 };
