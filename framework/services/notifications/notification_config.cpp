@@ -1,5 +1,6 @@
 #include "framework/services/notifications/notification_config.h"
 
+#include "engine/assets/catalog.h"
 #include "engine/assets/fields.h"
 #include "framework/core/utils/v_random.h"
 #include "framework/services/notifications/notification_policy.h"
@@ -9,6 +10,8 @@ void NotificationConfig::StandardContent::Describe(Fields& fields) {
     fields("title", title);
     fields("text", text);
     fields("feel", feel);
+    if (title.empty()) Catalog::Require("text", "Notifications/" + id + ".title", fields.Place());
+    if (text.empty()) Catalog::Require("text", "Notifications/" + id + ".text", fields.Place());
 }
 
 void NotificationConfig::Describe(Fields& fields) {
