@@ -1,7 +1,14 @@
-// The pop-up that announces a newly opened chapter.
+// The pop-up that announces a newly opened chapter: the lock on its grey planet breaks, and the colours return.
 #pragma once
 
 #include "game/data/ui/chapter_ui_data.h"
-#include "game/menus/shell/stackable_ui_element.h"
+#include "game/menus/popups/announcement.h"
 
-class ChapterUnlockMenu : public StackableUiElement, public ShownWith<ChapterUiData> {};
+class ChapterUnlockMenu final : public Announcement, public ShownWith<ChapterUiData> {
+public:
+    void OnShow(const ChapterUiData& chapter) override;
+
+private:
+    void Close() override;
+    Routine Appear(Planet planet);
+};

@@ -1,7 +1,30 @@
-// The pop-up of a new account level. Closing it grants the pending rewards of RewardScreen::LEVEL_UP.
+// The pop-up of a new account level: its badge slams down and its rewards are revealed. Closing it grants the pending
+// rewards of RewardScreen::LEVEL_UP.
 #pragma once
 
 #include "game/data/ui/level_up_ui_data.h"
-#include "game/menus/shell/stackable_ui_element.h"
+#include "game/menus/popups/announcement.h"
 
-class LevelUpMenu : public StackableUiElement, public ShownWith<LevelUpUiData> {};
+class AnimatedUiElement;
+class NeonBackground;
+
+class LevelUpMenu final : public Announcement, public ShownWith<LevelUpUiData> {
+public:
+    void Describe(Fields& fields) override;
+    void OnShow(const LevelUpUiData& data) override;
+    void OnHide() override;
+
+private:
+    void Close() override { StartRoutine(Disappear()); }
+    Routine Appear();
+    Routine SlamRank();
+    Routine RevealRewards();
+    Routine Disappear();
+
+    Ref<SceneObject> rewardsGroup;
+    Ref<AnimatedUiElement> rewardText;
+    Ref<SceneObject> rank;
+    Ref<NeonBackground> neonBackground;
+    ItemList items;
+    bool grantedOnClose = false; // and so not yet shown by the counters
+};

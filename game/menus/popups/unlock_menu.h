@@ -1,7 +1,35 @@
-// The pop-up that announces a newly opened feature.
+// The pop-up that announces a newly opened feature: the lock on its icon breaks, and on closing the icon flies to the
+// feature's button.
 #pragma once
 
+#include "game/menus/popups/announcement.h"
 #include "game/progression/unlock_data.h"
-#include "game/menus/shell/stackable_ui_element.h"
 
-class UnlockMenu : public StackableUiElement, public ShownWith<UnlockData> {};
+class NeonBackground;
+class Text;
+
+class UnlockMenu final : public Announcement, public ShownWith<UnlockData> {
+public:
+    // The translated name of one of Unlockable's.
+    static std::string GetFeatureName(const std::string& id);
+
+    void Describe(Fields& fields) override;
+    void OnShow(const UnlockData& data) override;
+    float GetHideDuration() const override { return 3 * DEFAULT_HIDE_DURATION; }
+    bool HasBlackBackground() const override { return false; }
+
+private:
+    void OnCreate() override;
+    void Close() override;
+    void ResetIcon();
+    Routine Appear();
+    Routine Disappear();
+    void FlyIconToButton();
+
+    UnlockData unlockData;
+    Ref<Text> titleText;
+    Ref<Image> icon;
+    Ref<NeonBackground> neonBackground;
+    Vec2 initialIconPosition{};
+    Vec2 initialIconSize{};
+};

@@ -1,6 +1,24 @@
-// The settings screen, reached from the menus and from a paused run.
+// The settings screen, reached from the menus and from a paused run. It only reads and flips the preferences.
 #pragma once
 
 #include "framework/core/ui/ui_element.h"
 
-class GameSettingsMenu final : public UiElement {};
+class GameSettingsMenu final : public UiElement {
+public:
+    void Describe(Fields& fields) override;
+    void OnShow() override;
+    bool HandleBackButton() override;
+
+private:
+    void OnSoundButtonPressed();
+    void OnVibrationButtonPressed();
+    void OnNotificationsButtonPressed();
+    void OnLanguageButtonPressed();
+    void OnConsoleButtonPressed();
+    void OnCloseClicked();
+    void UpdateLanguageButton();
+    Routine PulseVibration();
+    Routine RescheduleNotifications();
+
+    int consoleButtonPressCount = 0;
+};

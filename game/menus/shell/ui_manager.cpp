@@ -9,12 +9,15 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/input/v_joystick.h"
+#include "framework/core/localization/localization_utils.h"
 #include "framework/core/ui/overlays/flash.h"
 #include "framework/core/ui/overlays/wait_overlay.h"
 #include "framework/services/ads/ad_manager.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/devtools/debug_manager.h"
+#include "game/liveops_ui/rewards/chapter_chest_menu.h"
+#include "game/menus/home/level_select_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/settings/game_settings_menu.h"
 #include "game/menus/shell/message_box.h"
@@ -56,6 +59,7 @@ constexpr float PAUSE_FADE_SPEED = 2;
 
 void UiManager::Describe(Fields& fields) {
     fields.Action("ShowMessage", this, &UiManager::ShowMessage);
+    fields.Action("ShowComingSoon", this, &UiManager::ShowComingSoon);
     fields.Action("OnAdRequested", this, &UiManager::OnAdRequested);
     fields.Action("OnAdRequestOver", this, &UiManager::OnAdRequestOver);
     fields.Action("ShowSettingsMenu", this, &UiManager::ShowSettingsMenu);
@@ -69,6 +73,10 @@ void UiManager::ShowMessage(std::string message) {
 
 void UiManager::ShowToastMessage(std::string message) {
     Object().Get<ToastMessages>("Canvas/ToastMessages").ShowMessage(std::move(message));
+}
+
+void UiManager::ShowComingSoon() {
+    ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", "toast.coming-soon", "Coming soon"));
 }
 
 void UiManager::OnAdRequested() {
@@ -85,6 +93,11 @@ void UiManager::ShowSettingsMenu() {
 
 void UiManager::HideSettingsMenu() {
     Hide<GameSettingsMenu>(true, true);
+}
+
+void UiManager::PrepareForMainMenuTutorial() {
+    HideIfShowing<LevelSelectMenu>();
+    HideIfShowing<ChapterChestMenu>();
 }
 
 void UiManager::ShowUpgradeMenu() {

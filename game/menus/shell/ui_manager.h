@@ -22,6 +22,8 @@ public:
 
     void ShowMessage(std::string message);
     void ShowToastMessage(std::string message);
+    // The answer of every button whose feature is not in the game.
+    void ShowComingSoon();
     // Cover the screen while an ad is being fetched.
     void OnAdRequested();
     void OnAdRequestOver();
@@ -30,6 +32,8 @@ public:
 
     void ShowSettingsMenu();
     void HideSettingsMenu();
+    // Closes what would hide the main menu from a tutorial.
+    void PrepareForMainMenuTutorial();
 
     // Rewards
 

@@ -1,0 +1,190 @@
+#include "game/menus/home/battle_menu.h"
+
+#include "engine/app/engine.h"
+#include "engine/assets/fields.h"
+#include "engine/input/input_state.h"
+#include "engine/ui/input/hit_test.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/localization/localization_utils.h"
+#include "framework/core/ui/animations/animated_ui_element.h"
+#include "framework/services/funnels/journey.h"
+#include "game/data/events/progression_events.h"
+#include "game/data/utils/game_utils.h"
+#include "game/liveops_ui/rewards/chapter_chest_menu.h"
+#include "game/menus/home/battle_menu_background.h"
+#include "game/menus/home/level_select_menu.h"
+#include "game/menus/home/planet_picture.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/unlock_manager.h"
+#include "game/progression/user_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "game/run/flow/game_state_manager.h"
+
+REGISTER_COMPONENT(BattleMenu);
+
+namespace {
+
+// Real seconds
+constexpr float BUTTON_CHECK_INTERVAL = 0.05f;
+constexpr float BADGE_ROUND_INTERVAL = 0.1f;
+constexpr float GIFT_PAUSE = 1;
+constexpr float GIFT_PUNCH_DURATION = 0.3f;
+
+constexpr float GIFT_PUNCH = 0.15f;
+constexpr int GIFT_VIBRATO = 3;
+
+constexpr const char* CHAPTER_CHEST = "MiddleButtons/ChapterChestButton";
+constexpr const char* FIRST_PURCHASE = "SideButtons/Left/FirstPurchaseRewardButton";
+constexpr const char* MISSIONS = "SideButtons/Right/MissionsButton";
+constexpr const char* DAILY_REWARDS = "SideButtons/Right/DailyRewardsButton";
+
+bool IsChestWaiting() {
+    return ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable();
+}
+
+struct Shortcut {
+    const char* path;
+    const char* feature = nullptr; // that brings it; without one it stays hidden
+    bool (*hasBadge)() = nullptr;
+};
+
+// In the order in which their badges are checked.
+constexpr Shortcut SHORTCUTS[] = {
+    {"MiddleButtons/OfflineEarningsButton", Unlockable::RECON},
+    {CHAPTER_CHEST, Unlockable::CHAPTER_CHEST, IsChestWaiting},
+    {MISSIONS, Unlockable::MISSIONS},
+    {DAILY_REWARDS},
+    {"SideButtons/Right/LoginEventButton", Unlockable::LIFTOFF_EVENT},
+    {FIRST_PURCHASE, Unlockable::SHOP},
+    {"SideButtons/Left/TreasureVaultButton", Unlockable::TREASURE_VAULT},
+    {"SideButtons/Left/MonthlyChipButton", Unlockable::MONTHLY_CHIP},
+    {"SideButtons/Right/DailyEventsButton", Unlockable::DAILY_EVENTS},
+};
+
+} // namespace
+
+void BattleMenu::Describe(Fields& fields) {
+    fields.Bind("background", background);
+    fields.Bind("startButton", startButton);
+    fields.Bind("energyCost", energyCost);
+    fields.Action("OnStartPressed", this, &BattleMenu::OnStartPressed);
+    fields.Action("OnLevelGraphicPressed", this, &BattleMenu::OnLevelGraphicPressed);
+    fields.Action("OnChapterChestPressed", this, &BattleMenu::OnChapterChestPressed);
+    fields.Action("OnSettingsPressed", this, &BattleMenu::OnSettingsPressed);
+}
+
+void BattleMenu::OnStartPressed() {
+    ChapterManager& chapters = ChapterManager::Instance();
+    const int number = chapters.GetChapterNumber();
+    if (UserManager::Instance().GetEnergy() < chapters.GetRequiredEnergy()) {
+        UiManager::Instance().ShowToastMessage(
+            LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+        Journey::Send("NoEnergy");
+    } else {
+        GameManager::Instance().StartGame(GameMode::CHAPTER, number, 0, true);
+    }
+    Journey::Send("Try_002");
+    if (number == 2) Journey::Send("StartChapter_002");
+    if (number == 3) Journey::Send("StartChapter_003");
+}
+
+void BattleMenu::OnLevelGraphicPressed() {
+    UiManager::Instance().Show<LevelSelectMenu>(false, true);
+}
+
+void BattleMenu::OnChapterChestPressed() {
+    UiManager::Instance().Show<ChapterChestMenu>(false, true);
+}
+
+void BattleMenu::OnSettingsPressed() {
+    UiManager::Instance().ShowSettingsMenu();
+}
+
+void BattleMenu::OnShow() {
+    MainMenuSection::OnShow();
+    StopAllRoutines();
+    if (!std::exchange(initialized, true)) {
+        EventManager::AddListener<Events::Game::ChapterChanged>(this, &BattleMenu::OnChapterChanged);
+        EventManager::AddListener<Events::Localization::LocaleChanged>(this, &BattleMenu::OnChapterChanged);
+    }
+    UpdateLevelData();
+    StartRoutine(KeepBadgesCurrent());
+    StartRoutine(KeepButtonsCurrent());
+    Object().Child("BattlePassButton").SetActive(false);
+    background->OnShow();
+    Journey::Send("MainMenu");
+}
+
+void BattleMenu::OnHide() {
+    MainMenuSection::OnHide();
+    background->CleanUp();
+}
+
+void BattleMenu::Update() {
+    if (Engine::Input().WasPressed(PadButton::SOUTH) && IsStartButtonInReach()) OnStartPressed();
+}
+
+// The pad may press it only when a finger could: whatever lies over the page blocks the pointer.
+bool BattleMenu::IsStartButtonInReach() const {
+    const SceneObject* hit = HitTest(startButton->LocalToScreen({0, 0}));
+    return hit && hit->IsWithin(startButton->Object());
+}
+
+void BattleMenu::OnChapterChanged() {
+    if (GameStateManager::Instance().GetGameState() == AppState::UI) UpdateLevelData();
+}
+
+void BattleMenu::UpdateLevelData() {
+    const ChapterUiData chapter = ChapterManager::Instance().GetCurrentChapterUiData();
+    Object().Get<Text>("LevelText").SetText(Format("{0}. {1}", chapter.number, chapter.name));
+    SceneObject& survived = Object().Child("LevelText/SurvivedGroup");
+    survived.SetActive(chapter.survivedTime > 0);
+    survived.Get<Text>("Time").SetText(GameUtils::TimespanToString(TimeSpan::FromSeconds(chapter.survivedTime)));
+    energyCost->SetText(std::to_string(ChapterManager::Instance().GetRequiredEnergy()));
+    ShowPlanet(Object().Child("LevelGraphicPlaceHolder"), chapter.planet);
+}
+
+void BattleMenu::PulseFirstPurchaseIcon() {
+    SceneObject& icon = Object().Child(FIRST_PURCHASE).Child("Icon");
+    firstPurchaseRewardSequence.Kill();
+    Tween::KillAll(icon);
+    icon.SetLocalScale(1);
+    const Tween punch = Tween::PunchScale(icon, Vec3(GIFT_PUNCH), GIFT_PUNCH_DURATION, GIFT_VIBRATO);
+    firstPurchaseRewardSequence = Tween::Sequence(*this).Wait(GIFT_PAUSE).Then(punch).Forever().RealTime();
+}
+
+void BattleMenu::UpdateButtons() {
+    const SceneObject& page = Object();
+    for (const Shortcut& shortcut : SHORTCUTS)
+        page.Child(shortcut.path).SetActive(shortcut.feature && UnlockManager::IsUnlocked(shortcut.feature));
+
+    SceneObject& left = page.Child("SideButtons/Left");
+    left.SetActive(std::ranges::any_of(left.Children(), &SceneObject::IsActiveSelf));
+    page.Child("SideButtons/Right")
+        .SetActive(page.Child(MISSIONS).IsActiveSelf() || page.Child(DAILY_REWARDS).IsActiveSelf());
+
+    using enum AnimatedUiElement::Importance;
+    if (const SceneObject& chest = page.Child(CHAPTER_CHEST); chest.IsActiveSelf())
+        chest.Get<AnimatedUiElement>("Icon").SetImportance(IsChestWaiting() ? SUPER : NORMAL);
+}
+
+Routine BattleMenu::KeepButtonsCurrent() {
+    PulseFirstPurchaseIcon();
+    for (;;) {
+        UpdateButtons();
+        co_await RealSeconds(BUTTON_CHECK_INTERVAL);
+    }
+}
+
+Routine BattleMenu::KeepBadgesCurrent() {
+    for (;;) {
+        for (const Shortcut& shortcut : SHORTCUTS) {
+            if (&shortcut != SHORTCUTS) co_await NextFrame();
+            Object().Child(shortcut.path).Child("Notification").SetActive(shortcut.hasBadge && shortcut.hasBadge());
+        }
+        co_await RealSeconds(BADGE_ROUND_INTERVAL);
+    }
+}

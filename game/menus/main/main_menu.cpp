@@ -1,0 +1,109 @@
+#include "game/menus/main/main_menu.h"
+
+#include "engine/assets/fields.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/core/localization/localization_utils.h"
+#include "game/menus/main/main_menu_bottom_bar.h"
+#include "game/menus/main/main_menu_section.h"
+#include "game/menus/main/main_menu_top_bar.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/unlock_manager.h"
+
+REGISTER_COMPONENT(MainMenu);
+
+namespace {
+
+using State = MainMenu::State;
+using Tab = MainMenuBottomBar::Tab;
+
+// In the order of the states.
+constexpr std::array PAGE_PATHS{"Menus/BattleMenu", "Menus/EquipmentMenu", "OverlayMenus/EquipmentMergeMenu",
+                                "Menus/EvolveMenu", "Menus/ShopMenu",      "Menus/TrialsMenu"};
+
+std::optional<Tab> TabOf(State state) {
+    switch (state) {
+    case State::BATTLE: return Tab::BATTLE;
+    case State::EQUIPMENT: return Tab::EQUIPMENT;
+    case State::EVOLVE: return Tab::EVOLVE;
+    case State::SHOP: return Tab::SHOP;
+    case State::TRIALS: return Tab::TRIALS;
+    default: return std::nullopt;
+    }
+}
+
+void ShowToast(std::string_view key, std::string_view fallback) {
+    UiManager::Instance().ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", key, fallback));
+}
+
+} // namespace
+
+void MainMenu::Describe(Fields& fields) {
+    fields.Bind("topBar", topBar);
+    fields.Bind("bottomBar", bottomBar);
+    fields.Required("secondaryLayers", secondaryLayers);
+    fields.Action("OnBattlePressed", this, &MainMenu::OnBattlePressed);
+    fields.Action("OnEquipmentPressed", this, &MainMenu::OnEquipmentPressed);
+    fields.Action("OnEquipmentMergePressed", this, &MainMenu::OnEquipmentMergePressed);
+    fields.Action("OnEvolvePressed", this, &MainMenu::OnEvolvePressed);
+    fields.Action("OnShopPressed", this, &MainMenu::OnShopPressed);
+    fields.Action("OnTrialsPressed", this, &MainMenu::OnTrialsPressed);
+}
+
+void MainMenu::OnCreate() {
+    for (const char* path : PAGE_PATHS) pages.emplace_back(Object().Get<MainMenuSection>(path))->Init();
+}
+
+void MainMenu::OnShow() {
+    // A page that comes into view refreshes itself; one that never left it must be told to.
+    MainMenuSection* page = CurrentPage();
+    const bool stayed = page && page->IsShowing();
+    UpdateMenusVisibility();
+    topBar->OnMainMenuShow();
+    bottomBar->Init();
+    if (page) page->ForceUpdateData(stayed);
+}
+
+void MainMenu::SetState(State newState) {
+    HideSecondaryMenus();
+    if (std::exchange(state, newState) == newState) {
+        if (MainMenuSection* page = CurrentPage()) page->OnSecondPress();
+        return;
+    }
+    if (const auto tab = TabOf(state)) bottomBar->OnButtonPressed(*tab);
+    UpdateMenusVisibility();
+}
+
+void MainMenu::OnEquipmentPressed() {
+    UiManager::Instance().ShowComingSoon();
+}
+
+void MainMenu::OnEvolvePressed() {
+    if (UnlockManager::IsUnlocked(Unlockable::EVOLVE)) return SetState(State::EVOLVE);
+    ShowToast("toast.unlock-evolve", "Win or lose in Ch.1 to unlock Evolve!");
+}
+
+void MainMenu::OnShopPressed() {
+    UiManager::Instance().ShowComingSoon();
+}
+
+void MainMenu::OnTrialsPressed() {
+    if (UnlockManager::IsUnlocked(Unlockable::CHALLENGES)) return SetState(State::TRIALS);
+    ShowToast("toast.unlock-challenges", "Clear Ch.2 to unlock Challenges!");
+}
+
+// By their groups alone: they are not told, and stay on the UI manager's stack. A page among them follows the state.
+void MainMenu::HideSecondaryMenus() const {
+    for (const Ref<SceneObject>& layer : secondaryLayers) {
+        for (const SceneObject* menu : layer->Children()) {
+            if (Ui::IsActive(*menu) && !menu->Find<MainMenuSection>()) Ui::Hide(menu->Get<CanvasGroup>(), false, true);
+        }
+    }
+}
+
+void MainMenu::UpdateMenusVisibility() const {
+    for (const Ref<MainMenuSection>& page : pages) page->SetShowing(page.Get() == CurrentPage());
+}
+
+MainMenuSection* MainMenu::CurrentPage() const {
+    return state == State::MISSION ? nullptr : pages.at(size_t(state)).Get();
+}

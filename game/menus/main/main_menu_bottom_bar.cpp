@@ -1,0 +1,103 @@
+#include "game/menus/main/main_menu_bottom_bar.h"
+
+#include "engine/scene/scene_object.h"
+#include "framework/core/events/event_manager.h"
+#include "game/data/events/progression_events.h"
+#include "game/data/events/user_events.h"
+#include "game/menus/main/main_menu_bottom_bar_button.h"
+#include "game/menus/shell/ui_notification.h"
+#include "game/progression/equipment/equipment_manager.h"
+#include "game/progression/evolve_manager.h"
+#include "game/progression/guidance/player_hand_holding_manager.h"
+#include "game/progression/levels/trial_manager.h"
+#include "game/progression/unlock_manager.h"
+
+REGISTER_COMPONENT(MainMenuBottomBar);
+
+namespace {
+
+using Kind = UiNotification::Notification;
+
+constexpr float BADGE_CHECK_INTERVAL = 0.3f; // real seconds
+
+Kind EquipmentBadge() {
+    const EquipmentManager& equipment = EquipmentManager::Instance();
+    if (equipment.IsAnyBetterEquipmentAvailableForEquippedItems(true)) return Kind::EQUIPMENT;
+    if (equipment.IsAnyUpgradePossibleForEquippedItems()) return Kind::UPGRADE;
+    return equipment.IsAnyMergePossible() ? Kind::DEFAULT : Kind::NONE;
+}
+
+Kind TrialsBadge() {
+    return TrialManager::Instance().IsAnyUnclaimedRewardAvailable() ? Kind::DEFAULT : Kind::NONE;
+}
+
+Kind EvolveBadge() {
+    return EvolveManager::Instance().IsRegularEvolvePossible() ? Kind::UPGRADE : Kind::NONE;
+}
+
+struct TabRules {
+    const char* feature = nullptr; // that unlocks it
+    Kind (*badge)() = nullptr;
+    bool (*isInsistent)() = nullptr; // whether its badge pulses
+};
+
+constexpr TabRules TABS[] = {
+    {Unlockable::SHOP},
+    {Unlockable::EQUIPMENT, EquipmentBadge, PlayerHandHoldingManager::ShouldForceEquipmentMenu},
+    {},
+    {Unlockable::CHALLENGES, TrialsBadge},
+    {Unlockable::EVOLVE, EvolveBadge, PlayerHandHoldingManager::ShouldForceEvolve},
+};
+
+void UpdateBadge(UiNotification& notification, const TabRules& rules) {
+    const Kind kind = rules.badge ? rules.badge() : Kind::NONE;
+    notification.SetNotification(kind, kind != Kind::NONE && rules.isInsistent && rules.isInsistent());
+}
+
+} // namespace
+
+void MainMenuBottomBar::Init() {
+    StopAllRoutines();
+    if (buttons.empty()) InitFirstTime();
+    UpdateButtonsLock();
+    QueueUpdateButtonsNotification();
+    StartRoutine(KeepBadgesCurrent());
+}
+
+void MainMenuBottomBar::OnButtonPressed(Tab tab) {
+    const MainMenuBottomBarButton& pressed = *buttons.at(tab);
+    if (pressed.IsLocked()) return;
+    for (const auto& button : buttons) button->SetActive(button.Get() == &pressed);
+}
+
+void MainMenuBottomBar::UpdateButtonsLock() {
+    for (size_t tab = 0; tab < std::size(TABS); ++tab)
+        buttons.at(tab)->SetLocked(TABS[tab].feature && !UnlockManager::IsUnlocked(TABS[tab].feature));
+}
+
+template <class... Event>
+void MainMenuBottomBar::RefreshBadgesOn() {
+    (EventManager::AddListener<Event>(this, &MainMenuBottomBar::QueueUpdateButtonsNotification), ...);
+}
+
+void MainMenuBottomBar::InitFirstTime() {
+    for (auto* button : Object().FindAllInChildren<MainMenuBottomBarButton>()) buttons.emplace_back(button);
+    OnButtonPressed(BATTLE);
+
+    using namespace Events;
+    EventManager::AddListener<Game::UnlockableUnlocked>(this, &MainMenuBottomBar::UpdateButtonsLock);
+    RefreshBadgesOn<Game::UnlockableUnlocked, User::LevelChange, User::XpChange, User::CoinChange, User::GemChange,
+                    Game::EquipmentsChanged, Game::Evolved, Monetization::Purchased, Game::BlueprintsChanged>();
+}
+
+Routine MainMenuBottomBar::KeepBadgesCurrent() {
+    for (;;) {
+        if (std::exchange(shouldUpdateNotifications, false)) {
+            for (size_t tab = 0; tab < std::size(TABS); ++tab) {
+                UpdateBadge(buttons[tab]->GetNotification(), TABS[tab]);
+                co_await NextFrame();
+            }
+        }
+        co_await RealSeconds(BADGE_CHECK_INTERVAL);
+    }
+}

@@ -1,0 +1,120 @@
+#include "game/menus/main/main_menu_top_bar.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/format.h"
+#include "engine/ui/text.h"
+#include "framework/core/events/event_manager.h"
+#include "game/data/events/user_events.h"
+#include "game/data/time/game_date_time.h"
+#include "game/data/utils/game_utils.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/user_manager.h"
+#include "game/run/flow/game_state_manager.h"
+
+REGISTER_COMPONENT(MainMenuTopBar);
+
+namespace {
+
+constexpr float COUNTDOWN_INTERVAL = 0.05f; // real seconds
+
+// Empty when the energy is full.
+std::string TimeToNextEnergy() {
+    const UserManager& user = UserManager::Instance();
+    if (user.GetEnergy() >= user.GetMaxEnergy()) return "";
+    const TimeSpan left = std::max(user.GetNextEnergyFillTime() - GameDateTime::UtcNow(), TimeSpan());
+    return Format("{0:00}:{1:00}", left.Minutes(), left.Seconds());
+}
+
+} // namespace
+
+void MainMenuTopBar::Describe(Fields& fields) {
+    fields.Bind("level", levelText);
+    fields.Bind("cells", xpCellsParent);
+    fields.Bind("time", energyTimeText);
+    fields.Bind("timeGround", energyTimeGround);
+    fields.Required("energyText", energy.text);
+    fields.Required("gemText", gems.text);
+    fields.Required("coinText", coins.text);
+    fields.Action("OnEnergyPressed", this, &MainMenuTopBar::OnEnergyPressed);
+    fields.Action("OnGemPressed", this, &MainMenuTopBar::OnGemPressed);
+    fields.Action("OnCoinPressed", this, &MainMenuTopBar::OnCoinPressed);
+}
+
+void MainMenuTopBar::OnMainMenuShow() {
+    if (!std::exchange(initialized, true)) Subscribe();
+    UpdateLevel();
+    UpdateXp();
+    UpdateEnergy(true);
+    UpdateGems(true);
+    UpdateCoins(true);
+    StopAllRoutines();
+    StartRoutine(CountDownToEnergy());
+}
+
+bool MainMenuTopBar::IsShowing() const {
+    return GameStateManager::Instance().GetGameState() == AppState::UI;
+}
+
+void MainMenuTopBar::OnEnergyPressed() {
+    UiManager::Instance().ShowComingSoon();
+}
+
+void MainMenuTopBar::OnGemPressed() {
+    UiManager::Instance().ShowComingSoon();
+}
+
+void MainMenuTopBar::OnCoinPressed() {
+    UiManager::Instance().ShowComingSoon();
+}
+
+void MainMenuTopBar::Subscribe() {
+    using namespace Events::User;
+    EventManager::AddListener<LevelChange>(this, &MainMenuTopBar::UpdateLevel);
+    EventManager::AddListener<XpChange>(this, &MainMenuTopBar::UpdateXp);
+    EventManager::AddListener<EnergyChange>(
+        this, [this](const EnergyChange& change) { UpdateEnergy(change.updateUiImmediately); });
+    EventManager::AddListener<GemChange>(this,
+                                         [this](const GemChange& change) { UpdateGems(change.updateUiImmediately); });
+    EventManager::AddListener<CoinChange>(
+        this, [this](const CoinChange& change) { UpdateCoins(change.updateUiImmediately); });
+}
+
+void MainMenuTopBar::UpdateLevel() {
+    if (IsShowing()) levelText->SetText(std::to_string(UserManager::Instance().GetLevel()));
+}
+
+void MainMenuTopBar::UpdateXp() {
+    if (!IsShowing()) return;
+    const UserManager& user = UserManager::Instance();
+    const int cells = xpCellsParent->ChildCount();
+    const float filled = Math::Round(float(user.GetXp()) / float(user.GetNextLevelXp()) * float(cells));
+    for (int cell = 0; cell < cells; ++cell) xpCellsParent->Child(cell).SetActive(float(cell) < filled);
+}
+
+void MainMenuTopBar::UpdateEnergy(bool force) {
+    const UserManager& user = UserManager::Instance();
+    if (IsShowing() && energy.Follow(user.GetEnergy(), force))
+        energy.text->SetText(Format("{0}/{1}", energy.last, user.GetMaxEnergy()));
+}
+
+void MainMenuTopBar::UpdateGems(bool force) {
+    if (IsShowing() && gems.Follow(UserManager::Instance().GetGem(), force))
+        gems.text->SetText(GameUtils::Abbr(gems.last));
+}
+
+void MainMenuTopBar::UpdateCoins(bool force) {
+    if (IsShowing() && coins.Follow(UserManager::Instance().GetCoin(), force))
+        coins.text->SetText(GameUtils::Abbr(coins.last));
+}
+
+Routine MainMenuTopBar::CountDownToEnergy() {
+    for (;;) {
+        try {
+            energyTimeText->SetText(TimeToNextEnergy());
+        } catch (const std::exception&) {
+            // A date beyond the calendar: the last time stays until the clock is sane again.
+        }
+        energyTimeGround->SetActive(!energyTimeText->GetText().empty());
+        co_await RealSeconds(COUNTDOWN_INTERVAL);
+    }
+}

@@ -1,0 +1,97 @@
+#include "game/menus/settings/game_settings_menu.h"
+
+#include "engine/assets/fields.h"
+#include "engine/ui/text.h"
+#include "framework/core/audio/audio_manager.h"
+#include "framework/core/audio/vibration_manager.h"
+#include "framework/core/debug/debug_console.h"
+#include "framework/core/settings/app.h"
+#include "framework/core/settings/preferences.h"
+#include "framework/core/ui/ui_manager_base.h"
+#include "framework/core/ui/widgets/toggle_button.h"
+#include "framework/services/funnels/journey.h"
+#include "framework/services/notifications/notification_manager.h"
+#include "game/menus/settings/sign_in_button.h"
+
+REGISTER_COMPONENT(GameSettingsMenu);
+
+namespace {
+
+constexpr float VIBRATION_DELAY = 0.1f;  // seconds of game time
+constexpr float RESCHEDULE_DELAY = 0.2f; // real seconds after the last flip
+constexpr int PRESSES_FOR_CONSOLE = 5;
+
+} // namespace
+
+void GameSettingsMenu::Describe(Fields& fields) {
+    fields.Action("OnSoundButtonPressed", this, &GameSettingsMenu::OnSoundButtonPressed);
+    fields.Action("OnVibrationButtonPressed", this, &GameSettingsMenu::OnVibrationButtonPressed);
+    fields.Action("OnNotificationsButtonPressed", this, &GameSettingsMenu::OnNotificationsButtonPressed);
+    fields.Action("OnLanguageButtonPressed", this, &GameSettingsMenu::OnLanguageButtonPressed);
+    fields.Action("OnConsoleButtonPressed", this, &GameSettingsMenu::OnConsoleButtonPressed);
+    fields.Action("OnCloseClicked", this, &GameSettingsMenu::OnCloseClicked);
+    fields.Action("OnBackgroundPressed", this, &GameSettingsMenu::OnCloseClicked);
+}
+
+void GameSettingsMenu::OnShow() {
+    const SceneObject& panel = Object().Child("Panel");
+    panel.Get<ToggleButton>("Sound/SoundButton").SetState(Preferences::IsSoundOn());
+    panel.Get<ToggleButton>("Vibration/VibrationButton").SetState(Preferences::IsVibrationOn());
+    panel.Get<ToggleButton>("Notifications/NotificationsButton").SetState(Preferences::AreNotificationsOn());
+    UpdateLanguageButton();
+    panel.GetInChildren<SignInButton>().Refresh(true);
+    Journey::Send("SettingsMenu");
+}
+
+bool GameSettingsMenu::HandleBackButton() {
+    OnCloseClicked();
+    return true;
+}
+
+void GameSettingsMenu::OnSoundButtonPressed() {
+    Preferences::SetSound(!Preferences::IsSoundOn());
+    if (Preferences::IsSoundOn()) AudioManager::Sfx().Play("click");
+}
+
+void GameSettingsMenu::OnVibrationButtonPressed() {
+    Preferences::SetVibration(!Preferences::IsVibrationOn());
+    if (Preferences::IsVibrationOn()) StartRoutine(PulseVibration());
+}
+
+void GameSettingsMenu::OnNotificationsButtonPressed() {
+    Preferences::SetNotifications(!Preferences::AreNotificationsOn());
+    StopAllRoutines();
+    StartRoutine(RescheduleNotifications());
+}
+
+void GameSettingsMenu::OnLanguageButtonPressed() {
+    const std::vector<StringTables::Locale> locales = App::GetEnabledLocales();
+    if (locales.size() <= 1) return;
+    auto next = std::ranges::find(locales, Preferences::GetLocale(), &StringTables::Locale::code);
+    if (next == locales.end() || ++next == locales.end()) next = locales.begin();
+    Preferences::SetLocale(next->code);
+    UpdateLanguageButton();
+}
+
+// Only a development launch has a console to show.
+void GameSettingsMenu::OnConsoleButtonPressed() {
+    if (++consoleButtonPressCount >= PRESSES_FOR_CONSOLE && !DebugConsole::IsVisible()) DebugConsole::Show();
+}
+
+void GameSettingsMenu::OnCloseClicked() {
+    UiManagerBase::Main().Invoke("HideSettingsMenu");
+}
+
+void GameSettingsMenu::UpdateLanguageButton() {
+    Object().Get<Text>("Panel/Language/Button/Text").SetText(StringTables::SelectedLocale().nativeName);
+}
+
+Routine GameSettingsMenu::PulseVibration() {
+    co_await Seconds(VIBRATION_DELAY);
+    if (Preferences::IsVibrationOn()) VibrationManager::Medium();
+}
+
+Routine GameSettingsMenu::RescheduleNotifications() {
+    co_await RealSeconds(RESCHEDULE_DELAY);
+    NotificationManager::OnPreferenceChanged();
+}
