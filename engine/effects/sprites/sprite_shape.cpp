@@ -60,8 +60,9 @@ float ToDrop(Vec2 p, float width, float headHeight) {
 }
 
 float ToCloud(Vec2 p) {
-    constexpr Vec3 LOBES[] = {{0, 0, 0.6f},        {-0.5f, -0.1f, 0.42f},  {0.52f, -0.12f, 0.4f}, {-0.25f, 0.42f, 0.44f},
-                              {0.3f, 0.36f, 0.42f}, {-0.18f, -0.46f, 0.38f}, {0.24f, -0.46f, 0.34f}};
+    constexpr Vec3 LOBES[] = {{0, 0, 0.6f},           {-0.5f, -0.1f, 0.42f}, {0.52f, -0.12f, 0.4f},
+                              {-0.25f, 0.42f, 0.44f}, {0.3f, 0.36f, 0.42f},  {-0.18f, -0.46f, 0.38f},
+                              {0.24f, -0.46f, 0.34f}};
     float distance = 9;
     for (const Vec3& lobe : LOBES) distance = min(distance, length(p - Vec2(lobe)) - lobe.z);
     return distance;
@@ -127,8 +128,8 @@ void Burst(ShapeBrush& b) {
     const float spike = std::pow(Spokes(b, 8), 1.8f) * (0.75f + 0.25f * Spokes(b, 4));
     const float edge = (b.radius - glm::mix(0.36f, 0.9f, spike)) * 0.6f;
     b.Put(edge - 0.04f, {0.85f, 0});
- b.Put(edge, TINT);
- b.Put((b.radius - glm::mix(0.22f, 0.66f, spike)) * 0.6f, WHITE);
+    b.Put(edge, TINT);
+    b.Put((b.radius - glm::mix(0.22f, 0.66f, spike)) * 0.6f, WHITE);
     b.endurance = b.radius * 1.4f;
 }
 
@@ -177,7 +178,7 @@ void Fireball(ShapeBrush& b) {
     b.Put(edge, {0.85f, 0});
     b.Put(edge + 0.08f, TINT);
     b.Put(ToCloud((b.p - Vec2(0, 0.05f)) * 1.35f) / 1.35f, {1, 0.16f});
- b.Put(ToCloud((Vec2(0, 0.1f) - b.p) * 2.2f) / 2.2f, {1, 0.45f});
+    b.Put(ToCloud((Vec2(0, 0.1f) - b.p) * 2.2f) / 2.2f, {1, 0.45f});
     b.endurance = 0.7f * b.radius + 0.4f * Blotches(b.p);
 }
 
@@ -207,7 +208,7 @@ void Slash(ShapeBrush& b) {
     b.Put(band(1.35f + 0.1f * sin(b.radius * 70)), SHADE, 0.45f * along);
     b.Put(band(1), TINT, along * 1.6f);
     b.Put(band(0.5f), PALE, along * 2);
- b.Put(band(0.26f), WHITE);
+    b.Put(band(0.26f), WHITE);
     b.endurance = along * (1 - depth) + 0.06f * sin(b.radius * 45);
 }
 
@@ -265,17 +266,20 @@ void Target(ShapeBrush& b) {
     b.Put(b.radius - 0.09f, PALE);
 }
 
+// Warnings have a pale line in their edge, which shows on a floor of their own hue and on a dark one.
 void Zone(ShapeBrush& b) {
-    b.Put(b.radius - 0.97f, TINT, 0.2f + 0.2f * std::pow(b.radius, 8.0f));
-    b.Put(abs(b.radius - 0.96f) - 0.024f, TINT, 0.95f);
+    b.Put(b.radius - 0.97f, TINT, 0.24f + 0.3f * std::pow(b.radius, 8.0f));
+    b.Put(abs(b.radius - 0.95f) - 0.038f, TINT, 0.95f);
+    b.Put(abs(b.radius - 0.95f) - 0.011f, PALE);
 }
 
 void Lane(ShapeBrush& b) {
     const float side = abs(b.p.x);
     const float fade = smoothstep(-1.0f, -0.85f, b.p.y) * smoothstep(1.0f, 0.97f, b.p.y);
-    b.Put(side - 0.95f, TINT, 0.22f * fade);
-    b.Put(abs(side - 0.9f) - 0.06f, TINT, 0.95f * fade);
-    b.Put(max(side - 0.6f, (abs(glm::fract(b.p.y * 3 + side * 0.4f) - 0.5f) - 0.12f) / 3), TINT, 0.6f * fade);
+    b.Put(side - 0.95f, TINT, 0.3f * fade);
+    b.Put(abs(side - 0.86f) - 0.11f, TINT, 0.95f * fade);
+    b.Put(abs(side - 0.86f) - 0.04f, PALE, fade);
+    b.Put(max(side - 0.6f, (abs(glm::fract(b.p.y * 3 + side * 0.4f) - 0.5f) - 0.12f) / 3), PALE, 0.6f * fade);
     b.endurance = b.p.y * 0.5f + 0.5f;
 }
 
@@ -344,7 +348,8 @@ void Snowflake(ShapeBrush& b) {
 
 void Pillar(ShapeBrush& b) {
     const float foot = -0.86f - 0.12f * std::sqrt(max(0.0f, 1 - b.p.x * b.p.x));
-    const float strength = smoothstep(foot, foot + 0.1f, b.p.y) * smoothstep(1.0f, -0.7f, b.p.y + 0.15f * sin(b.p.x * 14) + 0.15f);
+    const float strength =
+        smoothstep(foot, foot + 0.1f, b.p.y) * smoothstep(1.0f, -0.7f, b.p.y + 0.15f * sin(b.p.x * 14) + 0.15f);
     b.Wash(TINT, strength * smoothstep(1.0f, 0.75f, abs(b.p.x)) * 0.8f);
     b.Wash(PALE, strength * smoothstep(0.6f, 0.0f, abs(b.p.x)) * 0.7f);
 }
@@ -375,16 +380,46 @@ void Slime(ShapeBrush& b) {
 }
 
 constexpr SpriteShape SHAPES[] = {
-    {"glow", 64, Glow},        {"disc", 128, Disc},        {"square", 32, Tile},       {"block", 48, Block}, {"ring", 256, Ring},
-    {"wave", 256, Wave},       {"star", 48, Star},         {"burst", 160, Burst},      {"rays", 192, Rays},
-    {"spark", 32, Spark},      {"bolt", 64, Bolt},         {"drop", 32, Drop},         {"streak", 48, Streak},
-    {"muzzle", 64, Muzzle},    {"puff", 96, Puff},         {"fireball", 128, Fireball}, {"flame", 80, Flame},
-    {"shard", 40, Shard},      {"slash", 320, Slash},      {"lightning", 80, Lightning}, {"dome", 384, Dome},
-    {"bubble", 96, Bubble},    {"orb", 80, Orb},           {"swirl", 224, Swirl},      {"target", 192, Target},
-    {"zone", 256, Zone},       {"lane", 256, Lane},        {"runes", 256, Runes},      {"puddle", 224, Puddle},
-    {"scorch", 96, Scorch},    {"cracks", 192, Cracks},    {"spiked", 96, Spiked},     {"plus", 40, Plus},
-    {"chevron", 48, Chevron},  {"snowflake", 48, Snowflake}, {"pillar", 96, Pillar},   {"laser", 64, Laser},
-    {"band", 32, Band},        {"smear", 32, Smear},       {"slime", 128, Slime},
+    {"glow", 64, Glow},
+    {"disc", 128, Disc},
+    {"square", 32, Tile},
+    {"block", 48, Block},
+    {"ring", 256, Ring},
+    {"wave", 256, Wave},
+    {"star", 48, Star},
+    {"burst", 160, Burst},
+    {"rays", 192, Rays},
+    {"spark", 32, Spark},
+    {"bolt", 64, Bolt},
+    {"drop", 32, Drop},
+    {"streak", 48, Streak},
+    {"muzzle", 64, Muzzle},
+    {"puff", 96, Puff},
+    {"fireball", 128, Fireball},
+    {"flame", 80, Flame},
+    {"shard", 40, Shard},
+    {"slash", 320, Slash},
+    {"lightning", 80, Lightning},
+    {"dome", 384, Dome},
+    {"bubble", 96, Bubble},
+    {"orb", 80, Orb},
+    {"swirl", 224, Swirl},
+    {"target", 192, Target},
+    {"zone", 256, Zone},
+    {"lane", 256, Lane},
+    {"runes", 256, Runes},
+    {"puddle", 224, Puddle},
+    {"scorch", 96, Scorch},
+    {"cracks", 192, Cracks},
+    {"spiked", 96, Spiked},
+    {"plus", 40, Plus},
+    {"chevron", 48, Chevron},
+    {"snowflake", 48, Snowflake},
+    {"pillar", 96, Pillar},
+    {"laser", 64, Laser},
+    {"band", 32, Band},
+    {"smear", 32, Smear},
+    {"slime", 128, Slime},
 };
 
 } // namespace
@@ -399,8 +434,8 @@ const SpriteShape* SpriteShape::Find(std::string_view name) {
 }
 
 void ReadValue(const DataNode& node, const SpriteShape*& shape) {
- shape = SpriteShape::Find(node.text);
- if (!shape) node.Fail("no shape \"" + node.text + "\"");
+    shape = SpriteShape::Find(node.text);
+    if (!shape) node.Fail("no shape \"" + node.text + "\"");
 }
 
 Bitmap SpriteShape::Bake() const {

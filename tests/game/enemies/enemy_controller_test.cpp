@@ -155,6 +155,37 @@ TEST_F(Enemy, FarBehindAChaserReappearsAheadAndAFlierDies) {
     EXPECT_EQ(GameManager::Instance().GetKill(), 1);
 }
 
+TEST_F(Enemy, AfterHalfAMinuteOnlyAMiniBossIsBroughtBack) {
+    EnemyController& slime = Stand(ENEMY_SLIME_1, NORTH);
+    EnemyController& chief = Stand(MINI_BOSS_SLIME, -NORTH);
+    RunFor(31);
+    Hero().Object().SetPosition({90, 0, 0});
+    RunFor(0.6);
+    EXPECT_FALSE(slime.IsAlive());
+    EXPECT_TRUE(chief.IsAlive());
+    EXPECT_GT(chief.Object().Position().x, 90);
+}
+
+TEST_F(Enemy, OnASlowDeviceItAimsEveryFifthStepAndDoesNotSquash) {
+    beforeFrame = [this] { host.clock.Advance(2 * FRAME_TIME); };
+    Step(140);
+    beforeFrame = {};
+    EnemyController& slime = Stand(ENEMY_SLIME_1, NORTH);
+    int aims = 0;
+    for (int frame = 1; frame <= 60; ++frame) {
+        const Vec3 before = slime.Direction();
+        Hero().Object().SetPosition({float(frame) / 4, 0, 0});
+        Step();
+        aims += slime.Direction() != before;
+    }
+    EXPECT_NEAR(aims, 10, 1);
+
+    slime.Hit(1, 0, Vec3(0), false);
+    Step(2);
+    EXPECT_EQ(slime.GetModelTransform().LocalScale(), Vec3(1));
+    EXPECT_GT(MaterialOf(slime).exposure, 0);
+}
+
 TEST_F(Enemy, AFlierKeepsItsHeadingAndAChaserTurns) {
     EnemyController& bat = Place(ENEMY_BAT_1, NORTH);
     EnemyController& slime = Place(ENEMY_SLIME_1, NORTH);

@@ -15,6 +15,7 @@ namespace {
 constexpr float SHOOT_CLIP_LENGTH = 0.833f; // seconds
 constexpr float SHOOT_DELAY = 0.20825f;     // seconds
 constexpr float CALL_DELAY = 1;             // seconds
+constexpr float WARNING_LEAD = 0.5f;        // seconds before she stops to fire
 constexpr float FAR_AWAY = 100;
 
 } // namespace
@@ -75,17 +76,18 @@ Routine QueenBoss::Fight() {
         state = State::IDLE;
         co_await Seconds(idleDuration);
         state = State::WALKING;
-        co_await Seconds(walkingDuration);
+        co_await Seconds(walkingDuration - WARNING_LEAD);
+        Telegraph(true);
+        PlaySound("charge-up");
+        co_await Seconds(WARNING_LEAD);
 
         state = State::IDLE;
-        Telegraph(true);
         co_await Seconds(idleDuration);
         state = State::ATTACK;
         StartRoutine(WindUpAndShoot());
         co_await Seconds(projectileAttackDuration);
 
         state = State::IDLE;
-        Telegraph(false);
         co_await Seconds(idleDuration);
         state = State::SPAWN_ENEMY;
         StartRoutine(CallChildren());
@@ -95,6 +97,7 @@ Routine QueenBoss::Fight() {
 
 Routine QueenBoss::WindUpAndShoot() {
     co_await Seconds(SHOOT_DELAY);
+    Telegraph(false);
     co_await Shoot();
 }
 

@@ -2,7 +2,9 @@
 #include "engine/physics/collider.h"
 #include "framework/core/events/event_manager.h"
 #include "game/data/events/run_events.h"
+#include "game/enemies/bosses/aiming_area.h"
 #include "game/enemies/bosses/animator_controller.h"
+#include "game/enemies/bosses/wall/boss_wall_setter.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/level/story_manager.h"
 #include "game/run/pickups/collectible_generator.h"
@@ -146,6 +148,36 @@ TEST_F(BossFight, NothingOfAnAttackOutlivesTheRun) {
         for (const char* id : {"projectile-boss", "armadillo", "poison", "seal-boss", "boss-", "fence"})
             EXPECT_THAT(InUse(id), IsEmpty()) << id;
     }
+}
+
+TEST_F(BossFight, AMarkThatHasRunOutDoesNotEndItsSuccessor) {
+    const AimingArea::Look look{.scale = 1, .radius = 1, .fillTime = 1, .lifespan = 1};
+    const AimingArea first = AimingArea::Show(Origin(), look);
+    const std::vector<SceneObject*> marks = InUse("seal-boss");
+    ASSERT_THAT(marks, SizeIs(1));
+    // The pool hands its objects out in turn.
+    AimingArea second;
+    for (int use = 0; use == 0 || InUse("seal-boss") != marks; ++use) {
+        ASSERT_LT(use, 100);
+        RunFor(1.1);
+        second = AimingArea::Show(Origin(), look);
+    }
+    first.End();
+    EXPECT_EQ(InUse("seal-boss"), marks);
+    second.End();
+    EXPECT_THAT(InUse("seal-boss"), IsEmpty());
+}
+
+TEST_F(BossFight, AWallSetterArrangesTheWallsOfAScene) {
+    SceneObject& walls = SceneObject::Create("Walls");
+    for (const char* name : {"RightWall", "LeftWall", "UpWall", "DownWall"})
+        SceneObject::Create("Piece", &SceneObject::Create(name, &walls));
+    const auto& setter = walls.Add<BossWallSetter>();
+    setter.SetWallPositions(4, 7, {1, 0, 2});
+    EXPECT_EQ(walls.Child("LeftWall").Position(), Vec3(-3, 0, 2));
+    EXPECT_EQ(walls.Child("UpWall").Position(), Vec3(1, 0, 9));
+    setter.SetWallAppearSign(1);
+    EXPECT_THAT(InUse("wall-area-effect"), SizeIs(4));
 }
 
 TEST_F(BossFight, ATransitionHoldsAtMostItsWholeClip) {
