@@ -62,6 +62,7 @@ void Timeline::Cue::Describe(Fields& fields) {
 
 void Timeline::Describe(Fields& fields) {
     fields.Required("length", length);
+    fields("volume", volume);
     fields.Elements("Track", tracks);
     fields.Elements("Cue", cues);
     if (!fields.IsLoading()) return;
@@ -91,6 +92,12 @@ void Timeline::Fire(const Cue& cue) {
             throw DataError(cue.target->Path() + " has no action \"" + cue.action + "\"");
         }
     }
-    // A source of its own lets it ring on under the next, and end with the scene.
-    if (!cue.sound.empty()) SceneObject::Create(cue.sound, &Object()).Add<AudioSource>().Play(SoundLibrary::GetClip(cue.sound));
+    if (const SoundEffect* sound = SoundLibrary::Find(cue.sound)) Play(*sound);
+}
+
+// A source of its own lets it ring on under the next, and end with the scene.
+void Timeline::Play(const SoundEffect& sound) {
+    AudioSource& source = SceneObject::Create(sound.id, &Object()).Add<AudioSource>();
+    source.SetVolume(volume * sound.volume);
+    source.Play(SoundLibrary::GetClip(sound.id));
 }

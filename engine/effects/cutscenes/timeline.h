@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+struct SoundEffect;
+
 class Timeline final : public Component {
 public:
     // Poses the objects for that time, and sets off the cues that have fallen due. Time only goes forward.
@@ -54,8 +56,10 @@ private:
 
     SceneObject& Resolve(const std::string& path, const Fields& fields) const;
     void Fire(const Cue& cue);
+    void Play(const SoundEffect& sound);
 
     float length = 0; // seconds
+    float volume = 1; // scales that of every cue's sound
     std::vector<Track> tracks;
     std::vector<Cue> cues; // by time
     size_t nextCue = 0;

@@ -143,6 +143,10 @@ void LevelController::HitEnemies(bool visible, float hitPower, bool isBomb, bool
         HitGradually({hitPower, isBomb, visible, aroundPlayer, PlayerController::Instance().Position(), radius}));
 }
 
+void LevelController::KillEnemiesAroundPlayer(float radius) {
+    HitEnemies(true, EnemyController::KILL, false, true, radius);
+}
+
 Routine LevelController::HitGradually(Sweep sweep) {
     const std::vector<ObjectUse> groups = UsesOfChildren(*enemiesParent);
     const std::vector<ObjectUse> targets = UsesOfGrandchildren(*enemiesParent);
@@ -188,17 +192,18 @@ Routine LevelController::RemoveOldEnemies() {
 
 void LevelController::RecycleAllEnemiesForBoss() {
     for (const SceneObject* group : enemiesParent->Children()) group->Get<EnemyGroup>().OnBossAppear();
-    HitEnemies(false, LETHAL, false, false, 0);
+    HitEnemies(false, EnemyController::KILL, false, false, 0);
 }
 
 void LevelController::CheatKillAllEnemies() {
-    ForEachLastFirst(UsesOfGrandchildren(*enemiesParent),
-                     [](SceneObject& enemy) { enemy.Get<EnemyController>().Hit(LETHAL, 0, Vec3(0), false); });
+    ForEachLastFirst(UsesOfGrandchildren(*enemiesParent), [](SceneObject& enemy) {
+        enemy.Get<EnemyController>().Hit(EnemyController::KILL, 0, Vec3(0), false);
+    });
 }
 
 void LevelController::DestroyEnemyProjectiles() {
     ForEachLastFirst(UsesOfChildren(*enemyProjectilesParent), [](SceneObject& object) {
-        if (auto* shot = object.Find<EnemyProjectileController>()) shot->Hit(LETHAL);
+        if (auto* shot = object.Find<EnemyProjectileController>()) shot->Hit(EnemyController::KILL);
     });
 }
 

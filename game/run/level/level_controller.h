@@ -19,8 +19,6 @@ public:
     static constexpr int MAX_ENEMY_COUNT = 500;
     static constexpr float ALLOWED_ENEMY_SPAWN_DISTANCE_TO_PLAYER = 25; // units
     static constexpr float OLD_ENEMY_KILL_TIME = 20;                    // seconds on the timeline
-    // As a hit's power: kills outright.
-    static constexpr float LETHAL = -1;
 
     // Holds the enemy groups, each of which holds its enemies.
     SceneObject& EnemiesParent() const { return *enemiesParent; }
@@ -41,7 +39,7 @@ public:
     // that to ordinary enemies within `radius` of the hero. Their groups are recycled as they empty.
     void HitEnemies(bool visible, float hitPower, bool isBomb, bool aroundPlayer, float radius);
     void HitVisibleEnemies(float hitPower, bool isBomb) { HitEnemies(true, hitPower, isBomb, false, 0); }
-    void KillEnemiesAroundPlayer(float radius) { HitEnemies(true, LETHAL, false, true, radius); }
+    void KillEnemiesAroundPlayer(float radius);
     // Stops all spawning and kills every enemy.
     void RecycleAllEnemiesForBoss();
     // Every enemy shot goes, with its effect or without.

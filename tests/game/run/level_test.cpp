@@ -30,7 +30,7 @@ protected:
 
 TEST_F(Level, ACrowdIsHitTenAFrame) {
     SpawnFarAway(25);
-    Arena().HitVisibleEnemies(LevelController::LETHAL, true);
+    Arena().HitVisibleEnemies(EnemyController::KILL, true);
     EXPECT_EQ(GameManager::Instance().GetKill(), 0);
     Arena().RecycleAllEnemiesForBoss();
     EXPECT_EQ(GameManager::Instance().GetKill(), 10);
@@ -44,11 +44,11 @@ TEST_F(Level, ASweepLeavesAGroupThatHasBeenUsedAgain) {
     SceneObject& first = SpawnFarAway(1).Object();
     SceneObject& second = SpawnFarAway(1).Object();
     Arena().HitVisibleEnemies(1, false); // waits for the second group to empty
-    first.Child(0).Get<EnemyController>().Hit(LevelController::LETHAL, 0, {}, false);
+    first.Child(0).Get<EnemyController>().Hit(EnemyController::KILL, 0, {}, false);
     RunFor(1);
     while (first.Parent() != &Arena().EnemiesParent()) LevelPool::Instance().GetEnemyGroup(&Arena().EnemiesParent());
     const ObjectUse reuse(first);
-    second.Child(0).Get<EnemyController>().Hit(LevelController::LETHAL, 0, {}, false);
+    second.Child(0).Get<EnemyController>().Hit(EnemyController::KILL, 0, {}, false);
     RunFor(1);
     EXPECT_TRUE(reuse);
 }
@@ -67,7 +67,8 @@ TEST_F(Level, OldEnemiesOffScreenGoWithoutAKillButMiniBossesStay) {
 }
 
 TEST_F(Level, OnlyBoundedSidesLimitTheFloor) {
-    EnvironmentManager::Instance().SetEnvironment({.height = INFINITY, .width = 10, .cameraMovementRange = {4, INFINITY}});
+    EnvironmentManager::Instance().SetEnvironment(
+        {.height = INFINITY, .width = 10, .cameraMovementRange = {4, INFINITY}});
     EXPECT_EQ(Arena().GetPositionInLimitedFloor({-12, 3, -30}, false, false), Vec3(-10, 3, -30));
     EXPECT_EQ(Arena().GetPositionInLimitedFloor({12, 3, -30}, true, false), Vec3(4, 3, -30));
     EXPECT_EQ(Arena().GetPositionInLimitedFloor({12, 3, -30}, false, true), Vec3(0, 3, -30));
