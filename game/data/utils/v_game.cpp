@@ -19,6 +19,11 @@ std::vector<Vec3> VGame::GetPositionsOnCircle(int count, float radius, float ang
     return points;
 }
 
+Vec3 VGame::GetRandomPointInDisc(float radius) {
+    const Vec3 heading = Math::Heading(VRandom::Range(0.0f, 360.0f));
+    return heading * radius * std::sqrt(VRandom::Range(0.0f, 1.0f));
+}
+
 void VGame::LookAtYAxis(Tween& turn, SceneObject& object, Vec3 targetPosition, float duration) {
     if (Time::Scale() == 0) return;
     turn.Kill();

@@ -22,6 +22,9 @@ public:
     static std::vector<Vec3> GetPositionsOnCircle(int count, float radius, float angleRange, float positionRange,
                                                   float angleOffset);
 
+    // An evenly drawn point on the ground within `radius` of the origin.
+    static Vec3 GetRandomPointInDisc(float radius);
+
     // Turns `object` about the vertical toward a point. The new turn replaces the one in `turn`. Does nothing in a
     // pause.
     static void LookAtYAxis(Tween& turn, SceneObject& object, Vec3 targetPosition, float duration);

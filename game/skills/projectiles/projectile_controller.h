@@ -30,6 +30,8 @@ public:
 
     // Spends pierce budget if `recycleByHit`, and ends the shot when none is left.
     void Hit(float damagePower, bool recycleByHit = false);
+    // Null unless the collider is an enemy's.
+    static EnemyController* EnemyOf(const Collider& collider);
     void ResetTrail();
     Trail* GetTrail() const { return trail.Get(); }
 
@@ -52,8 +54,6 @@ protected:
     virtual void HitEnemy(EnemyController& enemy, bool recycleByHit);
     // Sweeps a sphere back over the last step and hits the first thing there, for shots too fast for a trigger.
     virtual void Raycasting(bool recycleByHit, bool useModelScale);
-    // Null unless the collider is an enemy's.
-    static EnemyController* EnemyOf(const Collider& collider);
     // The spark of a blade that struck at that height.
     static void ShowHitEffect(const Collider& enemy, float height);
     static void BreakBox(SceneObject& box);

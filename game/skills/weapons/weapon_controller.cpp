@@ -4,6 +4,7 @@
 #include "engine/tweens/tween.h"
 #include "framework/core/utils/v_random.h"
 #include "game/data/utils/game_utils.h"
+#include "game/enemies/enemy_controller.h"
 #include "game/run/effects/player_projectile_trail.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/flow/game_manager.h"
@@ -109,6 +110,10 @@ Routine WeaponController::CoolDown(float seconds) {
 
 void WeaponController::Fire() {
     if (IsPlaying()) InitProjectile();
+}
+
+void WeaponController::Strike(EnemyController& enemy, float damageFactor, Vec3 hitPoint) {
+    AddDamage(enemy.Hit(weapon->Damage() * damageFactor, weapon->Knockback(), hitPoint, false));
 }
 
 void WeaponController::SetRotationOffsetInAnimation() const {

@@ -14,6 +14,7 @@
 #include "game/skills/projectiles/projectile_group.h"
 #include "game/skills/weapon.h"
 
+class EnemyController;
 class ProjectileController;
 
 class WeaponController : public ReusableObject {
@@ -36,6 +37,8 @@ public:
     float GetTimeInCooldown() const { return timeInCooldown; }
     // Counts damage that no ProjectileController has dealt.
     void AddDamage(float damage) { weapon->NewDamageDelivered(damage); }
+    // Deals and counts that multiple of DAMAGE, for a shot that has no pierce budget.
+    void Strike(EnemyController& enemy, float damageFactor, Vec3 hitPoint);
 
     // Fires one shot, if the run is being played.
     void Fire();

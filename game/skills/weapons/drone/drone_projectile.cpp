@@ -1,0 +1,33 @@
+#include "game/skills/weapons/drone/drone_projectile.h"
+
+#include "engine/assets/fields.h"
+#include "game/data/utils/game_utils.h"
+#include "game/run/effects/vfx_manager.h"
+#include "game/skills/weapons/weapon_controller.h"
+
+REGISTER_COMPONENT(DroneProjectile);
+
+namespace {
+
+void PlayImpactSound() {
+    GameUtils::PlaySoundWithRandomizedPitch("drone-projectile-impact", 0.3f);
+}
+
+} // namespace
+
+void DroneProjectile::Describe(Fields& fields) {
+    ContactProjectile::Describe(fields);
+    fields.Required("explosion", explosion);
+}
+
+void DroneProjectile::Update() {
+    if (Object().Position().y > targetFixedPos.y) return;
+    VfxManager::Instance().AddEffect(explosion, Object().Position());
+    PlayImpactSound();
+    weaponController->RecycleProjectileGroups(projectileGroup);
+}
+
+void DroneProjectile::OnEnemyEnter(EnemyController& enemy, const Collider&) {
+    HitEnemy(enemy, true);
+    PlayImpactSound();
+}

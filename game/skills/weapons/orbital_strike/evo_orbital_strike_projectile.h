@@ -1,0 +1,15 @@
+// The area at the foot of a spiralling beam. It flashes once a second.
+#pragma once
+
+#include "game/skills/projectiles/area_projectile.h"
+
+class EvoOrbitalStrikeProjectile final : public AreaProjectile {
+public:
+    static constexpr float LASER_IMPACT_INTERVAL = 1; // seconds
+
+    void SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) override;
+    void PhysicsStep() override;
+
+private:
+    float time = 0; // seconds toward the next flash
+};

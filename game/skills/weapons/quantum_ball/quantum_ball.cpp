@@ -1,0 +1,21 @@
+#include "game/skills/weapons/quantum_ball/quantum_ball.h"
+
+#include "game/skills/projectiles/projectile_controller.h"
+#include "game/skills/projectiles/projectile_generator.h"
+
+REGISTER_COMPONENT(QuantumBall);
+
+namespace {
+
+constexpr float SCREEN_SCALE = 2; // of the ground at which a ball without a target is aimed
+constexpr float GROW_TIME = 0.3f; // seconds
+
+} // namespace
+
+void QuantumBall::InitProjectile() {
+    ProjectileGenerator& generator = ProjectileGenerator::Instance();
+    ProjectileController& ball = generator.GetProjectile(weapon->Type());
+    Register(ball, target->Position());
+    generator.Aim(ball, CurrentTarget(), SCREEN_SCALE);
+    ChangeScaleAnim(0, weapon->Size(), ball.Object(), GROW_TIME, true);
+}

@@ -1,0 +1,71 @@
+#include "game/skills/weapons/quantum_ball/quantum_ball_projectile.h"
+
+#include "engine/app/time.h"
+#include "engine/assets/fields.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "game/run/camera/camera_manager.h"
+#include "game/run/environment/environment_manager.h"
+#include "game/skills/weapon.h"
+
+REGISTER_COMPONENT(QuantumBallProjectile);
+
+namespace {
+
+constexpr float CAST_RADIUS = 0.6f;  // of a ball of size 1
+constexpr float CAST_BEHIND = 0.25f; // steps
+constexpr float CAST_LENGTH = 1.5f;  // steps
+constexpr Vec3 SPIN{260, 420, 0};    // degrees a second
+
+} // namespace
+
+void QuantumBallProjectile::Describe(Fields& fields) {
+    ProjectileController::Describe(fields);
+    fields.Bind("rotary", rotary);
+}
+
+void QuantumBallProjectile::OnCreate() {
+    ProjectileController::OnCreate();
+    obstacleLayers = LayerMask::Of({"Enemy", "Wall"});
+}
+
+void QuantumBallProjectile::PhysicsStep() {
+    Object().SetForward(body->velocity);
+    Raycasting(false, false);
+}
+
+void QuantumBallProjectile::Raycasting(bool recycleByHit, bool) {
+    const Vec3 position = Object().Position();
+    const float step = glm::distance(savedPosition, Math::Flat(position));
+    const Vec3 heading = Object().Forward();
+    const Vec3 origin = Math::Flat(position) - heading * step * CAST_BEHIND;
+    const float radius = CAST_RADIUS * weapon->Size();
+    if (const auto hit = Physics::SphereCast(origin, radius, heading, step * CAST_LENGTH, obstacleLayers))
+        BounceOff(*hit->collider, recycleByHit);
+    savedPosition = position;
+}
+
+void QuantumBallProjectile::BounceOff(const Collider& obstacle, bool recycleByHit) {
+    SceneObject& struck = obstacle.Object();
+    if (EnemyController* enemy = EnemyOf(obstacle)) {
+        ChangeMovementDirection(struck);
+        HitEnemy(*enemy, recycleByHit);
+    } else if (struck.HasTag("PowerUp")) {
+        BreakBox(struck);
+    } else if (struck.HasTag("Wall")) {
+        ChangeMovementDirection(struck);
+    }
+}
+
+void QuantumBallProjectile::Update() {
+    rotary->Rotate(SPIN * Time::Delta());
+
+    const Vec3 position = Object().Position();
+    OutSide side = CameraManager::Instance().GetOutSideState(ScreenSizeType::REFLECTOR_WALL, position);
+    if (side == OutSide::NOT_OUT) side = EnvironmentManager::Instance().GetOutSideState(position);
+    if (side == OutSide::NOT_OUT)
+        isInReflectState = false;
+    else
+        RandomReflect(int(side));
+}

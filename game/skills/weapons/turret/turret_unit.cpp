@@ -1,0 +1,71 @@
+#include "game/skills/weapons/turret/turret_unit.h"
+
+#include "engine/assets/fields.h"
+#include "framework/core/audio/audio_manager.h"
+#include "game/data/utils/v_game.h"
+#include "game/run/flow/game_manager.h"
+#include "game/skills/projectiles/projectile_generator.h"
+#include "game/skills/weapon.h"
+
+REGISTER_COMPONENT(TurretUnit);
+
+namespace {
+
+constexpr float RISE_DEPTH = 1.5f;
+constexpr float RISE_TIME = 0.5f; // seconds
+
+} // namespace
+
+void TurretUnit::Describe(Fields& fields) {
+    ProjectileController::Describe(fields);
+    fields.Bind("head", head);
+    fields.Required("spawnPoses", spawnPoses);
+    fields.Check(!spawnPoses.empty(), "a turret needs a muzzle");
+}
+
+void TurretUnit::SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) {
+    ProjectileController::SetValues(firedBy, std::move(group), startPosition);
+    head->SetLocalPosition(-Math::UP * RISE_DEPTH);
+    Tween::MoveLocal(*head, Axis::Y, 0, RISE_TIME).Ease(Ease::OUT_CUBIC);
+    WeaponFiring();
+}
+
+void TurretUnit::OnRecycle() {
+    target = {};
+    Tween::KillAll(*head);
+}
+
+void TurretUnit::WeaponFiring() {
+    StopAllRoutines();
+    StartRoutine(KeepFiring());
+}
+
+Routine TurretUnit::KeepFiring() {
+    co_await Seconds(weapon->Interval());
+    while (true) {
+        ChooseTarget();
+        co_await Seconds(weapon->Interval() / 2);
+        SetProjectiles();
+        co_await Seconds(weapon->Interval() / 2);
+    }
+}
+
+void TurretUnit::ChooseTarget() {
+    SceneObject* closest = ProjectileGenerator::GetClosestTarget(Object());
+    target = closest ? ObjectUse(*closest) : ObjectUse();
+}
+
+void TurretUnit::TurnToTarget() {
+    if (target) VGame::LookAtYAxis(turn, *head, target.Get()->Position(), weapon->Interval() / 2);
+}
+
+void TurretUnit::SetProjectiles() {
+    if (!target || !GameManager::Instance().IsPlaying()) return;
+    ProjectileGenerator& generator = ProjectileGenerator::Instance();
+    ProjectileController& shot = generator.GetProjectile(weapon->Type());
+    shot.Object().SetLocalScale(weapon->Size());
+    shot.SetValues(*weaponController, nullptr, spawnPoses[pipeIndex]->Position());
+    generator.Aim(shot, target.Get());
+    AudioManager::Sfx().Play("game", "weapon-turret-shot");
+    pipeIndex = (pipeIndex + 1) % spawnPoses.size();
+}
