@@ -86,7 +86,7 @@ inline constexpr const char* KIT_PAGE = R"(
     </Card>
     <Object name="Images" at="300 -10" size="500 100">
       <GridLayout cellSize="90" spacing="10"/>
-      <Image name="Grey" icon="planet-verdara" greyscale="true"/>
+      <Image name="Grey" icon="planet-green" greyscale="true"/>
       <Image name="Tinted" icon="gear" color="gain"/>
       <Image name="Rising" icon="health" fill="0.5" fillDirection="UP"/>
       <Image name="Turning" icon="coin" fill="0.65" fillDirection="CLOCKWISE"/>
