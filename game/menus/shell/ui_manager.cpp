@@ -1,4 +1,7 @@
 #include "game/menus/shell/ui_manager.h"
+#include "game/liveops_ui/rewards/insufficient_resources_menu.h"
+#include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/menus/popups/unlock_menu.h"
 
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
@@ -98,6 +101,19 @@ void UiManager::HideSettingsMenu() {
 void UiManager::PrepareForMainMenuTutorial() {
     HideIfShowing<LevelSelectMenu>();
     HideIfShowing<ChapterChestMenu>();
+}
+
+bool UiManager::IsUnlockMenuActive() const {
+    return IsActive<UnlockMenu>();
+}
+
+void UiManager::ShowRewardMenu(ItemList rewards, Place place, Vec3 sourcePosition,
+                               std::optional<std::string> customTitle) {
+    Show<RewardMenu>(true, true, 1, {std::move(rewards), place, sourcePosition, std::move(customTitle)});
+}
+
+void UiManager::ShowInsufficientResourcesMenu(ItemType resourceType, std::int64_t price) {
+    Show<InsufficientResourcesMenu>(true, true, 1, {resourceType, price});
 }
 
 void UiManager::ShowUpgradeMenu() {

@@ -34,6 +34,7 @@ public:
     void HideSettingsMenu();
     // Closes what would hide the main menu from a tutorial.
     void PrepareForMainMenuTutorial();
+    bool IsUnlockMenuActive() const;
 
     // Rewards
 
