@@ -6,7 +6,8 @@ REGISTER_COMPONENT(DebugManager);
 
 namespace {
 
-constexpr std::string_view SKIPPABLE_OVERLAYS[] = {"Offers/RateOffer", "UnlockMenu", "ChapterUnlockMenu", "UiTutorial", "LevelUpMenu"};
+constexpr std::string_view SKIPPABLE_OVERLAYS[] = {"Offers/RateOffer", "UnlockMenu", "ChapterUnlockMenu", "UiTutorial",
+                                                   "LevelUpMenu"};
 
 template <class Test>
 const Test& IfActive(const Test& test) {
@@ -16,12 +17,16 @@ const Test& IfActive(const Test& test) {
 
 } // namespace
 
-const DebugConfig::GameTest& DebugManager::Game() {
-    return IfActive(DebugConfig::Get().gameTest);
+const DebugConfig::GameTest& DebugManager::Game() const {
+    return IfActive(config.gameTest);
 }
 
-const DebugConfig::ProgressTest& DebugManager::Progress() {
-    return IfActive(DebugConfig::Get().progressTest);
+const DebugConfig::ProgressTest& DebugManager::Progress() const {
+    return IfActive(config.progressTest);
+}
+
+const DebugConfig::WeaponTest& DebugManager::Weapons() const {
+    return IfActive(config.weaponTest);
 }
 
 bool DebugManager::ShouldSkipOverlay(std::string_view name) const {

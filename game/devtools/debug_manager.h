@@ -1,5 +1,6 @@
 // The test harness. The game asks it wherever a test may take over: the intro, the level, the first skills, the hero's
 // and the enemies' power. While no test of DebugConfig is active, every answer is no, zero or none.
+// It also acts by itself (debug_manager_actions.cpp). Outside a development build no test is ever active.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -11,6 +12,9 @@
 
 class DebugManager final : public Component, public Singleton<DebugManager> {
 public:
+    // In the profile folder, it stands in for the shipped config.
+    static constexpr const char* PROFILE_CONFIG_NAME = "debug-config.json";
+
     bool ShouldSkipIntro() const { return Progress().active || Game().skipIntro; }
     bool ShouldSkipUi() const { return Game().skipUi; }
     bool ShouldSkipTutorial() const { return Game().skipTutorial; }
@@ -40,14 +44,23 @@ public:
     bool ShouldOverrideLevel() const { return Game().overrideLevel; }
     int GetStoryIndex() const { return ShouldOverrideLevel() ? Game().storyIndex : 0; }
     int GetVariationIndex() const { return ShouldOverrideLevel() ? Game().variationIndex : 0; }
-    EnvironmentType GetEnvironmentType() const { return ShouldOverrideLevel() ? Game().environmentType : EnvironmentType{}; }
+    EnvironmentType GetEnvironmentType() const {
+        return ShouldOverrideLevel() ? Game().environmentType : EnvironmentType{};
+    }
 
     bool ShouldInitializeSkills() const { return Game().overrideFirstSkills; }
-    const std::vector<DebugConfig::GameTest::Weapon>& GetWeaponsForInitialization() const { return Game().firstWeapons; }
-    const std::vector<DebugConfig::GameTest::Booster>& GetBoostersForInitialization() const { return Game().firstBoosters; }
+    const std::vector<DebugConfig::GameTest::Weapon>& GetWeaponsForInitialization() const {
+        return Game().firstWeapons;
+    }
+    const std::vector<DebugConfig::GameTest::Booster>& GetBoostersForInitialization() const {
+        return Game().firstBoosters;
+    }
     // Whether the kind is kept out of level-ups and chests.
     bool ShouldSkipSkillUpgrade(WeaponType type) const;
     bool ShouldSkipSkillUpgrade(BoosterType type) const;
+
+    // The health that a hit has taken from an enemy, for the weapon test's report.
+    void AddDamage(float damage);
 
 private:
     struct Power {
@@ -56,10 +69,25 @@ private:
     };
 
     // The test while it is active; else one with every switch off.
-    static const DebugConfig::GameTest& Game();
-    static const DebugConfig::ProgressTest& Progress();
+    const DebugConfig::GameTest& Game() const;
+    const DebugConfig::ProgressTest& Progress() const;
+    const DebugConfig::WeaponTest& Weapons() const;
 
     std::optional<Power> PlayerPower() const;
 
+    void OnCreate() override;
+    void Start() override;
+    void Update() override;
+    void Init();
+    void OnGamePostInit();
+    void OnRunStart();
+    void OnGameEnd();
+    void RunDueCheats(float now);
+
+    DebugConfig config;
     std::optional<Power> scriptedPower;
+    std::vector<float> damages;        // dealt in each bucket of this run's time
+    std::vector<bool> isCheatExecuted; // for each timed cheat, in this run
+    bool gameInProgress = false;
+    bool gameEnded = false; // by the game test, in this run
 };

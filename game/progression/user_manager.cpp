@@ -14,6 +14,7 @@
 #include "game/progression/inventory_manager.h"
 #include "game/progression/mission_reports.h"
 #include "game/run/flow/game_state_manager.h"
+#include "game/services/analytics/game_analytics.h"
 
 #include <algorithm>
 
@@ -61,7 +62,8 @@ void UserManager::Init() {
     EventManager::AddListener<Events::GameState::UiInit>(this, &UserManager::AddLevelUpMenuToStack);
     EventManager::AddListener<Events::User::RewardParticleCollected>(this, &UserManager::OnRewardParticleCollected);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UserManager::Load);
-    EventManager::AddListener<Events::User::LevelChange>(this, [this] { ReportStatReached(MissionType::USER_LEVEL, user.level); });
+    EventManager::AddListener<Events::User::LevelChange>(
+        this, [this] { ReportStatReached(MissionType::USER_LEVEL, user.level); });
 }
 
 void UserManager::SetName(std::string name) {
@@ -104,7 +106,9 @@ void UserManager::AddLevelUpMenuToStack() {
     // A pop-up that shows at once takes its level off the queue, hence the copy.
     for (const int level : std::vector(user.levelRewardsQueue)) {
         if (!waitingLevels.insert(level).second) continue;
-        UiManager::Instance().ShowStackable<LevelUpMenu>(LevelUpUiData{level, GetLevelUpRewards(level)}, LEVEL_UP_PRIORITY, [this, level] { OnLevelRewardsShown(level); });
+        UiManager::Instance().ShowStackable<LevelUpMenu>(LevelUpUiData{level, GetLevelUpRewards(level)},
+                                                         LEVEL_UP_PRIORITY,
+                                                         [this, level] { OnLevelRewardsShown(level); });
     }
 }
 
@@ -117,7 +121,8 @@ void UserManager::OnLevelRewardsShown(int level) {
 
 // A level that is gained in the menus pops up once its experience has flown into the bar.
 void UserManager::OnRewardParticleCollected(const Events::User::RewardParticleCollected& particle) {
-    if (particle.itemType == ItemType::XP && particle.last && GameStateManager::Instance().GetGameState() == AppState::UI)
+    if (particle.itemType == ItemType::XP && particle.last &&
+        GameStateManager::Instance().GetGameState() == AppState::UI)
         AddLevelUpMenuToStack();
 }
 
@@ -134,6 +139,7 @@ void UserManager::AddCoin(std::int64_t amount, Place place, bool updateUiImmedia
     user.coin += amount;
     Save();
     EventManager::Call(Events::User::CoinChange(user.coin, updateUiImmediately));
+    GameAnalytics::OnResourceChanged(ItemType::COIN, static_cast<int>(amount), place);
 }
 
 void UserManager::ConsumeCoin(std::int64_t amount, Place place) {
@@ -142,6 +148,7 @@ void UserManager::ConsumeCoin(std::int64_t amount, Place place) {
     user.coin -= amount;
     Save();
     EventManager::Call(Events::User::CoinChange(user.coin, false));
+    GameAnalytics::OnResourceChanged(ItemType::COIN, static_cast<int>(-amount), place);
 }
 
 void UserManager::AddGem(std::int64_t amount, Place place, bool updateUiImmediately) {
@@ -153,6 +160,7 @@ void UserManager::AddGem(std::int64_t amount, Place place, bool updateUiImmediat
     user.gem += amount;
     Save();
     EventManager::Call(Events::User::GemChange(user.gem, updateUiImmediately));
+    GameAnalytics::OnResourceChanged(ItemType::GEM, static_cast<int>(amount), place);
 }
 
 void UserManager::ConsumeGem(std::int64_t amount, Place place) {
@@ -162,6 +170,7 @@ void UserManager::ConsumeGem(std::int64_t amount, Place place) {
     user.gem -= amount;
     Save();
     EventManager::Call(Events::User::GemChange(user.gem, false));
+    GameAnalytics::OnResourceChanged(ItemType::GEM, static_cast<int>(-amount), place);
 }
 
 int UserManager::GetAndResetRecentlyAddedCoin() {
@@ -270,11 +279,13 @@ void UserManager::InitFirstTime() {
 void UserManager::Repair() {
     user.level = std::clamp(user.level, 1, HIGHEST_STORED_LEVEL);
     user.xp = std::clamp<std::int64_t>(user.xp, 0, GetNextLevelXp() - 1);
-    for (std::int64_t* balance : {&user.coin, &user.gem, &user.commonKey, &user.eliteKey, &user.recentlyAddedCoin, &user.recentlyAddedGem})
+    for (std::int64_t* balance :
+         {&user.coin, &user.gem, &user.commonKey, &user.eliteKey, &user.recentlyAddedCoin, &user.recentlyAddedGem})
         *balance = std::clamp<std::int64_t>(*balance, 0, HIGHEST_STORED_BALANCE);
 
     std::set<int> seen;
-    std::erase_if(user.levelRewardsQueue, [&](int level) { return level < 2 || level > user.level || !seen.insert(level).second; });
+    std::erase_if(user.levelRewardsQueue,
+                  [&](int level) { return level < 2 || level > user.level || !seen.insert(level).second; });
 }
 
 void UserManager::Save() const {

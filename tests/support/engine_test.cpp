@@ -1,11 +1,21 @@
 #include "tests/support/engine_test.h"
 
+#include <filesystem>
 #include <utility>
+
 namespace {
+
+std::string FolderOf(const std::string& overlay) {
+    return ProjectFolder() + "/tests/data/" + overlay;
+}
+
+bool SetsUpHarness(const std::string& overlay) {
+    return std::filesystem::exists(FolderOf(overlay) + "/config/debug.json");
+}
 
 HeadlessOptions WithOverlays(const std::vector<std::string>& names) {
     HeadlessOptions options{.echoLog = false};
-    for (const std::string& name : names) options.overlays.push_back(ProjectFolder() + "/tests/data/" + name);
+    for (const std::string& name : names) options.overlays.push_back(FolderOf(name));
     return options;
 }
 
@@ -13,6 +23,7 @@ HeadlessOptions WithOverlays(const std::vector<std::string>& names) {
 
 EngineTest::EngineTest(EngineOptions options, const std::vector<std::string>& overlays)
     : Simulation(WithOverlays(overlays), std::move(options)) {
+    this->options.development |= std::ranges::any_of(overlays, SetsUpHarness);
     Launch();
 }
 

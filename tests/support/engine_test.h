@@ -11,7 +11,8 @@
 // let time pass with `Step`, `RunFor` and `RunUntil`. An error that is logged and not taken fails the test.
 class EngineTest : public testing::Test, public Simulation {
 protected:
-    // `overlays` are folders below tests/data that are laid over data/.
+    // `overlays` are folders below tests/data that are laid over data/. One that sets up the test harness makes it a
+    // development build, since the harness works in no other.
     explicit EngineTest(EngineOptions options = {.firstScene = ""}, const std::vector<std::string>& overlays = {});
     ~EngineTest() override;
 

@@ -14,7 +14,8 @@ constexpr double STALEMATE = 3600;      // seconds of play after which a run cou
 
 void Play(Playtest& playtest, const std::string& script) {
     const Playtest::Result result = playtest.Run(script);
-    if (result.status != Playtest::Status::PASSED) throw std::runtime_error(fmt::format("seed {}: {}", playtest.options.seed, result.report));
+    if (result.status != Playtest::Status::PASSED)
+        throw std::runtime_error(fmt::format("seed {}: {}", playtest.options.seed, result.report));
 }
 
 template <class T>
@@ -53,7 +54,8 @@ ChapterOutcome PlayChapter(const ChapterTrial& trial, int seed) {
 double MeasureWeapon(WeaponType weapon, int seed) {
     constexpr int SECONDS = 60;
     constexpr float TURN = 45; // degrees a second
-    Playtest playtest({.overlays = {ProjectFolder() + "/tests/data/quiet-story"}, .echoLog = false}, {.seed = uint64_t(seed)});
+    Playtest playtest({.overlays = {ProjectFolder() + "/tests/data/quiet-story"}, .echoLog = false},
+                      {.seed = uint64_t(seed), .development = true});
     Play(playtest, "power 1 1000000000\nstart CHAPTER 1\nautopilot idle\nspawn ENEMY_SLIME_HARD_2 150\nwait 10");
     Play(playtest, fmt::format("skill {} {}", EnumName(weapon), SkillConfig::Get().GetWeapon(weapon)->levels.size()));
 

@@ -52,9 +52,8 @@ void ConsoleWindow::OnCreate() {
     });
 }
 
-// Late, so that the command line does not hear the key that opens it.
 void ConsoleWindow::LateUpdate() {
-    if (Input::GetKeyDown(Key::BACKQUOTE)) IsOpen() ? Close() : Open();
+    if (Input::GetKeyDown(Key::F1)) IsOpen() ? Close() : Open();
     if (!IsOpen() || !std::exchange(linesChanged, false)) return;
     logText->SetText(Strings::Join(std::vector(lines.begin(), lines.end()), "\n"));
     log->SetVerticalPosition(0);

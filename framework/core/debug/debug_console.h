@@ -1,5 +1,5 @@
 // The developer console: a registry of commands and, in a development build, the window in which they are typed. The
-// key ` opens and closes it, and "help" lists the commands.
+// key F1 opens and closes it, and "help" lists the commands.
 //
 //     DebugConsole::AddCommand("gravity", "Sets the gravity", [this](float value) { gravity = value; }, "world");
 #pragma once

@@ -1,6 +1,7 @@
 #include "framework/core/save/game_save.h"
 
 #include "engine/app/engine.h"
+#include "engine/core/app_static.h"
 #include "engine/core/format.h"
 #include "engine/platform/host.h"
 #include "framework/core/save/cloud_save_manager_base.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int LENGTH_GROUP_BITS = 7;
 constexpr unsigned MORE_GROUPS = 0x80;
 constexpr int MAX_LENGTH_GROUPS = 5;
+
+AppStatic<bool> savingStopped;
 
 Disk& LocalDisk() {
     return Engine::GetHost().GetDisk();
@@ -95,6 +98,10 @@ void GameSave::DeleteAll() {
     Log::Guard([] { LocalDisk().Remove(SaveFiles::DIRECTORY); });
 }
 
+void GameSave::StopSaving() {
+    *savingStopped = true;
+}
+
 void GameSave::Load(std::string_view name) {
     if (type != Type::READ) return Log::Warning("Load() called on WRITE game save.");
     std::optional<Bytes> bytes = CloudEntry(name);
@@ -110,6 +117,7 @@ void GameSave::Load(std::string_view name) {
 
 void GameSave::Save(std::string_view name) const {
     if (type != Type::WRITE) return Log::Warning("Save() called on READ game save.");
+    if (*savingStopped) return;
     GameSaveManager::Instance().Save(name, data);
     if (CloudSaveManagerBase* cloud = AvailableCloud()) cloud->Save(name, data);
 }

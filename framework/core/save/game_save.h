@@ -49,6 +49,8 @@ public:
     static void Delete(std::string_view name);
     // Deletes every local save, written or still queued. The cloud copy is not touched.
     static void DeleteAll();
+    // From now until the application ends, Save does nothing.
+    static void StopSaving();
 
     void Load(std::string_view name);
     // Hands the bytes to the cloud, when available, and to the background writer.

@@ -12,5 +12,6 @@ void RemoteConfigSyncManager::Start() {
 }
 
 void RemoteConfigSyncManager::Update() {
-    if (Engine::IsDevelopment() && Engine::Input().WasPressed(Key::R)) RemoteAttribute::SyncAll();
+    if (!Engine::IsDevelopment() || Engine::Input().IsTyping()) return;
+    if (Engine::Input().WasPressed(Key::R)) RemoteAttribute::SyncAll();
 }

@@ -54,7 +54,9 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
-    if (Input::GetKeyDown(Key::ESCAPE) && UiManager::Exists() && !UiManager::Instance().HandleBackButtonPress())
+    // While a text field has the keyboard, the back key only takes it away.
+    const bool isBackPressed = Input::GetKeyDown(Key::ESCAPE) && !Engine::Input().IsTyping();
+    if (isBackPressed && UiManager::Exists() && !UiManager::Instance().HandleBackButtonPress())
         Engine::Current().RequestBackground();
     if (Engine::IsDevelopment() && IsPlaying() && Engine::Input().IsHeld(PadButton::NORTH))
         UiManager::Instance().ShowUpgradeMenu();

@@ -14,11 +14,13 @@
 #include "game/data/run/game_config.h"
 #include "game/data/stats/stat_manager.h"
 #include "game/data/utils/game_utils.h"
+#include "game/devtools/gameplay_test_manager.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/progression/evolve_manager.h"
 #include "game/run/effects/damage_text_generator.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/flow/game_manager.h"
+#include "game/run/flow/timescale_manager.h"
 #include "game/run/hero/hit_flash.h"
 #include "game/run/hero/player_animation_events.h"
 #include "game/run/hero/player_display.h"
@@ -28,6 +30,7 @@
 #include "game/run/level/story_manager.h"
 #include "game/run/pickups/collectible.h"
 #include "game/run/save/in_game_save_manager.h"
+#include "game/services/analytics/game_analytics.h"
 
 #include <algorithm>
 
@@ -117,8 +120,9 @@ void PlayerController::BuildStats() {
 
     stats.at(PlayerParameter::MAGNET).AddListener([this](const auto&) { itemCollector->SetLocalScale(Magnet()); });
     Stat& maxHealth = stats.at(PlayerParameter::MAX_HEALTH);
-    maxHealth.AddListener(
-        [this](const Stat::CallbackData& change) { SetHealth(health + std::max(change.newValue - change.oldValue, 0.0f)); });
+    maxHealth.AddListener([this](const Stat::CallbackData& change) {
+        SetHealth(health + std::max(change.newValue - change.oldValue, 0.0f));
+    });
     maxHealth.AddModifier(ModifierType::POWER, false);
     const float power = float(GameManager::Instance().GetPlayerHealth());
     maxHealth.GetModifier(ModifierType::POWER)->Set(ParameterType::FACTOR, GameUtils::GetStatFactor(power));
@@ -178,6 +182,7 @@ void PlayerController::Move() {
     const Vec2 stick = VJoystick::Get();
     direction = Math::Normalized(Vec3(stick.x, 0, stick.y));
     movement = direction * glm::length(stick) * Speed();
+    if (GameplayTestManager::Instance().IsTestMode()) movement /= TimescaleManager::Instance().GetGameplayTimescale();
     rig->velocity = LevelController::Instance().GetVelocityInLimitedFloor(Object().Position(), movement);
     totalTraversal += glm::length(rig->velocity) * Time::FIXED_STEP;
 }
@@ -263,6 +268,7 @@ void PlayerController::Die() {
     Figure().SetHandState(PlayerAnimationEvents::IkState::UNKNOWN);
     Figure().SetBodyAngle(Vec3(0));
     StoryManager::Instance().Pause();
+    GameAnalytics::OnWinRate(false, DifficultyManager::Instance().GetCurrentStageDifficulty());
     EventManager::Call(Events::Progression::Fail(0, true));
     Halt();
 }

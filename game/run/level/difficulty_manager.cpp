@@ -55,7 +55,8 @@ const DynamicDifficulty& Dynamic() {
 
 void SetLayer(std::initializer_list<BaseEnemyParameter> parameters, const char* layer, float multiplier) {
     for (const BaseEnemyParameter parameter : parameters)
-        StatManager::Get(StatManager::GetStatId(parameter), layer)->Set(ParameterType::FACTOR, GameUtils::GetStatFactor(multiplier));
+        StatManager::Get(StatManager::GetStatId(parameter), layer)
+            ->Set(ParameterType::FACTOR, GameUtils::GetStatFactor(multiplier));
 }
 
 void Normalize(const DifficultyNormalizer& record, float now) {
@@ -98,7 +99,8 @@ void DifficultyManager::Load() {
     for (int left = save.ReadCount(SAVED_ENTRY_SIZE); left > 0; --left) {
         const GameLevel level{save.ReadEnum(GameMode::CHAPTER), save.ReadInt(0), save.ReadInt(0)};
         const DynamicDifficultyLevelItem item{save.ReadFloat(1), save.ReadFloat(1)};
-        if (IsDeclared(level.mode) && level.level >= 0 && level.subLevel >= 0 && IsMultiplier(item.healthFactor) && IsMultiplier(item.attackFactor))
+        if (IsDeclared(level.mode) && level.level >= 0 && level.subLevel >= 0 && IsMultiplier(item.healthFactor) &&
+            IsMultiplier(item.attackFactor))
             dynamicDifficulties[level] = item;
     }
 }
@@ -117,7 +119,8 @@ void DifficultyManager::Save() const {
 }
 
 void DifficultyManager::BuildStats() {
-    for (const auto parameter : EnumValues<BaseEnemyParameter>()) ResetMultiplier(stats[parameter], parameter, ModifierType::TRIAL);
+    for (const auto parameter : EnumValues<BaseEnemyParameter>())
+        ResetMultiplier(stats[parameter], parameter, ModifierType::TRIAL);
     for (const auto parameter : {ENEMY_MAX_HEALTH, BOSS_MAX_HEALTH, ENEMY_ATTACK, BOSS_ATTACK})
         stats[parameter]->AddModifiers(std::vector<std::string>{GLOBAL, PROGRESS, ENFORCER, DYNAMIC}, false);
     for (const auto parameter : {ENEMY_MAX_HEALTH, BOSS_MAX_HEALTH}) stats[parameter]->AddModifier(NORMALIZER, false);
@@ -175,7 +178,8 @@ float DifficultyManager::ProgressFactor(Trait trait, int stage, int stages) {
 float DifficultyManager::EnforcerFactor(Trait trait, int stage, int stages) {
     const DifficultyEnforcer& record = Enforcer();
     const bool isAttack = trait == Trait::ATTACK;
-    return DifficultyMath::Enforcer(record, LevelRange(trait), stage, stages, isAttack ? RelativeHealth() : RelativeAttack(),
+    return DifficultyMath::Enforcer(record, LevelRange(trait), stage, stages,
+                                    isAttack ? RelativeHealth() : RelativeAttack(),
                                     isAttack ? record.outsideAttackGranularity : record.outsideHealthGranularity);
 }
 
@@ -196,9 +200,15 @@ float DifficultyManager::GetGlobalDifficultyFactor() const {
     return Global().factor;
 }
 
+float DifficultyManager::GetCurrentStageDifficulty() {
+    const StoryManager& story = StoryManager::Instance();
+    return GetStageDifficulty(story.GetCurrentBossesKilledCount(), story.GetCurrentBossesCount());
+}
+
 float DifficultyManager::GetStageDifficulty(int stage, int stages) {
-    return Global().factor * ProgressFactor(Trait::HEALTH, stage, stages) * EnforcerFactor(Trait::HEALTH, stage, stages) *
-           DynamicFactor(Trait::HEALTH, stage, stages) / RelativeAttack();
+    return Global().factor * ProgressFactor(Trait::HEALTH, stage, stages) *
+           EnforcerFactor(Trait::HEALTH, stage, stages) * DynamicFactor(Trait::HEALTH, stage, stages) /
+           RelativeAttack();
 }
 
 float DifficultyManager::GetEnemyAttackStart(int chapterNumber) const {
@@ -220,7 +230,8 @@ float DifficultyManager::GetEnemyHealthEnd(int chapterNumber) const {
 void DifficultyManager::LogDifficulty(int stage) {
     const GameManager& game = GameManager::Instance();
     Log::Info(Format("Difficulty:\n\nPlayerAttack: {0}\n{1}\nPlayerHealth: {2}\n{3}\n", game.GetPlayerAttack(),
-                     DescribeStages(Trait::HEALTH, stage), game.GetPlayerHealth(), DescribeStages(Trait::ATTACK, stage)));
+                     DescribeStages(Trait::HEALTH, stage), game.GetPlayerHealth(),
+                     DescribeStages(Trait::ATTACK, stage)));
 }
 
 std::string DifficultyManager::DescribeStages(Trait trait, int markedStage) {
@@ -230,6 +241,7 @@ std::string DifficultyManager::DescribeStages(Trait trait, int markedStage) {
             text += Format("{0}{1:F2}, ", stage == markedStage ? "!" : "", factorAt(trait, stage, stages));
         return text + '\n';
     };
-    return Format("Global: {0}\n", Global().factor) + line("Progress: ", ProgressFactor) + line("Enforcer: ", EnforcerFactor) +
+    return Format("Global: {0}\n", Global().factor) + line("Progress: ", ProgressFactor) +
+           line("Enforcer: ", EnforcerFactor) +
            line("Dynamic: ", std::bind_front(&DifficultyManager::DynamicFactor, this));
 }

@@ -39,6 +39,7 @@ public:
     // The enemies' health in a stage of the current level, relative to the hero's attack, as if all records were
     // active.
     float GetStageDifficulty(int stage, int stages);
+    float GetCurrentStageDifficulty();
     // How the current level answers a hero who lags behind that stage, or runs ahead of it.
     float GetAttackEnforcerFactor(int stage, int stages) const;
     float GetHealthEnforcerFactor(int stage, int stages) const;

@@ -15,9 +15,11 @@
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/run/hero/player_controller.h"
+#include "game/run/level/difficulty_manager.h"
 #include "game/run/level/level_controller.h"
 #include "game/run/save/in_game_save_manager.h"
 #include "game/run/screens/hud/warning_group.h"
+#include "game/services/analytics/game_analytics.h"
 
 REGISTER_COMPONENT(StoryManager);
 
@@ -136,6 +138,7 @@ void StoryManager::FollowZoom(float now) {
 }
 
 void StoryManager::BossKilled() {
+    GameAnalytics::OnWinRate(true, DifficultyManager::Instance().GetCurrentStageDifficulty());
     if (waitingForWin)
         Win();
     else

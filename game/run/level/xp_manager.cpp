@@ -11,6 +11,7 @@
 #include "game/data/run/game_config.h"
 #include "game/data/utils/v_game.h"
 #include "game/devtools/debug_manager.h"
+#include "game/devtools/gameplay_test_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/flow/game_manager.h"
@@ -24,6 +25,7 @@
 #include "game/run/pickups/xp_controller.h"
 #include "game/run/presentation/performance_manager.h"
 #include "game/run/save/in_game_save_manager.h"
+#include "game/skills/skill_manager.h"
 
 REGISTER_COMPONENT(XpManager);
 
@@ -165,7 +167,12 @@ Routine XpManager::OfferChoice() {
     co_await Seconds(CELEBRATION_DURATION);
     // A hero who fell meanwhile chooses after the revive, and one who won does not choose at all.
     while (!GameManager::Instance().IsUnderWay()) co_await NextFrame();
-    UiManager::Instance().ShowUpgradeMenu();
+    if (GameplayTestManager::Instance().IsTestMode()) {
+        SkillManager::Instance().SetUpgrade(SkillManager::Instance().GetUpgrades().front().id);
+        EventManager::Call<Events::Game::UpgradeSelected>();
+    } else {
+        UiManager::Instance().ShowUpgradeMenu();
+    }
 }
 
 void XpManager::SetXpLevel(int level) {

@@ -3,10 +3,12 @@
 #include "engine/tweens/tween.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/services/funnels/journey.h"
+#include "game/devtools/gameplay_test_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/pickups/collectible_generator.h"
 #include "game/run/pickups/collectible_kind.h"
+#include "game/skills/skill_manager.h"
 
 // A chest in the arena. It shines while it lies there, and opens the chest screen a moment after it is collected.
 class ChestController final : public CollectibleKind {
@@ -38,7 +40,13 @@ private:
         do {
             co_await Seconds(OPEN_DELAY);
         } while (!GameManager::Instance().IsUnderWay());
-        UiManager::Instance().ShowChestPanel();
+        Open();
+    }
+
+    static void Open() {
+        if (!GameplayTestManager::Instance().IsTestMode()) return UiManager::Instance().ShowChestPanel();
+        const ChestUiData contents = SkillManager::Instance().GetChestUpgrades();
+        for (const SkillUiItem& card : contents.chosens) SkillManager::Instance().SetUpgrade(card.id);
     }
 
     Tween FadeLight(float alpha) {

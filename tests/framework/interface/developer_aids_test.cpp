@@ -21,7 +21,7 @@ TEST_F(DeveloperAidsTest, TheConsoleRunsTypedCommandsAndSilencesShortcuts) {
     int shortcutRuns = 0;
     DebugShortcuts::Add(Key::K, "Count", [&] { ++shortcutRuns; });
     DebugConsole::AddCommand("times", "Multiplies", [](int a, float b) { return Format("is {0}", float(a) * b); });
-    Press(Key::BACKQUOTE);
+    Press(Key::F1);
     ASSERT_TRUE(DebugConsole::IsVisible());
     for (const char* line : {"times 3 1.5", "times three 1", "nope"}) {
         host.input.ReportText(line);
@@ -32,7 +32,7 @@ TEST_F(DeveloperAidsTest, TheConsoleRunsTypedCommandsAndSilencesShortcuts) {
     EXPECT_TRUE(HasLogged("no command \"nope\""));
 
     Press(Key::K);
-    Press(Key::BACKQUOTE);
+    Press(Key::F1);
     Press(Key::K);
     host.input.ReportKey(Key::SHIFT, true);
     Press(Key::K);
@@ -108,7 +108,7 @@ protected:
 TEST_F(PlayerBuildTest, HasNoConsoleAndNoDeveloperKeys) {
     DebugShortcuts::Add(Key::K, "Fail", [] { ADD_FAILURE(); });
     Press(Key::K);
-    Press(Key::BACKQUOTE);
+    Press(Key::F1);
     DebugConsole::Show();
     EXPECT_FALSE(DebugConsole::IsVisible());
 }

@@ -46,10 +46,13 @@ class Flow : public RunTest {
 protected:
     template <class... Heard>
     void Record() {
-        (EventManager::AddListener<Heard>(&GameManager::Instance(), [this] {
-             const std::string name = TypeName<Heard>();
-             if (events.empty() || !name.ends_with(events.back())) events.push_back(name.substr(name.rfind('.') + 1));
-         }), ...);
+        (EventManager::AddListener<Heard>(&GameManager::Instance(),
+                                          [this] {
+                                              const std::string name = TypeName<Heard>();
+                                              if (events.empty() || !name.ends_with(events.back()))
+                                                  events.push_back(name.substr(name.rfind('.') + 1));
+                                          }),
+         ...);
     }
 
     float VolumeOf(const std::string& music) const { return host.audio.PlaysOf(music).settings.gain; }
@@ -59,7 +62,8 @@ protected:
 
 TEST_F(Flow, StatesRaiseTheirEventsInOrder) {
     using namespace Events::GameState;
-    Record<GamePreInit, GameInit, GamePostInit, Events::Progression::Start, GameUpdate, GameEnd, UiPreInit, UiInit, UiUpdate, UiEnd>();
+    Record<GamePreInit, GameInit, GamePostInit, Events::Progression::Start, GameUpdate, GameEnd, UiPreInit, UiInit,
+           UiUpdate, UiEnd>();
     StartRun();
     EXPECT_THAT(events, ElementsAre("GameEnd", "UiPreInit", "UiInit", "UiUpdate", "UiEnd", "GamePreInit", "GameInit",
                                     "GamePostInit", "Start", "GameUpdate"));
@@ -117,6 +121,9 @@ TEST_F(Flow, TheLatestRequestOwnsTheTimeScale) {
 }
 
 TEST_F(Flow, DeveloperControlsDoNothingForAPlayer) {
+    options.development = false;
+    Relaunch();
+    StartRun();
     Press(Key::SLASH);
     Press(PadButton::NORTH);
     EXPECT_EQ(Time::Scale(), 1);

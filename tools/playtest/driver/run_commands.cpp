@@ -1,6 +1,7 @@
 // The commands and keys of a run: starting one, the hero's power, and how it is going.
 
 #include "framework/core/lifecycle/scene_transition_manager.h"
+#include "game/devtools/cheats/cheat_manager.h"
 #include "game/devtools/debug_manager.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/progression/levels/chapter_manager.h"
@@ -33,15 +34,25 @@ bool IsInRun(const Playtest& playtest) {
 }
 
 void AwaitTransition(Playtest& playtest) {
-    const auto hasSettled = [&] { return HasLoaded(playtest) && !SceneTransitionManager::Instance().IsOverlayShowing(); };
+    const auto hasSettled = [&] {
+        return HasLoaded(playtest) && !SceneTransitionManager::Instance().IsOverlayShowing();
+    };
     if (!playtest.RunUntil(hasSettled, TRANSITION_TIMEOUT)) throw CommandFailed("the game scene never showed");
 }
 
 GameLevel ReadLevel(const Arguments& arguments) {
-    const GameLevel level{arguments.Enum<GameMode>(0), arguments.Integer(1), arguments.Count() > 2 ? arguments.Integer(2) : 0};
+    const GameLevel level{arguments.Enum<GameMode>(0), arguments.Integer(1),
+                          arguments.Count() > 2 ? arguments.Integer(2) : 0};
     if (!SavedRun::Exists(level)) throw BadScript("no level " + arguments.Line());
     return level;
 }
+
+const Command CHEAT("cheat", "LINE ...", [](Playtest& playtest, const Arguments& arguments) {
+    if (!playtest.options.development) throw CommandFailed("cheats need --dev");
+    playtest.RequireRunning();
+    AwaitTransition(playtest);
+    if (!CheatManager::Instance().RunCheat(arguments.Line())) throw CommandFailed("no such cheat");
+});
 
 const Command START("start", "MODE INTEGER [INTEGER]", [](Playtest& playtest, const Arguments& arguments) {
     playtest.RequireRunning();
@@ -71,8 +82,12 @@ const StateKey APP("app", [](Playtest& playtest) -> StateValue {
     return HasLoaded(playtest) ? EnumName(GameStateManager::Instance().GetGameState()) : std::string("LOADING");
 });
 const StateKey RUN("run", [](Playtest& playtest) -> StateValue { return EnumName(StateOfRun(playtest)); });
-const StateKey PAUSED("paused", [](Playtest& playtest) -> StateValue { return IsInRun(playtest) && TimescaleManager::Instance().IsPaused(); });
-const StateKey BOSS("boss", [](Playtest& playtest) -> StateValue { return IsInRun(playtest) && StoryManager::Instance().IsBossActive(); });
+const StateKey PAUSED("paused", [](Playtest& playtest) -> StateValue {
+    return IsInRun(playtest) && TimescaleManager::Instance().IsPaused();
+});
+const StateKey BOSS("boss", [](Playtest& playtest) -> StateValue {
+    return IsInRun(playtest) && StoryManager::Instance().IsBossActive();
+});
 
 // Reads 0 outside a run.
 template <auto read>
@@ -85,7 +100,9 @@ const StateKey RUN_LEVEL("runLevel", InRun<[] { return XpManager::Instance().Get
 const StateKey HEALTH("health", InRun<[] { return PlayerController::Instance().Health(); }>);
 const StateKey MAX_HEALTH("maxHealth", InRun<[] { return PlayerController::Instance().MaxHealth(); }>);
 const StateKey KILLS("kills", InRun<[] { return GameManager::Instance().GetKill(); }>);
-const StateKey ENEMIES("enemies", InRun<[] { return std::ranges::count_if(LevelController::Instance().GetEnemyList(), &EnemyController::IsAlive); }>);
+const StateKey ENEMIES(
+    "enemies",
+    InRun<[] { return std::ranges::count_if(LevelController::Instance().GetEnemyList(), &EnemyController::IsAlive); }>);
 const StateKey X("x", InRun<[] { return PlayerController::Instance().Position().x; }>);
 const StateKey Z("z", InRun<[] { return PlayerController::Instance().Position().z; }>);
 
