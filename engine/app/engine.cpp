@@ -95,8 +95,9 @@ void Engine::SetInBackground(bool value) {
     if (hasQuit || std::exchange(inBackground, value) == value) return;
     Scene::Current().Broadcast([value](Component& component) { component.OnAppFocus(!value); });
     Scene::Current().Broadcast([value](Component& component) { component.OnAppPause(value); });
+    // On the way back too: what was pressed meanwhile was not meant for the game.
+    host.GetInput().ReleaseAll();
     if (inBackground) {
-        host.GetInput().ReleaseAll();
         host.GetWorker().Finish();
     } else {
         Time::SkipGap();

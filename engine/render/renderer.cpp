@@ -18,17 +18,25 @@ namespace {
 
 constexpr float MIN_BUFFER_SCALE = 0.1f;
 constexpr float BUFFER_SCALE_STEPS = 40; // the buffer is made anew at each change, so it changes in steps
+constexpr float SMOOTH_SCALE = 2;
+constexpr int TALLEST_SMOOTHED = 2000; // pixels; on a finer screen no step can be seen
 constexpr double MILLISECONDS = 1000;
 constexpr std::uint8_t OPAQUE_ALPHA = 255;
 
 struct Settings {
     float bufferScale = 1;
+    bool smoothing = false;
     float outlineWidth = 2;
     std::vector<std::string> shadersToWarmUp;
     FrameStats stats;
 };
 
 AppStatic<Settings> settings;
+
+float WorldScale(Int2 screenSize) {
+    const float scale = std::round(settings->bufferScale * BUFFER_SCALE_STEPS) / BUFFER_SCALE_STEPS;
+    return scale == 1 && settings->smoothing && screenSize.y <= TALLEST_SMOOTHED ? SMOOTH_SCALE : scale;
+}
 
 class Composer final {
 public:
@@ -72,13 +80,13 @@ private:
         if (top == cameras.rend()) return device.ClearColor(*screen, {0, 0, 0, 1});
         const Camera& base = **top;
 
-        const float scale = std::round(settings->bufferScale * BUFFER_SCALE_STEPS) / BUFFER_SCALE_STEPS;
-        GpuTarget& target = scale < 1 ? Fit(scaled, Vec2(screenSize) * scale) : *screen;
+        const float scale = WorldScale(screenSize);
+        GpuTarget& target = scale != 1 ? Fit(scaled, Vec2(screenSize) * scale) : *screen;
         device.ClearColor(target, {base.background.r, base.background.g, base.background.b, 1});
         DrawCamera(base, target);
         for (const Ref<Camera>& overlay : base.stack)
             if (overlay && overlay->IsActiveAndEnabled()) DrawCamera(*overlay, target);
-        if (scale < 1) Copy(target, *screen, "copy");
+        if (scale != 1) Copy(target, *screen, "copy");
     }
 
     void DrawCamera(const Camera& camera, GpuTarget& target) {
@@ -145,6 +153,10 @@ void Renderer::SetBufferScale(float scale) {
 
 float Renderer::GetBufferScale() {
     return settings->bufferScale;
+}
+
+void Renderer::SetSmoothing(bool smoothing) {
+    settings->smoothing = smoothing;
 }
 
 void Renderer::SetOutlineWidth(float width) {

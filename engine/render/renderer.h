@@ -23,6 +23,8 @@ public:
     // The share (0.1 to 1) of the screen's width and height at which cameras draw.
     static void SetBufferScale(float scale);
     static float GetBufferScale();
+    // At the full buffer scale, cameras then draw four pixels for each one shown, which takes the steps out of edges.
+    static void SetSmoothing(bool smoothing);
     // Pixels of the screen; 0 switches outlines off.
     static void SetOutlineWidth(float width);
     static float GetOutlineWidth();

@@ -74,6 +74,7 @@ Rasterizer& DesktopHost::GetRasterizer() {
 
 void DesktopHost::Present() {
     Log::Guard([this] { window.Present(Renderer::DrawFrame()); });
+    Renderer::SetSmoothing(smoothing.Judge(Renderer::GetFrameStats().gpuMilliseconds));
 }
 
 void DesktopHost::WriteLog(Log::Level level, std::string_view message) {

@@ -11,6 +11,7 @@
 #include "host/desktop/desktop_clock.h"
 #include "host/desktop/game_window.h"
 #include "host/desktop/gamepads.h"
+#include "host/desktop/smoothing_governor.h"
 #include "host/desktop/thread_worker.h"
 #include "host/local_services/local_haptics.h"
 #include "host/local_services/local_services.h"
@@ -62,5 +63,6 @@ private:
     GameWindow window;
     Gamepads gamepads;
     Mixer mixer{Mixer::Output::SPEAKERS};
+    SmoothingGovernor smoothing;
     double frameDue = 0; // seconds on the monotonic clock
 };

@@ -30,6 +30,7 @@ void Simulation::Step(int frames) {
         host.clock.Advance(FRAME_TIME);
         if (!engine || engine->IsInBackground()) continue;
         host.worker.Tick();
+        if (heldStick != Vec2(0)) Steer(heldStick);
         if (beforeFrame) beforeFrame();
         engine->Frame();
         if (engine->HasQuit()) Kill();
@@ -57,7 +58,8 @@ void Simulation::Drag(Vec2 from, Vec2 to, double seconds) {
     Step();
     const int frames = std::max(FramesIn(seconds), from == to ? 0 : 1);
     for (int frame = 1; frame <= frames; ++frame) {
-        host.input.ReportTouch(Touch::MOUSE_ID, Touch::Phase::MOVED, Math::Lerp(from, to, float(frame) / float(frames)));
+        host.input.ReportTouch(Touch::MOUSE_ID, Touch::Phase::MOVED,
+                               Math::Lerp(from, to, float(frame) / float(frames)));
         Step();
     }
     host.input.ReportTouch(Touch::MOUSE_ID, Touch::Phase::ENDED, to);
@@ -74,4 +76,9 @@ void Simulation::Press(PadButton button) {
     host.input.ReportButton(button, true);
     host.input.ReportButton(button, false);
     Step(2);
+}
+
+void Simulation::Steer(Vec2 position) {
+    heldStick = position;
+    host.input.ReportStick(Stick::LEFT, position);
 }

@@ -34,6 +34,9 @@ public:
     void Press(Key key);
     void Press(PadButton button);
 
+    // Holds the left stick there, as a thumb would, whatever the application does meanwhile. Zero lets go.
+    void Steer(Vec2 position);
+
     HeadlessHost host;
     EngineOptions options;
     // Called before each frame of a running application.
@@ -43,4 +46,5 @@ public:
 
 private:
     std::optional<Engine> engine;
+    Vec2 heldStick{0};
 };

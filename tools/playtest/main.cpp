@@ -1,6 +1,7 @@
 // playtest: the game, driven by a script. See docs/playtest.md.
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -78,7 +79,8 @@ Options ParseOptions(std::span<char*> words) {
         } else if (word == "--zone") {
             options.host.zone = parsed(ParseZone);
         } else if (word == "--size") {
-            options.host.size = parsed([](std::string_view text) { return ParsePair(text, 'x', Int2(16), Int2(8192)); });
+            options.host.size =
+                parsed([](std::string_view text) { return ParsePair(text, 'x', Int2(16), Int2(8192)); });
         } else if (word.starts_with("--") || !options.script.empty()) {
             throw std::invalid_argument(fmt::format("unexpected \"{}\"\n{}", word, USAGE));
         } else {
@@ -91,7 +93,8 @@ Options ParseOptions(std::span<char*> words) {
 
 std::string ReadScript(const std::string& path) {
     std::ifstream file(path);
-    if (path != "-" && !file) throw std::invalid_argument("cannot read " + path);
+    if (path != "-" && (!file || std::filesystem::is_directory(path)))
+        throw std::invalid_argument("cannot read " + path);
     std::ostringstream text;
     text << (path == "-" ? std::cin.rdbuf() : file.rdbuf());
     return text.str();
@@ -106,7 +109,8 @@ int main(int count, char** words) try {
         return 0;
     }
     Playtest playtest(options.host, options.engine);
-    const Playtest::Result result = playtest.Run(ReadScript(options.script));
+    // The last line judges what the game logs as it quits.
+    const Playtest::Result result = playtest.Run(ReadScript(options.script) + "\nquit # at the end of the script");
     if (result.status != Playtest::Status::PASSED) fmt::print(stderr, "playtest: {}\n", result.report);
     playtest.Quit();
     return int(result.status);

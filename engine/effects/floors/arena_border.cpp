@@ -69,7 +69,9 @@ void ArenaBorder::SubmitOutside(RenderView& view) const {
                           {{extents.x, -ENDLESS}, {ENDLESS, ENDLESS}},
                           {{-extents.x, -ENDLESS}, {extents.x, -extents.y}},
                           {{-extents.x, extents.y}, {extents.x, ENDLESS}}};
-    for (const Rect& side : sides) view.Pass<FloorPass>().Add(view, *outside, side, OUTSIDE_LAYER);
+    FloorPass& pass = view.Pass<FloorPass>();
+    pass.Prepare(*outside);
+    for (const Rect& side : sides) pass.Add(view, *outside, side, OUTSIDE_LAYER);
 }
 
 void ArenaBorder::SubmitKerb(RenderView& view, Rect visible) const {

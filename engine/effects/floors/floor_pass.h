@@ -15,6 +15,9 @@ public:
     // `area` is in x and z, and may be endless. Higher layers cover lower ones.
     void Add(const RenderView& view, const FloorMaterial& material, Rect area, int layer);
 
+    // Bakes a material now that may come into view later, when the stall would be felt.
+    void Prepare(const FloorMaterial& material) { baker.GetTexture(material); }
+
     void Draw(RenderStage stage, RenderView& view) override;
     void Clear() override { batches.clear(); }
 

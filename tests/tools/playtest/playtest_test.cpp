@@ -9,6 +9,8 @@ namespace {
 const Command COMPLAIN("complain", "TEXT",
                        [](Playtest&, const Arguments& arguments) { Log::Error(arguments.Text(0)); });
 const StateKey SECONDS("seconds", [](Playtest& playtest) -> StateValue { return playtest.host.clock.Monotonic(); });
+const StateKey STICK("stick",
+                     [](Playtest& playtest) -> StateValue { return playtest.host.input.StickPosition(Stick::LEFT).x; });
 const StateKey STOCK("stock", [](Playtest&) -> StateValue { return StateMap{{"RED APPLE", 2}, {"FIG", 1}}; });
 
 TEST(Playtest, EndsWithTheStatusAndTheLineThatTheScriptEarns) {
@@ -23,6 +25,10 @@ TEST(Playtest, EndsWithTheStatusAndTheLineThatTheScriptEarns) {
         {"expect stock.FIG > 1", FAILED, "stock.FIG is 1"},
         {"allow \"plums\"\ncomplain figs\nwait 1", FAILED, "line 2: complain figs"},
         {"wait 1\ndance", BAD_INPUT, "line 2"},
+        {"wait 0.1# no blank\nexpect seconds == 0.1", PASSED, ""},
+        {"steer 1 0\nbackground\nforeground\nwait 1\nexpect stick == 1\nsteer 0 0\nexpect stick == 0", PASSED, ""},
+        {"background\nkey D\nforeground\nuntil stick > 0 within 1", FAILED, "stick is 0"},
+        {"wait -1", BAD_INPUT, "negative"},
         {"wait soon", BAD_INPUT, "not a number"},
         {"expect nothing == 1", BAD_INPUT, "no key"},
         {"expect seconds = 1", BAD_INPUT, "usage"},

@@ -22,6 +22,7 @@ bool Compare(double actual, const Arguments& test) {
     const std::string& op = test.Text(1);
     if (op == "has" || op == "lacks") ThrowMismatch(test);
     const double expected = test.Number(2);
+    actual = AsPrinted(actual);
     if (op == "!=") return actual != expected;
     if (actual == expected) return op.ends_with('=');
     return op[0] == (actual < expected ? '<' : '>');
@@ -62,7 +63,7 @@ void Await(Playtest& playtest, const Arguments& test, double timeout) {
 const Command EXPECT("expect", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE",
                      [](Playtest& playtest, const Arguments& arguments) { Await(playtest, arguments, 0); });
 
-const Command UNTIL("until", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE within NUMBER",
+const Command UNTIL("until", "KEY ==|!=|<|<=|>|>=|has|lacks VALUE within SECONDS",
                     [](Playtest& playtest, const Arguments& arguments) {
                         Await(playtest, arguments, arguments.Number(4));
                     });
@@ -74,6 +75,7 @@ const Command STATE("state", "", [](Playtest& playtest, const Arguments&) {
 
 const Command SHOT("shot", "FILE", [](Playtest& playtest, const Arguments& arguments) {
     playtest.RequireRunning();
+    Renderer::SetSmoothing(true);
     WritePng(arguments.Text(0), Renderer::Capture());
 });
 

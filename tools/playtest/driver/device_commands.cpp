@@ -30,19 +30,20 @@ void SetInBackground(Playtest& playtest, bool value) {
     Engine::Current().SetInBackground(value);
 }
 
-const Command WAIT("wait", "NUMBER", [](Playtest& playtest, const Arguments& arguments) { playtest.RunFor(arguments.Number(0)); });
+const Command WAIT("wait", "SECONDS",
+                   [](Playtest& playtest, const Arguments& arguments) { playtest.RunFor(arguments.Number(0)); });
 
 const Command CLOCK("clock", "NUMBER", [](Playtest& playtest, const Arguments& arguments) {
     playtest.host.clock.MoveWallClock(arguments.Number(0));
 });
 
-const Command DRAG("drag", "NUMBER NUMBER NUMBER NUMBER NUMBER", [](Playtest& playtest, const Arguments& arguments) {
+const Command DRAG("drag", "NUMBER NUMBER NUMBER NUMBER SECONDS", [](Playtest& playtest, const Arguments& arguments) {
     playtest.Drag(playtest.ScreenPoint(arguments.Number(0), arguments.Number(1)),
                   playtest.ScreenPoint(arguments.Number(2), arguments.Number(3)), arguments.Number(4));
 });
 
 const Command STEER("steer", "NUMBER NUMBER", [](Playtest& playtest, const Arguments& arguments) {
-    playtest.host.input.ReportStick(Stick::LEFT, {arguments.Number(0), arguments.Number(1)});
+    playtest.Steer({arguments.Number(0), arguments.Number(1)});
 });
 
 const Command KEY("key", "NAME", [](Playtest& playtest, const Arguments& arguments) {
@@ -55,8 +56,10 @@ const Command PAD("pad", "BUTTON", [](Playtest& playtest, const Arguments& argum
     playtest.Press(ParseControl<PadButton>(arguments.Text(0)));
 });
 
-const Command BACKGROUND("background", "", [](Playtest& playtest, const Arguments&) { SetInBackground(playtest, true); });
-const Command FOREGROUND("foreground", "", [](Playtest& playtest, const Arguments&) { SetInBackground(playtest, false); });
+const Command BACKGROUND("background", "",
+                         [](Playtest& playtest, const Arguments&) { SetInBackground(playtest, true); });
+const Command FOREGROUND("foreground", "",
+                         [](Playtest& playtest, const Arguments&) { SetInBackground(playtest, false); });
 const Command QUIT("quit", "", [](Playtest& playtest, const Arguments&) { playtest.Quit(); });
 const Command KILL("kill", "", [](Playtest& playtest, const Arguments&) { playtest.Kill(); });
 

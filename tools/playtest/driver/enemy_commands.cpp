@@ -12,6 +12,7 @@ constexpr float BOSS_RADIUS = 8;
 
 const Command SPAWN("spawn", "TYPE INTEGER [NUMBER]", [](Playtest&, const Arguments& arguments) {
     const auto type = arguments.Enum<EnemyType>(0);
+    if (arguments.Integer(1) < 0) throw BadScript("a count cannot be negative");
     if (!GameManager::Exists() || !GameManager::Instance().IsPlaying()) throw CommandFailed("no run is being played");
 
     const float usualRadius = IsBoss(type) ? BOSS_RADIUS : WAVE_RADIUS;

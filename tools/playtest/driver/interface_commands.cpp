@@ -25,7 +25,7 @@ Vec2 LocateTarget(const std::string& target, bool quoted) {
 
 const Command TAP("tap", "TARGET [NUMBER]", [](Playtest& playtest, const Arguments& arguments) {
     if (arguments.Count() == 2) return playtest.Tap(playtest.ScreenPoint(arguments.Number(0), arguments.Number(1)));
-    playtest.RequireRunning();
+    playtest.RequireForeground();
     playtest.Tap(LocateTarget(arguments.Text(0), arguments.IsQuoted(0)));
 });
 

@@ -39,6 +39,11 @@ void Playtest::RequireRunning() const {
     if (!IsRunning()) throw CommandFailed("the game is not running");
 }
 
+void Playtest::RequireForeground() const {
+    RequireRunning();
+    if (Engine::Current().IsInBackground()) throw CommandFailed("the game is in the background");
+}
+
 Playtest::Result Playtest::JudgeLog(const std::vector<std::string>& errorPlaces) {
     Result worst;
     for (size_t index = 0; index < host.errors.size(); ++index) {

@@ -25,8 +25,10 @@ public:
     void Allow(std::string text) { allowed.push_back(std::move(text)); }
     // Throws CommandFailed when the application is not running.
     void RequireRunning() const;
-    // From the script's pixels, which count from the top left, to the engine's.
-    Vec2 ScreenPoint(double x, double y) const { return {x, host.screen.size.y - y}; }
+    // The same, also when it is in the background.
+    void RequireForeground() const;
+    // From the script's pixels, which count from the top left, to their centres in the engine's.
+    Vec2 ScreenPoint(double x, double y) const { return {x + 0.5, host.screen.size.y - y - 0.5}; }
 
 private:
     Result JudgeLog(const std::vector<std::string>& errorPlaces);

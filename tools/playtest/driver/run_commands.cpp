@@ -55,7 +55,7 @@ const Command CHEAT("cheat", "LINE ...", [](Playtest& playtest, const Arguments&
 });
 
 const Command START("start", "MODE INTEGER [INTEGER]", [](Playtest& playtest, const Arguments& arguments) {
-    playtest.RequireRunning();
+    playtest.RequireForeground();
     AwaitTransition(playtest);
     const GameLevel level = ReadLevel(arguments);
     // By way of the menus, so that the end of the old run is put down to its own level.
@@ -73,7 +73,7 @@ const Command START("start", "MODE INTEGER [INTEGER]", [](Playtest& playtest, co
 const Command POWER("power", "INTEGER INTEGER", [](Playtest& playtest, const Arguments& arguments) {
     const int attack = arguments.Integer(0);
     const int health = arguments.Integer(1);
-    if (attack <= 0 || health <= 0) throw BadScript("attack and health must be positive");
+    if (attack < 0 || health <= 0) throw BadScript("the attack cannot be negative, and the health must be positive");
     playtest.afterLaunch = [=] { DebugManager::Instance().OverridePlayerPower(attack, health); };
     if (playtest.IsRunning()) playtest.afterLaunch();
 });

@@ -24,7 +24,7 @@ std::vector<Arguments::Word> SplitWords(std::string_view line) {
     std::vector<Arguments::Word> words;
     for (line = Strings::Trim(line); !line.empty() && line[0] != '#'; line = Strings::Trim(line)) {
         const bool quoted = line[0] == '"';
-        const size_t end = quoted ? line.find('"', 1) : std::min(line.find_first_of(" \t"), line.size());
+        const size_t end = quoted ? line.find('"', 1) : std::min(line.find_first_of(" \t#"), line.size());
         if (end == line.npos) throw BadScript("a quotation is not closed");
         words.push_back({std::string(line.substr(quoted, end - quoted)), quoted});
         line.remove_prefix(end + quoted);
@@ -33,7 +33,7 @@ std::vector<Arguments::Word> SplitWords(std::string_view line) {
 }
 
 std::string Json(double number) {
-    return std::isfinite(number) ? fmt::format("{}", std::round(number * 1e4) / 1e4 + 0.0) : "null";
+    return std::isfinite(number) ? fmt::format("{}", AsPrinted(number)) : "null";
 }
 
 std::string Json(bool flag) {
@@ -75,7 +75,8 @@ std::string Arguments::Line() const {
     return Strings::Join(texts, " ");
 }
 
-Command::Command(std::string_view name, std::string_view usage, Action action) : name(name), usage(usage), action(action) {
+Command::Command(std::string_view name, std::string_view usage, Action action)
+    : name(name), usage(usage), action(action) {
     Commands()[name] = this;
 }
 
@@ -94,9 +95,11 @@ void Command::Check(const Arguments& arguments) const {
         if (optional) slot = slot.substr(1, slot.size() - 2);
 
         if (slot == "NUMBER") arguments.Number(index);
+        if (slot == "SECONDS" && arguments.Number(index) < 0) throw BadScript("a time cannot be negative");
         if (slot == "INTEGER") arguments.Integer(index);
         if (slot == "KEY") StateKey::Check(arguments.Text(index));
-        if (slot == Strings::ToLower(slot) && std::ranges::count(Strings::Split(slot, '|'), arguments.Text(index)) == 0) throw misuse;
+        if (slot == Strings::ToLower(slot) && std::ranges::count(Strings::Split(slot, '|'), arguments.Text(index)) == 0)
+            throw misuse;
         ++index;
     }
     if (index != arguments.Count()) throw misuse;
@@ -127,6 +130,10 @@ std::string StateKey::ReadAll(Playtest& playtest) {
     return "{" + Strings::Join(members, ",") + "}";
 }
 
+double AsPrinted(double number) {
+    return std::round(number * 1e4) / 1e4 + 0.0; // the sum turns -0 into 0
+}
+
 std::string ToJson(const StateValue& value) {
     return std::visit([](const auto& held) { return Json(held); }, value);
 }
@@ -141,7 +148,8 @@ std::vector<ScriptLine> ParseScript(std::string_view text) {
             if (words.empty()) continue;
             const Command* command = Command::Find(words[0].text);
             if (!command) throw BadScript(fmt::format("no command \"{}\"", words[0].text));
-            lines.push_back({number, std::string(Strings::Trim(source)), command, Arguments({words.begin() + 1, words.end()})});
+            lines.push_back(
+                {number, std::string(Strings::Trim(source)), command, Arguments({words.begin() + 1, words.end()})});
             command->Check(lines.back().arguments);
         } catch (const BadScript& error) {
             throw BadScript(fmt::format("line {}: {}: {}", number, Strings::Trim(source), error.what()));

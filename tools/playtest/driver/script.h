@@ -2,7 +2,7 @@
 
 // The script language of docs/playtest.md. Commands and state keys register themselves, one file to a topic:
 //
-//     const Command WAIT("wait", "NUMBER", [](Playtest& playtest, const Arguments& arguments) { ... });
+//     const Command WAIT("wait", "SECONDS", [](Playtest& playtest, const Arguments& arguments) { ... });
 //     const StateKey COINS("coins", [](Playtest&) -> StateValue { return double(...); });
 
 #include <map>
@@ -59,8 +59,9 @@ class Command final {
 public:
     using Action = void (*)(Playtest&, const Arguments&);
 
-    // `usage` has a word for each argument: NUMBER, INTEGER or KEY, which are checked before the script runs, a word in
-    // lower case (or "this|that"), which must stand there, or any other in capitals. "[X]" is optional, and "..." takes the rest.
+    // `usage` has a word for each argument: NUMBER, SECONDS, INTEGER or KEY, which are checked before the script runs,
+    // a word in lower case (or "this|that"), which must stand there, or any other in capitals. "[X]" is optional, and
+    // "..." takes the rest.
     Command(std::string_view name, std::string_view usage, Action action);
 
     // Null for an unknown name.
@@ -91,6 +92,8 @@ public:
     static std::string ReadAll(Playtest& playtest);
 };
 
+// To four decimals, which hides the errors of floats.
+double AsPrinted(double number);
 std::string ToJson(const StateValue& value);
 
 struct ScriptLine {

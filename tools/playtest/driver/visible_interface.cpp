@@ -43,15 +43,15 @@ std::vector<std::string> VisibleInterface::Texts() const {
 
 SceneObject* VisibleInterface::FindByText(std::string_view text) const {
     const auto found =
-        std::find_if(objects.rbegin(), objects.rend(), [&](auto* each) { return TextOf(*each) == text; });
-    return found == objects.rend() ? nullptr : *found;
+        std::find_if(targets.rbegin(), targets.rend(), [&](auto* each) { return TextOf(*each) == text; });
+    return found == targets.rend() ? nullptr : *found;
 }
 
 SceneObject* VisibleInterface::FindByPathEnd(std::string_view pathEnd) const {
     const std::string ending = "/" + std::string(pathEnd);
     const auto matches = [&ending](const SceneObject* each) { return ("/" + each->Path()).ends_with(ending); };
-    const auto found = std::find_if(objects.rbegin(), objects.rend(), matches);
-    return found == objects.rend() ? nullptr : *found;
+    const auto found = std::find_if(targets.rbegin(), targets.rend(), matches);
+    return found == targets.rend() ? nullptr : *found;
 }
 
 SceneObject* VisibleInterface::FindCover(const SceneObject& object) const {
@@ -69,8 +69,12 @@ void VisibleInterface::Collect(SceneObject& object, Rect clip) {
     if (object.LocalScale().x == 0 || object.LocalScale().y == 0) return;
     if (const auto* transform = object.Find<RectTransform>()) {
         const Rect seen = Intersection(ScreenBoundsOf(*transform), clip);
-        if (seen.Width() >= 0 && seen.Height() >= 0 && CanvasGroup::EffectOn(object).alpha > 0)
+        // An object of no size, such as a text that may overflow, counts by its place alone.
+        const bool centreShows = clip.Contains(CenterOf(object));
+        if ((centreShows || (seen.Width() > 0 && seen.Height() > 0)) && CanvasGroup::EffectOn(object).alpha > 0) {
             objects.push_back(&object);
+            if (centreShows) targets.push_back(&object);
+        }
         if (const Mask* mask = object.Find<Mask>(); mask && mask->IsEnabled()) clip = seen;
     }
     for (SceneObject* child : object.Children()) {

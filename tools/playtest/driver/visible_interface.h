@@ -18,7 +18,7 @@ public:
     // Without markup, in the order of drawing.
     std::vector<std::string> Texts() const;
 
-    // The topmost match, or null.
+    // The topmost match whose centre shows, or null.
     SceneObject* FindByText(std::string_view text) const;
     SceneObject* FindByPathEnd(std::string_view pathEnd) const;
     // What would catch a press at the object's centre instead of it, or null.
@@ -31,4 +31,5 @@ private:
     void Collect(SceneObject& object, Rect clip);
 
     std::vector<SceneObject*> objects; // in the order of drawing
+    std::vector<SceneObject*> targets; // those of them whose centres show
 };

@@ -36,7 +36,7 @@ const Command AUTOPILOT("autopilot", "on|idle|off", [](Playtest& playtest, const
 } // namespace
 
 void Autopilot::Engage(Simulation& simulation, Mode mode) {
-    if (simulation.beforeFrame) simulation.host.input.ReportStick(Stick::LEFT, Vec2(0));
+    if (simulation.beforeFrame || mode == Mode::ON) simulation.Steer(Vec2(0));
     simulation.beforeFrame = nullptr;
     if (mode != Mode::OFF) simulation.beforeFrame = Autopilot(simulation.host.input, mode);
 }
