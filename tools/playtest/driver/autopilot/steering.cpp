@@ -28,13 +28,17 @@ float Nearness(float gap, float range) {
     return share * share * share;
 }
 
-// Where the hero gets to: walls and the arena's edge stop him.
-Vec3 Walk(const Surroundings& view, Vec3 heading, float seconds) {
-    if (heading == Vec3(0)) return view.hero;
-    float distance = view.heroSpeed * seconds;
+// How much of `distance` the hero can go before a wall stops him.
+float FreeDistance(const Surroundings& view, Vec3 heading, float distance) {
     for (const Volume& wall : view.walls) {
         distance = wall.Sweep(Volume::Sphere(view.hero, HERO_RADIUS / 2), heading, distance).value_or(distance);
     }
+    return distance;
+}
+
+Vec3 Walk(const Surroundings& view, Vec3 heading, float seconds) {
+    if (heading == Vec3(0)) return view.hero;
+    const float distance = FreeDistance(view, heading, view.heroSpeed * seconds);
     return LevelController::Instance().GetPositionInLimitedFloor(view.hero + heading * distance, false, false);
 }
 
@@ -60,6 +64,8 @@ Vec3 Pull(const Surroundings& view) {
     Vec3 pull(0);
     for (const Surroundings::Lure& lure : view.lures) {
         const Vec3 way = lure.position - view.hero;
+        if (const float distance = glm::length(way); FreeDistance(view, Math::Normalized(way), distance) < distance)
+            continue;
         pull += Math::Normalized(way) * lure.value * 20.0f / (8 + Math::LengthSquared(way));
     }
     const float strength = glm::length(pull);

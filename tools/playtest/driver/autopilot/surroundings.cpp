@@ -54,7 +54,7 @@ Surroundings Lookout::Look() {
     LookAtThreats(view, float(Time::Now() - std::exchange(lastLookTime, Time::Now())));
     if (!StoryManager::Instance().IsBossActive()) lastSeenBoss.reset();
     if (lastSeenBoss) view.quarry = lastSeenBoss;
-    for (const Collider* wall : InSight(view.hero, ATTENTION, {"Wall"})) view.walls.push_back(OnTheGround(*wall));
+    for (const Collider* wall : InSight(view.hero, SIGHT, {"Wall"})) view.walls.push_back(OnTheGround(*wall));
     for (const Collider* pickup : InSight(view.hero, SIGHT, {"Collectible"})) {
         view.lures.push_back({OnTheGround(*pickup).center, ValueOf(pickup->Object())});
     }
