@@ -103,7 +103,6 @@ void EquipmentMenuItem::ShowIcons() {
     Image& middle = Object().Get<Image>("Center/CategoryIcon");
     middle.Object().SetActive(!hasPicture && !data.isMaterial);
     middle.SetColor(IsSlot() ? slotBackground : Color{1, 1, 1, 1});
-    middle.silhouette = IsSlot();
     Object().Child("Background/MaterialBackground").SetActive(data.isMaterial);
 
     for (const char* path : {"Type/Center/Icon", "Center/CategoryIcon", "Background/MaterialBackground/Icon"})

@@ -16,7 +16,7 @@ namespace {
 constexpr EquipmentQuality BEST_FOR_MERGE_ALL = EquipmentQuality::BETTER;
 
 bool CanBeMain(const OwnedEquipment& piece) {
-    return piece.type != EquipmentType::UNKNOWN && MergeLadder::HasNext(StepOf(piece));
+    return piece.type != EquipmentType::UNKNOWN && MergeLadder::HasNextForMerge(StepOf(piece));
 }
 
 // The collection, sorted by what a merge asks of its partners.
@@ -32,7 +32,8 @@ public:
     // The ids that would do as partners, which may include the piece's own.
     const std::vector<int>& CandidatesFor(const OwnedEquipment& main) {
         const int grade = MergeLadder::Partners(StepOf(main)).grade;
-        return MergeLadder::IsLastGrade(StepOf(main)) ? byType[{main.quality, grade, main.type}] : byCategory[{main.quality, grade, main.category}];
+        return MergeLadder::IsTypeAppliedForMerge(StepOf(main)) ? byType[{main.quality, grade, main.type}]
+                                                                : byCategory[{main.quality, grade, main.category}];
     }
 
     bool HeadsGroup(const OwnedEquipment& main, bool onlyIsMergeAll) {
@@ -72,13 +73,16 @@ std::map<int, bool> EquipmentManager::CalculateIsMergePossible(bool onlyIsMergeA
 }
 
 bool EquipmentManager::IsMergePossibleForThisItem(const Equipment& main, const Equipment& toBeMerged) {
-    return toBeMerged.quality == main.quality && toBeMerged.category == main.category && toBeMerged.grade == MergeLadder::Partners(StepOf(main)).grade && (toBeMerged.type == main.type || !MergeLadder::IsLastGrade(StepOf(main)));
+    return toBeMerged.quality == main.quality && toBeMerged.category == main.category &&
+           toBeMerged.grade == MergeLadder::Partners(StepOf(main)).grade &&
+           (toBeMerged.type == main.type || !MergeLadder::IsTypeAppliedForMerge(StepOf(main)));
 }
 
 bool EquipmentManager::IsMergePossible(const Ids& ids) const {
     if (ids.empty() || std::set(ids.begin(), ids.end()).size() != ids.size()) return false;
     const Piece main = GetPiece(ids.front());
-    if (!main || !CanBeMain(*main) || std::ssize(ids) != MergeLadder::Partners(StepOf(*main)).GetMergeCount()) return false;
+    if (!main || !CanBeMain(*main) || std::ssize(ids) != MergeLadder::Partners(StepOf(*main)).GetMergeCount())
+        return false;
     return std::all_of(ids.begin() + 1, ids.end(), [&](int id) {
         const Piece partner = GetPiece(id);
         return partner && IsMergePossibleForThisItem(*main, *partner);
@@ -107,7 +111,7 @@ EquipmentManager::Ids EquipmentManager::MergeAll(bool onlyIsMergeAll) {
 
 int EquipmentManager::MergeInternal(const Ids& ids) {
     const Equipment main = *GetPiece(ids.front());
-    const MergeLadder::Step step = MergeLadder::Next(StepOf(main));
+    const MergeLadder::Step step = MergeLadder::GetMergeEquipmentResult(StepOf(main));
 
     // Refunds save and are heard, so they all come before the collection changes.
     for (const int id : ids)

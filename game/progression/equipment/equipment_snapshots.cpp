@@ -12,7 +12,8 @@ namespace {
 using Tile = EquipmentUiItem;
 
 std::string TextOf(const std::string& name, const std::string& set, const char* suffix) {
-    const std::string key = GameUtils::NameToLocalizationKey(set) + "." + GameUtils::NameToLocalizationKey(name) + suffix;
+    const std::string key =
+        GameUtils::NameToLocalizationKey(set) + "." + GameUtils::NameToLocalizationKey(name) + suffix;
     return LocalizationUtils::GetLocalizedString("Equipment", key, name);
 }
 
@@ -117,7 +118,7 @@ Tile EquipmentManager::GetNormalEquipmentUiItem(const std::shared_ptr<Equipment>
     tile.isUpgradePossible = IsUpgradePossible(piece->id);
     tile.isRecyclePossible = IsRecyclePossible(piece->id);
     tile.isDowngradePossible = IsDowngradePossible(piece->id);
-    tile.hasNextForMerge = MergeLadder::HasNext(StepOf(*piece));
+    tile.hasNextForMerge = MergeLadder::HasNextForMerge(StepOf(*piece));
     tile.item = piece;
     tile.build = std::bind_front(&EquipmentManager::GetNormalEquipmentUiItem, this);
     return tile;
@@ -147,7 +148,8 @@ Tile EquipmentManager::GetRewardEquipmentUiItem(const Equipment& piece) {
     return PieceTile(EquipmentUiItemType::REWARD, piece);
 }
 
-Tile EquipmentManager::GetRewardUpgradeMaterialUiItem(EquipmentCategory category, EquipmentQuality quality, int count) const {
+Tile EquipmentManager::GetRewardUpgradeMaterialUiItem(EquipmentCategory category, EquipmentQuality quality,
+                                                      int count) const {
     return GetRewardUpgradeMaterialEquipmentUiItem(GetNewUpgradeMaterial(category, quality), count);
 }
 
@@ -158,8 +160,9 @@ Tile EquipmentManager::GetRewardUpgradeMaterialEquipmentUiItem(const Equipment& 
 }
 
 Tile EquipmentManager::GetMergeNextEquipmentUiItem(const Equipment& main) {
-    const MergeLadder::Step next = MergeLadder::Next(StepOf(main));
-    Tile tile = PieceTile(EquipmentUiItemType::MERGE_NEXT, {0, main.type, main.category, next.quality, next.grade, main.level});
+    const MergeLadder::Step next = MergeLadder::GetMergeEquipmentResult(StepOf(main));
+    Tile tile =
+        PieceTile(EquipmentUiItemType::MERGE_NEXT, {0, main.type, main.category, next.quality, next.grade, main.level});
     ShowNumbers(tile);
     return tile;
 }
@@ -167,7 +170,7 @@ Tile EquipmentManager::GetMergeNextEquipmentUiItem(const Equipment& main) {
 Tile EquipmentManager::GetMergeSlotEquipmentUiItem(const Equipment& main, bool isFirst) {
     Tile tile = BlankTile(EquipmentUiItemType::MERGE_SLOT, main.category, main.quality);
     tile.grade = isFirst ? main.grade : MergeLadder::Partners(StepOf(main)).grade;
-    if (isFirst || MergeLadder::IsLastGrade(StepOf(main))) ShowType(tile, main.type);
+    if (isFirst || MergeLadder::IsTypeAppliedForMerge(StepOf(main))) ShowType(tile, main.type);
     return tile;
 }
 
@@ -203,7 +206,8 @@ EquipmentMenuUiData EquipmentManager::GetEquipmentUiData() const {
         else
             data.unequipped.push_back(tile);
     }
-    for (const auto& [kind, count] : materials) data.upgradeMaterials.push_back(GetMaterialEquipmentUiItem(kind.first, kind.second, count));
+    for (const auto& [kind, count] : materials)
+        data.upgradeMaterials.push_back(GetMaterialEquipmentUiItem(kind.first, kind.second, count));
     std::ranges::sort(data.unequipped, std::greater(), PieceKey);
     std::ranges::sort(data.upgradeMaterials, std::greater(), MaterialKey);
 
@@ -242,7 +246,8 @@ void EquipmentManager::ShowMerge(EquipmentMergeMenuUiData& data, const Equipment
         option.isMergeSelectionLocked = isFull && !option.isMergeSelected && !option.isMergeLocked;
     }
     for (const int id : selected)
-        if (const auto tile = std::ranges::find(data.options, id, &Tile::id); tile != data.options.end()) data.selections.push_back(*tile);
+        if (const auto tile = std::ranges::find(data.options, id, &Tile::id); tile != data.options.end())
+            data.selections.push_back(*tile);
 }
 
 EquipmentRecycleMenuUiData EquipmentManager::GetEquipmentRecycleMenuUiData(int id) const {
@@ -259,7 +264,8 @@ std::vector<std::vector<Tile>> EquipmentManager::GetSpecialSets() const {
     std::vector<std::vector<Tile>> sets;
     for (const EquipmentConfig::Set* set : EquipmentConfig::Get().GetSets(true, EquipmentSet::UNKNOWN)) {
         std::vector<Tile>& tiles = sets.emplace_back();
-        for (const EquipmentConfig::Equipment& entry : set->equipments) tiles.push_back(GetRewardEquipmentUiItem(entry.type, EquipmentQuality::EXCELLENT));
+        for (const EquipmentConfig::Equipment& entry : set->equipments)
+            tiles.push_back(GetRewardEquipmentUiItem(entry.type, EquipmentQuality::EXCELLENT));
     }
     return sets;
 }

@@ -27,16 +27,16 @@ int GradeCount(EquipmentQuality quality) {
     return RuleOf(quality).GradeCount();
 }
 
-bool IsLastGrade(Step step) {
+bool IsTypeAppliedForMerge(Step step) {
     return step.grade == GradeCount(step.quality) - 1;
 }
 
-bool HasNext(Step step) {
-    return step.quality != Qualities().back() || !IsLastGrade(step);
+bool HasNextForMerge(Step step) {
+    return step.quality != Qualities().back() || !IsTypeAppliedForMerge(step);
 }
 
-Step Next(Step step) {
-    if (!IsLastGrade(step)) return {step.quality, step.grade + 1};
+Step GetMergeEquipmentResult(Step step) {
+    if (!IsTypeAppliedForMerge(step)) return {step.quality, step.grade + 1};
     return {Qualities()[std::min<size_t>(Rank(step.quality) + 1, Qualities().size() - 1)], 0};
 }
 

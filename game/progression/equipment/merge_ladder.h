@@ -22,10 +22,10 @@ int Rank(EquipmentQuality quality);
 bool IsAbove(Step a, Step b);
 int GradeCount(EquipmentQuality quality);
 // From there a merge leads into the next quality, and takes partners of the same type.
-bool IsLastGrade(Step step);
+bool IsTypeAppliedForMerge(Step step);
 // False at the top.
-bool HasNext(Step step);
-Step Next(Step step);
+bool HasNextForMerge(Step step);
+Step GetMergeEquipmentResult(Step step);
 // How many partners the merge from there takes, and of which grade.
 const EquipmentConfig::MergeRule::GradeItem& Partners(Step step);
 // How many pieces from the bottom of the ladder go into one piece there.

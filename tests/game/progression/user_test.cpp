@@ -1,6 +1,8 @@
 #include "game/data/events/mission_events.h"
 #include "game/data/events/user_events.h"
+#include "game/menus/popups/chapter_unlock_menu.h"
 #include "game/menus/popups/level_up_menu.h"
+#include "game/menus/popups/unlock_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/guidance/player_hand_holding_manager.h"
 #include "game/progression/unlock_manager.h"
@@ -17,7 +19,10 @@ TEST_F(AccountTest, RefusedAmountsChangeNothing) {
     User().ConsumeGem(1, Place::REVIVE);
     User().ConsumeCommonKey(3);
 
-    EXPECT_THAT(TakeErrors(), ElementsAre("Value must be positive: Coin, TRIAL, 0", "Insufficient Resource: Coin, EVOLVE_REGULAR, 101", "Amount must be positive: Gem, REVIVE, -1", "Insufficient Resource: Gem, REVIVE, 1", "Negative common key: -2"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Value must be positive: Coin, TRIAL, 0",
+                                          "Insufficient Resource: Coin, EVOLVE_REGULAR, 101",
+                                          "Amount must be positive: Gem, REVIVE, -1",
+                                          "Insufficient Resource: Gem, REVIVE, 1", "Negative common key: -2"));
     EXPECT_EQ(User().GetCoin(), 100);
     EXPECT_EQ(User().GetGem(), 0);
     EXPECT_EQ(User().GetCommonKey(), 0);
@@ -25,9 +30,11 @@ TEST_F(AccountTest, RefusedAmountsChangeNothing) {
 
 TEST_F(AccountTest, RefundsAndCheatsAreNoIncome) {
     int reported = 0;
-    EventManager::AddListener<Events::Game::MissionTaskDone>(&User(), [&](const auto& task) { reported += task.value; });
+    EventManager::AddListener<Events::Game::MissionTaskDone>(&User(),
+                                                             [&](const auto& task) { reported += task.value; });
     User().AddCoin(1, Place::TRIAL, true);
-    for (const Place place : {Place::CHEAT, Place::EQUIPMENT_RECYCLE, Place::EQUIPMENT_DOWNGRADE}) User().AddCoin(10, place, true);
+    for (const Place place : {Place::CHEAT, Place::EQUIPMENT_RECYCLE, Place::EQUIPMENT_DOWNGRADE})
+        User().AddCoin(10, place, true);
 
     EXPECT_EQ(User().GetCoin(), 131);
     EXPECT_EQ(reported, 1);
@@ -37,7 +44,8 @@ TEST_F(AccountTest, RefundsAndCheatsAreNoIncome) {
 
 TEST_F(AccountTest, SeveralLevelsAtOnceAreAnnouncedOnceAndEachPaidOnce) {
     std::vector<int> announced;
-    EventManager::AddListener<Events::User::LevelChange>(&User(), [&](const auto& change) { announced.push_back(change.level); });
+    EventManager::AddListener<Events::User::LevelChange>(
+        &User(), [&](const auto& change) { announced.push_back(change.level); });
     User().AddXp(100 + 150 + 200 + 7);
     EXPECT_THAT(announced, ElementsAre(4));
     EXPECT_EQ(User().GetXp(), 7);
@@ -49,7 +57,6 @@ TEST_F(AccountTest, SeveralLevelsAtOnceAreAnnouncedOnceAndEachPaidOnce) {
 
 TEST_F(AccountTest, AWaitingLevelUpIsNotQueuedAgainButReturnsAfterARestart) {
     UiManager& ui = UiManager::Instance();
-    if (!ui.Get<LevelUpMenu>()) GTEST_SKIP() << "the canvas has no level-up pop-up";
     const auto isShowing = [&] { return ui.IsActive<LevelUpMenu>(); };
     User().AddXp(100 + 150 + 200);
     User().AddLevelUpMenuToStack();
@@ -60,6 +67,8 @@ TEST_F(AccountTest, AWaitingLevelUpIsNotQueuedAgainButReturnsAfterARestart) {
     int shown = 0;
     for (; RunUntil(isShowing, 2); ++shown) ui.HideIfShowing<LevelUpMenu>();
     EXPECT_EQ(shown, 2);
+    InventoryManager::GrantPendingRewards(RewardScreen::LEVEL_UP);
+    EXPECT_EQ(User().GetGem(), 10 + 3 * 5);
 }
 
 TEST_F(AccountTest, PendingRewardsArePaidExactlyOnceHoweverTheirScreenEnds) {
@@ -69,7 +78,8 @@ TEST_F(AccountTest, PendingRewardsArePaidExactlyOnceHoweverTheirScreenEnds) {
         {"replaced", [] { InventoryManager::ShowRewards({MakeItem(ItemType::GEM, 1)}, Place::TRIAL); }},
         {"restart", [&] { GoTo(AppState::UI); }},
         {"quit", [&] { Relaunch(); }},
-        {"killed in the background", [&] {
+        {"killed in the background",
+         [&] {
              Engine::Current().SetInBackground(true);
              Launch();
              AwaitGameScene();
@@ -105,8 +115,10 @@ TEST_F(AccountTest, EvolveNodesAreSoldInOrderAsTheLevelOpensThem) {
     std::vector<std::string> nodes;
     for (const EvolveRowUiData& row : Evolve().GetEvolveUiData().rows)
         for (const EvolveRegularUiData& node : row.regulars)
-            nodes.push_back(Format("{0} {1}{2}{3}{4}", node.effectPrefix, node.amount, node.purchased ? " bought" : "", node.unlocked ? " open" : "", node.purchasable ? " next" : ""));
-    EXPECT_THAT(nodes, ElementsAre("ATK 10 bought", "HP 500 bought", "Armor 1 bought", "Heal 5 bought", "ATK 15 bought", "HP 500 open next", "Armor 1", "ATK 20", "HP 500"));
+            nodes.push_back(Format("{0} {1}{2}{3}{4}", node.effectPrefix, node.amount, node.purchased ? " bought" : "",
+                                   node.unlocked ? " open" : "", node.purchasable ? " next" : ""));
+    EXPECT_THAT(nodes, ElementsAre("ATK 10 bought", "HP 500 bought", "Armor 1 bought", "Heal 5 bought", "ATK 15 bought",
+                                   "HP 500 open next", "Armor 1", "ATK 20", "HP 500"));
 
     User().ConsumeCoin(User().GetCoin() - 49, Place::CHEAT);
     Evolve().EvolveRegular();
@@ -124,8 +136,37 @@ TEST_F(AccountTest, FeaturesOpenWithProgressAndOnlyNewOnesAreAnnounced) {
 
     LaunchWith("unlockables.bin", Pack(0, 1, "Evolve"));
     Chapters().CheatTry(0.5f);
-    ASSERT_TRUE(RunUntil([] { return UnlockManager::IsUnlockQueued(Unlockable::CHAPTER_CHEST) || UnlockManager::IsUnlockShown(Unlockable::CHAPTER_CHEST); }, 0.2));
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return UnlockManager::IsUnlockQueued(Unlockable::CHAPTER_CHEST) ||
+                   UnlockManager::IsUnlockShown(Unlockable::CHAPTER_CHEST);
+        },
+        0.2));
     EXPECT_FALSE(UnlockManager::IsUnlockQueued(Unlockable::EVOLVE));
+}
+
+TEST_F(AccountTest, AnAnnouncementThatARestartCutsOffReturnsAndOneThatWasSeenDoesNot) {
+    UiManager& ui = UiManager::Instance();
+    const auto closeAll = [&] {
+        std::string seen;
+        while (RunUntil([&] { return ui.IsActive<ChapterUnlockMenu>() || ui.IsActive<UnlockMenu>(); }, 2)) {
+            seen += ui.IsActive<UnlockMenu>() ? "feature " : "chapter ";
+            ui.HideIfShowing<ChapterUnlockMenu>();
+            ui.HideIfShowing<UnlockMenu>();
+            RunFor(0.02);
+        }
+        return seen;
+    };
+    StartRun();
+    Chapters().CheatTry(1);
+    GoTo(AppState::UI);
+    ASSERT_TRUE(RunUntil([&] { return ui.IsActive<ChapterUnlockMenu>(); }, 2));
+    ASSERT_TRUE(UnlockManager::IsUnlockQueued(Unlockable::CHAPTER_CHEST));
+
+    GoTo(AppState::UI);
+    EXPECT_EQ(closeAll(), "feature feature ");
+    Relaunch();
+    EXPECT_TRUE(UnlockManager::IsUnlockShown(Unlockable::CHAPTER_CHEST));
 }
 
 } // namespace
