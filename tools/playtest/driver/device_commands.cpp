@@ -37,6 +37,12 @@ const Command CLOCK("clock", "NUMBER", [](Playtest& playtest, const Arguments& a
     playtest.host.clock.MoveWallClock(arguments.Number(0));
 });
 
+// The only remote value of the launches that follow.
+const Command REMOTE("remote", "NAME TEXT", [](Playtest& playtest, const Arguments& arguments) {
+    const std::string values = "{\"" + arguments.Text(0) + "\": \"" + arguments.Text(1) + "\"}";
+    playtest.host.disk.Write("remote-config.json", AsBytes(values));
+});
+
 const Command DRAG("drag", "NUMBER NUMBER NUMBER NUMBER SECONDS", [](Playtest& playtest, const Arguments& arguments) {
     playtest.Drag(playtest.ScreenPoint(arguments.Number(0), arguments.Number(1)),
                   playtest.ScreenPoint(arguments.Number(2), arguments.Number(3)), arguments.Number(4));
