@@ -1,4 +1,4 @@
-// The pop-up that says that a price is more than the player has.
+// The pop-up that says by how much a price in coins or gems is out of reach, and leads to where more can be had.
 #pragma once
 
 #include "framework/core/ui/ui_element.h"
@@ -11,4 +11,16 @@ struct InsufficientResourcesData {
     std::int64_t count = 0; // the whole price
 };
 
-class InsufficientResourcesMenu : public UiElement, public ShownWith<InsufficientResourcesData> {};
+class InsufficientResourcesMenu final : public UiElement, public ShownWith<InsufficientResourcesData> {
+public:
+    using Data = InsufficientResourcesData;
+
+    void Describe(Fields& fields) override;
+    void OnShow(const Data& shown) override;
+    void OnShow() override;
+    void OnGetMorePressed();
+    void OnClosePressed();
+
+private:
+    Data data;
+};

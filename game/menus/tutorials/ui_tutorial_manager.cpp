@@ -1,0 +1,86 @@
+#include "game/menus/tutorials/ui_tutorial_manager.h"
+
+#include "framework/core/events/event_manager.h"
+#include "framework/core/events/framework_events.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/save/game_save.h"
+#include "game/data/events/game_state_events.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/menus/tutorials/ui_tutorial.h"
+
+REGISTER_COMPONENT(UiTutorialManager);
+
+namespace {
+
+constexpr float POLL_INTERVAL = 0.1f; // real seconds
+constexpr int QUEUE_PRIORITY = 2000;  // added to a tutorial's own
+
+} // namespace
+
+void UiTutorialManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &UiTutorialManager::Init);
+}
+
+void UiTutorialManager::Init() {
+    Load();
+    EventManager::AddListener<Events::GameState::UiInit>(this, &UiTutorialManager::CheckShowTutorials);
+    EventManager::AddListener<Events::GameState::UiEnd>(this, [this] { StopAllRoutines(); });
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UiTutorialManager::Load);
+}
+
+void UiTutorialManager::AddTutorial(const std::string& name, std::function<bool()> condition, std::vector<Tutorial::Step> steps, int priority) {
+    Tutorial& tutorial = GetOrCreateTutorial(name);
+    tutorial.condition = std::move(condition);
+    tutorial.steps = std::move(steps);
+    tutorial.priority = priority;
+}
+
+MenuTutorial& UiTutorialManager::GetOrCreateTutorial(const std::string& name) {
+    for (const auto& tutorial : tutorials)
+        if (tutorial->name == name) return *tutorial;
+    return *tutorials.emplace_back(std::make_shared<Tutorial>(Tutorial{.name = name}));
+}
+
+void UiTutorialManager::CheckShowTutorials() {
+    queuedTutorials.clear();
+    StopAllRoutines();
+    StartRoutine(Poll());
+}
+
+Routine UiTutorialManager::Poll() {
+    while (true) {
+        co_await RealSeconds(POLL_INTERVAL);
+        for (const auto& tutorial : tutorials) QueueIfDue(tutorial);
+    }
+}
+
+void UiTutorialManager::QueueIfDue(const std::shared_ptr<Tutorial>& tutorial) {
+    if (tutorial->finished || queuedTutorials.contains(tutorial->name) || !tutorial->condition || !tutorial->condition()) return;
+    queuedTutorials.insert(tutorial->name);
+    UiManager::Instance().ShowStackable<UiTutorial>(tutorial, tutorial->priority + QUEUE_PRIORITY,
+                                                    [this, name = tutorial->name] { OnTutorialShown(name); });
+}
+
+void UiTutorialManager::OnTutorialShown(const std::string& name) {
+    queuedTutorials.erase(name);
+    GetOrCreateTutorial(name).finished = true;
+    Save();
+}
+
+void UiTutorialManager::Load() {
+    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
+    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
+    for (int left = save.ReadCount(GameSave::MIN_STRING_SIZE + GameSave::BOOL_SIZE); left > 0; --left) {
+        Tutorial& tutorial = GetOrCreateTutorial(save.ReadString(""));
+        tutorial.finished = save.ReadBool(false);
+    }
+}
+
+void UiTutorialManager::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteList(tutorials, [&save](const auto& tutorial) {
+        save.WriteString(tutorial->name);
+        save.WriteBool(tutorial->finished);
+    });
+    save.Save(SAVE_FILE_NAME);
+}

@@ -1,0 +1,35 @@
+// The register of the menus' tutorials. While the menus are up, it hands each one that has become due to the pop-up queue.
+// A tutorial counts as finished, for good, from the moment it shows.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/core/lifecycle/singleton.h"
+#include "game/menus/tutorials/menu_tutorial.h"
+
+#include <memory>
+#include <set>
+
+class UiTutorialManager final : public Component, public Singleton<UiTutorialManager> {
+public:
+    using Tutorial = MenuTutorial;
+
+    static constexpr const char* SAVE_FILE_NAME = "ui-tutorials";
+    static constexpr int SAVE_FILE_VERSION = 0;
+
+    // Of tutorials that are due together, the one of the highest priority shows first.
+    void AddTutorial(const std::string& name, std::function<bool()> condition, std::vector<Tutorial::Step> steps, int priority);
+    Tutorial& GetOrCreateTutorial(const std::string& name);
+
+private:
+    void Start() override;
+    void Init();
+    void CheckShowTutorials();
+    Routine Poll();
+    void QueueIfDue(const std::shared_ptr<Tutorial>& tutorial);
+    void OnTutorialShown(const std::string& name);
+    void Load();
+    void Save() const;
+
+    std::vector<std::shared_ptr<Tutorial>> tutorials; // in the order in which their names were first met
+    std::set<std::string> queuedTutorials;
+};
