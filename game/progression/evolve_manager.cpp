@@ -9,6 +9,7 @@
 #include "framework/services/funnels/query.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/progression/evolve_config.h"
+#include "game/menus/evolve/evolve_tutorial.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/mission_reports.h"
@@ -59,6 +60,7 @@ void EvolveManager::Init() {
     regularLevels = LayOutNodes();
     Load();
     UnlockManager::AddUnlockable(Unlockable::EVOLVE, HasPlayed, "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent/Icon");
+    AddEvolveTutorial(GetRowCount());
     AddFunnels();
 }
 

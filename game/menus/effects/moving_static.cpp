@@ -21,9 +21,9 @@ void MovingStatic::Describe(Fields& fields) {
 
 void MovingStatic::Start() {
     Image& image = Object().Get<Image>();
-    if (!image.uvRect) image.uvRect = Rect{0, 0, 1, 1};
-    const auto scroll = [&image](float y) {
-        if (Ui::IsActive(image.Object())) image.uvRect->y = y;
+    const Rect first = image.uvRect.value_or(Rect{{0, 0}, {1, 1}});
+    const auto scroll = [&image, first](float y) {
+        if (Ui::IsActive(image.Object())) image.uvRect = Rect::FromSize({first.min.x, y}, first.Size());
     };
-    Tween::Value(*this, image.uvRect->y, 1.0f, LAP_DURATION / speed, scroll).Linear().Incremental().Forever().RealTime();
+    Tween::Value(*this, first.min.y, 1.0f, LAP_DURATION / speed, scroll).Linear().Incremental().Forever().RealTime();
 }

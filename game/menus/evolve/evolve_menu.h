@@ -2,6 +2,7 @@
 // a node describes it, and offers it if it is the next to buy. The page redraws from EvolveManager's snapshots.
 #pragma once
 
+#include "engine/core/math.h"
 #include "framework/core/lifecycle/singleton.h"
 #include "game/data/ui/evolve_ui_data.h"
 #include "game/menus/main/main_menu_section.h"

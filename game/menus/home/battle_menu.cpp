@@ -12,7 +12,7 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/utils/game_utils.h"
-#include "game/liveops_ui/rewards/chapter_chest_menu.h"
+#include "game/liveops_ui/chests/chapter_chest_menu.h"
 #include "game/menus/home/battle_menu_background.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/home/planet_picture.h"

@@ -19,7 +19,7 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/devtools/debug_manager.h"
-#include "game/liveops_ui/rewards/chapter_chest_menu.h"
+#include "game/liveops_ui/chests/chapter_chest_menu.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/settings/game_settings_menu.h"

@@ -28,7 +28,7 @@ void TutorialTouch::OnPlay() {
 
     const Vec2 quarter = Object().Get<RectTransform>("Loop").GetSize() / 4.0f;
     std::vector<Vec3> path;
-    for (const Vec2 point : FIGURE_OF_EIGHT) path.push_back(centre + Vec3(point * quarter, 0));
+    for (const Vec2& point : FIGURE_OF_EIGHT) path.push_back(centre + Vec3(point * quarter, 0));
     Tween::PathLocal(touch, std::move(path), LAP_DURATION).Linear().Forever().RealTime();
 }
 
