@@ -6,7 +6,8 @@
 namespace {
 
 std::string StateAfterARun(uint64_t seed) {
-    Playtest playtest({.overlays = {ProjectFolder() + "/tests/data/short-story"}, .echoLog = false}, {.seed = seed});
+    Playtest playtest({.overlays = {ProjectFolder() + "/tests/data/short-story"}, .echoLog = false},
+                      {.seed = seed, .development = true});
     const Playtest::Result result = playtest.Run(R"(
         power 100 100000
         start CHAPTER 1
