@@ -1,6 +1,7 @@
 #include "game/data/utils/v_game.h"
 
 #include "engine/app/time.h"
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tween.h"
@@ -20,8 +21,8 @@ std::vector<Vec3> VGame::GetPositionsOnCircle(int count, float radius, float ang
 }
 
 Vec3 VGame::GetRandomPointInDisc(float radius) {
-    const Vec3 heading = Math::Heading(VRandom::Range(0.0f, 360.0f));
-    return heading * radius * std::sqrt(VRandom::Range(0.0f, 1.0f));
+    const Vec2 point = EngineRandom().InsideUnitCircle() * radius;
+    return {point.x, 0, point.y};
 }
 
 void VGame::LookAtYAxis(Tween& turn, SceneObject& object, Vec3 targetPosition, float duration) {

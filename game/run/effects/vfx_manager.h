@@ -47,8 +47,6 @@ public:
     // Of radius 1, to be scaled to the blast.
     SceneObject& AddEvoRocketExplosion(Vec3 position) { return AddEffect("evo-rocket-explosion", position); }
     void AddTurretExplosion(Vec3 position) { AddEffect("turret-explosion", position); }
-    void AddDroneProjectileExplosion(Vec3 position) { AddEffect("drone-projectile-explosion", position); }
-    void AddEvoDroneProjectileExplosion(Vec3 position) { AddEffect("evo-drone-projectile-explosion", position); }
     SceneObject& AddLaserImpact(Vec3 position) { return AddEffect("laser_impact", position); }
 
     // Enemies and bosses

@@ -47,18 +47,9 @@ public:
     SceneObject& GetEvoOrbitalStrikeProjectileParent(SceneObject* parent) {
         return Take("evo-orbital-strike-projectile-parent", parent);
     }
-    SceneObject& GetDroneModel(SceneObject* parent) { return Take("drone-model", parent); }
-    SceneObject& GetEvoDroneModel(SceneObject* parent) { return Take("evo-drone-model", parent); }
-    SceneObject& GetDroneAimingArea(SceneObject* parent) { return Take("drone-aiming-area", parent); }
-    SceneObject& GetEvoDroneAimingArea(SceneObject* parent) { return Take("evo-drone-aiming-area", parent); }
     SceneObject& GetDroneLaserProjectile(SceneObject* parent) { return Take("evo-drone-laser-projectile", parent); }
     SceneObject& GetTurretUnit(SceneObject* parent) { return Take("turret-unit", parent); }
     SceneObject& GetEvoTurretUnit(SceneObject* parent) { return Take("evo-turret-unit", parent); }
-    SceneObject& GetTurretUnitPlaceholder(SceneObject* parent) { return Take("turret-unit-placeholder", parent); }
-    SceneObject& GetSolarGrenadeProjectile(SceneObject* parent) { return Take("solar-grenade-projectile", parent); }
-    SceneObject& GetEvoSolarGrenadeProjectile(SceneObject* parent) {
-        return Take("evo-solar-grenade-projectile", parent);
-    }
     SceneObject& GetProjectileSpike(SceneObject* parent) { return Take("evo-spiky-ball-spike-projectile", parent); }
     SceneObject& GetRocketExplosionCollider(SceneObject* parent) { return Take("rocket-explosion-collider", parent); }
     SceneObject& GetBlackHole(SceneObject* parent) { return Take("s-grade-black-hole", parent); }
