@@ -3,6 +3,7 @@
 #include "host/desktop/desktop_folders.h"
 #include "host/desktop/desktop_host.h"
 
+#include <fmt/core.h>
 #include <random>
 
 namespace {

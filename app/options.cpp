@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <fmt/core.h>
+
 const char Options::HELP[] = R"(Usage: velmora [--profile DIR] [--dev]
 
 Options:

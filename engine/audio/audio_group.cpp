@@ -2,6 +2,8 @@
 
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
+
 void AudioGroup::Add(AudioSource& source) {
     sources.push_back(source);
     source.SetGroupGain(Gain());

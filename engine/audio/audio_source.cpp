@@ -6,6 +6,8 @@
 #include "engine/core/app_static.h"
 #include "engine/platform/host.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(AudioSource);
 
 namespace {

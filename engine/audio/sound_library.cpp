@@ -8,6 +8,9 @@
 #include "engine/platform/audio_device.h"
 #include "engine/platform/host.h"
 
+#include <algorithm>
+#include <fmt/core.h>
+
 namespace {
 
 struct Library {

@@ -7,6 +7,7 @@
 #include "host/desktop/input_events.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 #include <malloc.h>
 
 DesktopHost::DesktopHost(const std::string& dataFolder, const std::string& profileFolder)

@@ -6,6 +6,8 @@
 #include "host/common/folder_disk.h"
 #include "tools/gallery/gallery.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr uint32_t BYTES_PER_FRAME = 4;

@@ -6,6 +6,8 @@
 #include "engine/audio/notation/tone_reader.h"
 #include "engine/core/strings.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr float BEATS_PER_BAR = 4;

@@ -7,6 +7,8 @@
 #include "engine/audio/notation/pitch.h"
 #include "engine/audio/notation/tone_reader.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr float DEFAULT_STEP = 0.1f; // seconds

@@ -4,6 +4,8 @@
 #include "engine/audio/notation/pitch.h"
 #include "engine/core/strings.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 Tone::Wave WaveOf(const DataNode& element) {

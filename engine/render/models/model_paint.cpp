@@ -164,7 +164,7 @@ public:
         for (int index = 0; index < side * side; ++index) {
             std::uint8_t* bytes = &sheet.pixels[(index / side * sheet.width + left + index % side) * 4];
             for (int channel = 0; channel < 4; ++channel)
-                bytes[channel] = static_cast<std::uint8_t>(pixels[index][channel] * 255 + 0.5f);
+                bytes[channel] = static_cast<std::uint8_t>(std::lround(pixels[index][channel] * 255));
         }
     }
 

@@ -7,6 +7,8 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 namespace {
 
 bool CatchesPointer(const SceneObject& object) {

@@ -8,6 +8,8 @@
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/input/pointer_handlers.h"
 
+#include <map>
+
 namespace {
 
 // One finger, from its press to its release.

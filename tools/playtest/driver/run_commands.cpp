@@ -41,8 +41,9 @@ void AwaitTransition(Playtest& playtest) {
 }
 
 GameLevel ReadLevel(const Arguments& arguments) {
-    const GameLevel level{arguments.Enum<GameMode>(0), arguments.Integer(1),
-                          arguments.Count() > 2 ? arguments.Integer(2) : 0};
+    const auto mode = arguments.Enum<GameMode>(0);
+    const int firstSubLevel = mode == GameMode::TRIAL ? 1 : 0;
+    const GameLevel level{mode, arguments.Integer(1), arguments.Count() > 2 ? arguments.Integer(2) : firstSubLevel};
     if (!SavedRun::Exists(level)) throw BadScript("no level " + arguments.Line());
     return level;
 }

@@ -7,6 +7,8 @@
 #include "engine/assets/data_node.h"
 #include "engine/core/strings.h"
 
+#include <algorithm>
+
 namespace {
 
 // Both are filled before main, and constant from then on.

@@ -9,6 +9,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+#include <algorithm>
+
 namespace {
 
 Rect ScreenBoundsOf(const RectTransform& transform) {
