@@ -2,7 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/tweens/tween.h"
-#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/localization/localization_utils.h"
@@ -26,7 +25,8 @@ bool IsEmptyPlace(const ChapterChest& chest) {
 
 // In the fallback, {0} is the chapter and {1} the minute.
 std::string TextAbout(const ChapterChest& chest, const std::string& key, std::string_view fallback) {
-    return LocalizationUtils::GetLocalizedString("SecondaryMenus", "chapter-chest." + key, Format(fallback, chest.chapterNumber, chest.minute),
+    return LocalizationUtils::GetLocalizedString("SecondaryMenus", "chapter-chest." + key,
+                                                 Format(fallback, chest.chapterNumber, chest.minute),
                                                  Named("chapter", chest.chapterNumber), Named("minutes", chest.minute));
 }
 
@@ -83,8 +83,10 @@ void ChapterChestMenu::SetChapterChest(const ChapterChest& chest, float size) {
     SceneObject& place = LevelPool::Instance().GetChapterChestUiElement(&itemsParent->Object());
     auto& element = place.Get<ChapterChestUiElement>();
     if (IsEmptyPlace(chest)) return element.Init(true);
-    element.Init(chest.isFinal ? TextAbout(chest, "clear", "Clear") : Format("{0}m", chest.minute), TextAbout(chest, "chapter", "Ch. {0}"));
-    place.Get<Image>("Chest").SetIcon(chest.isFinal ? "chest-violet" : "chest");
+    element.Init(chest.isFinal ? TextAbout(chest, "clear", "Clear") : Format("{0}m", chest.minute),
+                 TextAbout(chest, "chapter", "Ch. {0}"));
+    const bool isBehind = itemsParent->Object().ChildCount() <= std::ssize(data.previousChests);
+    element.ShowChest(chest.isFinal, isBehind);
     place.SetLocalScale(size);
 }
 
@@ -102,8 +104,10 @@ void ChapterChestMenu::Animate() {
     if (middle + 1 >= strip.ChildCount()) return OnShow();
     SceneObject& claimed = strip.Child(middle);
     SceneObject& next = strip.Child(middle + 1);
+    claimed.Get<ChapterChestUiElement>().ShowChest(data.currentChest.isFinal, true);
     Tween::Sequence(strip)
-        .Then(Tween::MoveAnchored(*itemsParent, Axis::X, claimed.LocalPosition().x - next.LocalPosition().x, SLIDE_DURATION))
+        .Then(Tween::MoveAnchored(*itemsParent, Axis::X, claimed.LocalPosition().x - next.LocalPosition().x,
+                                  SLIDE_DURATION))
         .With(Tween::Scale(claimed, SIDE_SIZE, SLIDE_DURATION))
         .With(Tween::Scale(next, 1, SLIDE_DURATION))
         .RealTime()

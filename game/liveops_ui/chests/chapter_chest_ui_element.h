@@ -8,4 +8,6 @@ public:
     // An empty place keeps its room in the strip, and shows nothing.
     void Init(bool empty);
     void Init(std::string text, std::string title);
+    // A chapter's final chest has a colour of its own, and a claimed one stands open.
+    void ShowChest(bool isFinal, bool isClaimed);
 };
