@@ -33,8 +33,9 @@ public:
     TreeBuilder(std::string_view source, std::string_view fileName) : source(source), lines(source, fileName) {}
 
     DataNode Build() {
-        Json::sax_parse(TrackingIterator{source.begin(), &lastRead}, TrackingIterator{source.end(), &lastRead}, this,
-                        Json::input_format_t::json, true, true);
+        Json::sax_parse(TrackingIterator{source.data(), &lastRead},
+                        TrackingIterator{source.data() + source.size(), &lastRead}, this, Json::input_format_t::json,
+                        true, true);
         return std::move(root);
     }
 

@@ -68,7 +68,8 @@ void GameSettingsMenu::OnLanguageButtonPressed() {
     const std::vector<StringTables::Locale> locales = App::GetEnabledLocales();
     if (locales.size() <= 1) return;
     auto next = std::ranges::find(locales, Preferences::GetLocale(), &StringTables::Locale::code);
-    if (next == locales.end() || ++next == locales.end()) next = locales.begin();
+    if (next != locales.end()) ++next;
+    if (next == locales.end()) next = locales.begin();
     Preferences::SetLocale(next->code);
     UpdateLanguageButton();
 }
