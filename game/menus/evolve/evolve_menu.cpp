@@ -5,7 +5,6 @@
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/shine.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/recycling_list.h"
 #include "engine/ui/widgets/scroll_view.h"
@@ -133,7 +132,9 @@ void EvolveMenu::OnRegularPressed(const EvolveRegularUiData& node, RegularEvolve
     ShowInfo(node, button.Object().Position());
     const auto [stat, organ] = StatesOf(node.type);
     bodyScreen->SetState(organ);
-    const LockState lockState = node.purchasable ? LockState::UNLOCKED : node.purchased ? LockState::BOUGHT : LockState::LOCKED;
+    const LockState lockState = node.purchasable ? LockState::UNLOCKED
+                                : node.purchased ? LockState::BOUGHT
+                                                 : LockState::LOCKED;
     statsScreen->SetState(stat, GameUtils::Abbr(node.amount), lockState);
     currentSelectedRegular = button;
 }

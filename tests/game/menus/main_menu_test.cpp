@@ -13,29 +13,14 @@
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/services/app_update_manager.h"
-#include "tests/support/screen_test.h"
-
-using testing::Contains;
-using testing::ElementsAre;
-using testing::HasSubstr;
+#include "tests/game/menus/menu_test.h"
 
 namespace {
 
-class MainMenuTest : public ScreenTest {
+class MainMenuTest : public MenuTest {
 protected:
     explicit MainMenuTest(std::vector<std::string> overlays = {"short-story", "tired"})
-        : ScreenTest(std::move(overlays)) {
-        RunFor(1);
-    }
-
-    static SceneObject& Menu(std::string_view path) { return MainMenu::Instance().Object().Child(path); }
-    static std::string TextOf(std::string_view path) { return Menu(path).Get<Text>().GetText(); }
-    static UserManager& User() { return UserManager::Instance(); }
-
-    void TapAndWait(std::string_view pathEnd) {
-        TapOn(pathEnd);
-        RunFor(0.6);
-    }
+        : MenuTest(std::move(overlays)) {}
 };
 
 TEST_F(MainMenuTest, ALockedTabRefusesAndAnOpenOneLastsThroughARun) {

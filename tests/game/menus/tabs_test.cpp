@@ -1,0 +1,101 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "game/liveops_ui/rewards/insufficient_resources_menu.h"
+#include "game/menus/effects/ui_effect_manager.h"
+#include "game/menus/evolve/evolve_menu.h"
+#include "game/menus/trials/trial_info_menu.h"
+#include "game/progression/evolve_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "tests/game/menus/menu_test.h"
+
+namespace {
+
+class TabsTest : public MenuTest {
+protected:
+    using MenuTest::MenuTest;
+
+    void Open(MainMenu::State tab) {
+        MainMenu::Instance().SetState(tab);
+        RunFor(0.5);
+    }
+};
+
+TEST_F(TabsTest, OnlyTheNextNodeIsOfferedAndOnlyForEnoughCoins) {
+    Open(MainMenu::State::EVOLVE);
+    TapAndWait("2/Odd/Regular/2");
+    EXPECT_TRUE(Sees("InfoSliderSmall/Mask/Slider"));
+    EXPECT_FALSE(Sees("BuyButton"));
+    EXPECT_EQ(TextOf("Menus/EvolveMenu/StatsScreen/Texts/HP/Added"), "+500");
+
+    TapAndWait("2/Odd/Regular/1");
+    EXPECT_FALSE(Sees("InfoSliderSmall/Mask/Slider"));
+    EXPECT_EQ(Menu("Menus/EvolveMenu/CharacterScreen/Heart").Get<CanvasGroup>().GetAlpha(), 0);
+    EXPECT_GT(Menu("Menus/EvolveMenu/CharacterScreen/Muscles").Get<CanvasGroup>().GetAlpha(), 0.5);
+    EvolveMenu::Instance().SetIgnoreBackgroundPress(true);
+    EvolveMenu::Instance().OnBackgroundPressed();
+
+    User().ConsumeCoin(90, Place::CHEAT);
+    TapAndWait("BuyButton");
+    EXPECT_TRUE(IsOpen<InsufficientResourcesMenu>());
+    EXPECT_FALSE(Sees("BuyButton"));
+    EXPECT_EQ(EvolveManager::Instance().GetEvolveRegularLevel(), 0);
+}
+
+TEST_F(TabsTest, AChallengeIsRefusedWhileItIsLockedOrEnergyIsShort) {
+    Open(MainMenu::State::TRIALS);
+    TapAndWait("0/Unlocked/Challenges/Buttons/Easy/Locked");
+    EXPECT_THAT(Texts(), Contains("Clear chapter to unlock"));
+
+    ChapterManager::Instance().CheatTry(1);
+    GoTo(AppState::GAME);
+    GoTo(AppState::UI);
+    EXPECT_THAT(Texts(), Not(Contains("Clear Ch. 1 to unlock")));
+    EXPECT_THAT(Texts(), Contains("Clear Ch. 2 to unlock"));
+
+    User().ConsumeEnergy(User().GetEnergy() - 4);
+    Menu("Menus/TrialsMenu/Scroll View/Viewport/Content/0/Unlocked/Challenges/Buttons/Easy").CallAction("OnPressed");
+    UiManager::Instance().Get<TrialInfoMenu>()->OnStartPressed();
+    RunFor(0.6);
+    EXPECT_THAT(Texts(), Contains("Not enough Energy!"));
+    EXPECT_TRUE(IsOpen<TrialInfoMenu>());
+}
+
+TEST_F(TabsTest, ASecondPunchOrCountReplacesTheFirst) {
+    UiEffectManager& effects = UiEffectManager::Instance();
+    Text& text = Menu("Menus/EvolveMenu/StatsScreen/Texts/HP/Main").Get<Text>();
+    std::int64_t value = 5000;
+    effects.PunchScale(text.Object());
+    effects.AnimateCountText(
+        text, 0, [] { return 7; }, 2);
+    RunFor(0.1);
+    effects.PunchScale(text.Object());
+    effects.AnimateCountText(
+        text, 1200, [&value] { return value; }, 0.5f, "+", "!");
+    RunFor(0.2);
+    value = 15000;
+    RunFor(0.5);
+    EXPECT_EQ(text.GetText(), "+15K!");
+    EXPECT_EQ(text.Object().LocalScale(), Vec3(1));
+}
+
+class TallTreeTest : public TabsTest {
+protected:
+    TallTreeTest() : TabsTest({"short-story", "past-tutorial"}) {}
+};
+
+TEST_F(TallTreeTest, TheTreeOpensWithItsFrontierInViewHoweverHighThatIs) {
+    EvolveManager& evolve = EvolveManager::Instance();
+    User().AddCoin(1'000'000'000, Place::CHEAT, true);
+    while (User().GetLevel() < evolve.GetRowCount()) User().AddXp(User().GetNextLevelXp());
+
+    Open(MainMenu::State::EVOLVE);
+    const SceneObject& view = Menu("Menus/EvolveMenu/Scroll View/Viewport");
+    for (const int row : {0, evolve.GetRowCount() / 2, evolve.GetRowCount() - 3}) {
+        while (evolve.GetEvolveRegularLevel() < row * EvolveManager::NODES_IN_ROW) evolve.EvolveRegular();
+        Open(MainMenu::State::EVOLVE);
+        const SceneObject& frontier = view.Child(Format("Content/{0}", evolve.GetRowCount() - 1 - row));
+        EXPECT_TRUE(view.Get<RectTransform>().GetRect().Contains(view.WorldToLocal(frontier.Position()))) << row;
+    }
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include "game/menus/tutorials/ui_tutorial.h"
+#include "game/menus/tutorials/ui_tutorial_manager.h"
+#include "tests/game/menus/menu_test.h"
+
+namespace {
+
+class TutorialTest : public MenuTest {
+protected:
+    using Step = MenuTutorial::Step;
+
+    static constexpr const char* TAB = "Canvas/MainMenu/BottomBar/Buttons/BattleButton/Contents/IconParent";
+
+    Step Logged(const std::string& name, const std::string& path = TAB) {
+        return Step::Press(
+            Step::Type::FOCUSED, path, [this, name] { calls.push_back("init " + name); },
+            [this, name] { calls.push_back("end " + name); });
+    }
+
+    void Run(std::vector<Step> steps, const std::string& name = "tour") {
+        UiTutorialManager::Instance().AddTutorial(
+            name, [] { return true; }, std::move(steps), 0);
+        RunFor(1);
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(TutorialTest, EachStepWaitsForItsOwnButtonAndTheTutorialShowsOnlyOnce) {
+    Step absent = Logged("b");
+    absent.existCondition = [] { return false; };
+    Run({Logged("a"), absent, Logged("c")});
+    EXPECT_THAT(calls, ElementsAre("init a"));
+    EXPECT_ANY_THROW(TapOn("BattleMenu/StartButton")) << "the rest of the screen is covered";
+
+    TapAndWait(TAB);
+    EXPECT_ANY_THROW(TapOn(TAB)) << "the hole is still closing in";
+    RunFor(0.5);
+    TapAndWait(TAB);
+    RunFor(1);
+    EXPECT_THAT(calls, ElementsAre("init a", "end a", "init c", "end c"));
+    EXPECT_FALSE(IsOpen<UiTutorial>());
+
+    Relaunch();
+    Run({Logged("again")});
+    EXPECT_FALSE(IsOpen<UiTutorial>());
+}
+
+TEST_F(TutorialTest, EveryWayOutRunsTheRemainingEndActionsOnceAndFreesTheMenus) {
+    const auto expectLeft = [this] {
+        RunFor(1.5);
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre("init a", "end a", "end b"));
+        EXPECT_FALSE(IsOpen<UiTutorial>());
+        EXPECT_NO_THROW(TapOn(TAB));
+    };
+    Run({Logged("a"), Logged("b")}, "skipped");
+    TapOn("UiTutorial/SkipButton");
+    expectLeft();
+
+    Run({Logged("a"), Logged("b")}, "ignored");
+    for (int tap = 0; tap < UiTutorial::BACKGROUND_TAP_SKIP_COUNT; ++tap) Tap({100, 640});
+    expectLeft();
+
+    Run({Logged("a", "Canvas/Nowhere"), Logged("b")}, "lost");
+    expectLeft();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Exception in tutorial \"lost\" step 1: ")));
+
+    Run({Logged("a", "Canvas/RewardMenu/Background"), Logged("b")}, "hidden");
+    expectLeft();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("step 1: Target button not active")));
+}
+
+TEST_F(TutorialTest, TheFileKeepsNamesThatNobodyRegisters) {
+    const Bytes file = {0, 0, 0, 0, 2, 0, 0, 0, 6, 'e', 'v', 'o', 'l', 'v', 'e', 0, 3, 'o', 'l', 'd', 0};
+    Quit();
+    host.disk.Write("Saves/ui-tutorials", file);
+    Launch();
+    AwaitGameScene();
+    Run({Logged("a")}, "new");
+    Quit();
+
+    Bytes expected = file;
+    expected[4] = 3;
+    expected.insert(expected.end(), {3, 'n', 'e', 'w', 1});
+    EXPECT_EQ(host.disk.Read("Saves/ui-tutorials"), expected);
+}
+
+} // namespace
