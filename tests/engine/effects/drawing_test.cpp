@@ -43,6 +43,18 @@ TEST_F(EffectDrawingTest, ABorderCoversTheFloorOnlyBeyondItsClosedSides) {
     EXPECT_LT(ColorAt({8, 0, 20}).r, outside.r / 2);
 }
 
+TEST_F(EffectDrawingTest, TheFloorBeyondABorderIsBakedBeforeItComesIntoView) {
+    auto& border = SceneObject::Create("Border").Add<ArenaBorder>();
+    border.Set({500, 500}, "desert", "space");
+    Renderer::DrawFrame();
+
+    border.Set({4, 4}, "desert", "space");
+    Renderer::DrawFrame();
+    const int atFirstSight = Renderer::GetFrameStats().drawCalls;
+    Renderer::DrawFrame();
+    EXPECT_EQ(atFirstSight, Renderer::GetFrameStats().drawCalls);
+}
+
 TEST_F(EffectDrawingTest, AllShippedEffectsAndFloorsLoadAndAllEffectsShareThreeDraws) {
     for (const std::string& name : FloorMaterial::Names()) EXPECT_FALSE(FloorMaterial::Get(name).layers.empty()) << name;
 
