@@ -30,6 +30,7 @@ void FaultyDisk::Arm(int first, int last) {
 }
 
 void FaultyDisk::CountChange(const std::string& path) {
+    if (isReadOnly) throw DiskError("The disk is read-only for " + path);
     const int number = changes++;
     if (number >= firstFailure && number <= lastFailure) throw DiskError("The disk failed to change " + path);
 }

@@ -14,7 +14,7 @@ public:
 
     // Counts writes, renames and removals from 0 again, and fails the one with this number.
     void FailChange(int number) { Arm(number, number); }
-    // Fails that one too, and no later change has any effect: the device has died, or the disk is read-only.
+    // Fails that one too, and no later change has any effect: the device has died.
     void FailChangesFrom(int number) { Arm(number, INT32_MAX); }
     void Repair() { Arm(-1, -1); }
     // Whether the change that was to fail has come.
@@ -22,6 +22,8 @@ public:
 
     // Every write is cut short, but files can still be renamed and removed.
     bool isFull = false;
+    // Nothing can be changed at all.
+    bool isReadOnly = false;
 
 private:
     void Arm(int first, int last);

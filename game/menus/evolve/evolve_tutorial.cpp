@@ -4,6 +4,7 @@
 #include "game/menus/evolve/evolve_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
+#include "game/progression/evolve_manager.h"
 #include "game/progression/unlock_manager.h"
 
 namespace {
@@ -13,6 +14,11 @@ constexpr int PRIORITY = 4;
 void HoldPageStill(bool still) {
     EvolveMenu::Instance().SetScrollsLocked(still);
     EvolveMenu::Instance().SetIgnoreBackgroundPress(still);
+}
+
+// With the first node bought there is nothing to teach, and the page opens far from it.
+bool IsDue() {
+    return UnlockManager::IsUnlocked(Unlockable::EVOLVE) && EvolveManager::Instance().GetEvolveRegularLevel() == 0;
 }
 
 void Begin() {
@@ -28,7 +34,8 @@ void AddEvolveTutorial(int rowCount) {
     std::vector<Step> steps = {
         Step::Press(Step::Type::FOCUSED, "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent", Begin),
         Step::Press(Step::Type::UNFOCUSED, Format("{0}/{1}/Odd/Regular/1", tree, rowCount - 1)),
-        Step::Press(Step::Type::UNFOCUSED, tree + "/InfoSlider/Mask/Slider/BuyButton", {}, [] { HoldPageStill(false); }),
+        Step::Press(Step::Type::UNFOCUSED, tree + "/InfoSlider/Mask/Slider/BuyButton", {},
+                    [] { HoldPageStill(false); }),
     };
-    UiTutorialManager::Instance().AddTutorial("evolve", [] { return UnlockManager::IsUnlocked(Unlockable::EVOLVE); }, std::move(steps), PRIORITY);
+    UiTutorialManager::Instance().AddTutorial("evolve", IsDue, std::move(steps), PRIORITY);
 }

@@ -18,6 +18,9 @@ public:
     // Without markup, in the order of drawing.
     std::vector<std::string> Texts() const;
 
+    // Those whose centres show, in the order of drawing.
+    const std::vector<SceneObject*>& Targets() const { return targets; }
+
     // The topmost match whose centre shows, or null.
     SceneObject* FindByText(std::string_view text) const;
     SceneObject* FindByPathEnd(std::string_view pathEnd) const;

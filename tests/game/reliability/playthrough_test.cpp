@@ -1,0 +1,59 @@
+#include "tests/game/reliability/device.h"
+
+#include "game/data/run/game_level.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "game/run/level/story_manager.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+namespace {
+
+constexpr int CHAPTERS = 30;
+constexpr int HEALTH = 100'000'000;
+// Times a new account's attack, scaled like the enemies' health: enough for any boss, which still gets to attack.
+constexpr float ATTACK_MARGIN = 2;
+
+class PlaythroughTest : public testing::TestWithParam<GameLevel> {};
+
+TEST_P(PlaythroughTest, IsWonWithoutAnError) {
+    const GameLevel level = GetParam();
+    Device device(level.level + level.subLevel, {}, false);
+    device.Launch();
+    const float toughness = ChapterManager::GetChapterEnemyHealthEnd(std::max(level.level, 1));
+    const int attack = Math::CeilToInt(ATTACK_MARGIN * toughness * float(GameManager::Instance().GetPlayerAttack()));
+    device.Run(
+        fmt::format("power {} {}\nstart {} {} {}", attack, HEALTH, EnumName(level.mode), level.level, level.subLevel));
+    device.Run("autopilot on\nuntil run == WON within 3600");
+    std::cout << fmt::format("Won at {:.0f} s of the timeline, after {:.0f} s and {} kills\n",
+                             StoryManager::Instance().GetCurrentTime(), device.playtest.host.clock.Monotonic(),
+                             GameManager::Instance().GetKill());
+    device.Run(R"(
+        until screens has VictoryMenu within 5
+        wait 6
+        tap VictoryMenu/ConfirmButton
+        until app == UI within 5
+    )");
+    device.FindWayOut();
+    device.playtest.Quit();
+    if (!device.playtest.host.errors.empty()) device.Fail("an error was logged");
+}
+
+std::vector<GameLevel> AllLevels() {
+    std::vector<GameLevel> levels{
+        {GameMode::TRIAL, 2, 1}, {GameMode::TRIAL, 3, 2}, {GameMode::TRIAL, 5, 3}, {GameMode::GOLD_PLANET, 0, 0}};
+    for (int chapter = 1; chapter <= CHAPTERS; ++chapter) levels.push_back({GameMode::CHAPTER, chapter, 0});
+    return levels;
+}
+
+std::string NameOf(const testing::TestParamInfo<GameLevel>& info) {
+    return fmt::format("{}_{}_{}", EnumName(info.param.mode), info.param.level, info.param.subLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Few, PlaythroughTest,
+                         testing::Values(GameLevel{GameMode::CHAPTER, 1, 0}, GameLevel{GameMode::GOLD_PLANET, 0, 0}),
+                         NameOf);
+INSTANTIATE_TEST_SUITE_P(Long, PlaythroughTest, testing::ValuesIn(AllLevels()), NameOf);
+
+} // namespace
