@@ -144,6 +144,23 @@ TEST_F(AreaWeaponRules, AQuantumBallBouncesBetweenAnEnemyAndTheEdgeOfTheScreenUn
     EXPECT_THAT(ShotsOf(weapon), IsEmpty());
 }
 
+TEST_F(AreaWeaponRules, AQuantumBallBeyondAnEdgeAlwaysHeadsBackIn) {
+    const WeaponController& weapon =
+        Arm(WeaponType::QUANTUM_BALL, {{NUMBER, 1}, {SPEED, 10}, {DURATION, NEVER}, {COOLDOWN, NEVER}});
+    SceneObject& ball = *AwaitShots(weapon, 1)[0];
+    Vec3& velocity = ball.Get<Body>().velocity;
+    const Vec3 corner = CameraManager::Instance().ScreenSize();
+
+    ball.SetPosition({corner.x + 3, 0, 0});
+    velocity = {-6, 0, 8};
+    Step(3);
+    EXPECT_LT(velocity.x, 0) << "overtaken by the edge";
+
+    ball.SetPosition({corner.x + 3, 0, corner.z + 1});
+    Step(3);
+    EXPECT_LT(velocity.z, 0) << "past a second edge before it was back";
+}
+
 TEST_F(AreaWeaponRules, GrenadesLandOnACircleAndTheirFiresHitTwiceASecond) {
     const WeaponController& weapon =
         Arm(WeaponType::SOLAR_GRENADE,

@@ -18,6 +18,17 @@ constexpr float CAST_BEHIND = 0.25f; // steps
 constexpr float CAST_LENGTH = 1.5f;  // steps
 constexpr Vec3 SPIN{260, 420, 0};    // degrees a second
 
+// The screen moves with the hero, so its edge may also overtake a ball that flies inward. That is no bounce.
+bool IsLeavingBy(OutSide side, Vec3 velocity) {
+    switch (side) {
+    case OutSide::UP: return velocity.z > 0;
+    case OutSide::RIGHT: return velocity.x > 0;
+    case OutSide::DOWN: return velocity.z < 0;
+    case OutSide::LEFT: return velocity.x < 0;
+    default: return false;
+    }
+}
+
 } // namespace
 
 void QuantumBallProjectile::Describe(Fields& fields) {
@@ -64,8 +75,8 @@ void QuantumBallProjectile::Update() {
     const Vec3 position = Object().Position();
     OutSide side = CameraManager::Instance().GetOutSideState(ScreenSizeType::REFLECTOR_WALL, position);
     if (side == OutSide::NOT_OUT) side = EnvironmentManager::Instance().GetOutSideState(position);
-    if (side == OutSide::NOT_OUT)
-        isInReflectState = false;
-    else
+    if (IsLeavingBy(side, body->velocity))
         RandomReflect(int(side));
+    else
+        isInReflectState = false;
 }

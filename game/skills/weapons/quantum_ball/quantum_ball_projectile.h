@@ -9,7 +9,7 @@ public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void PhysicsStep() override;
-    // Bounces off an edge, once each time that it passes one.
+    // Bounces off an edge that it has passed, unless it is already on its way back.
     void Update() override;
 
 private:
