@@ -166,6 +166,9 @@ void Painter::DrawIcon(const IconBrush& brush, Rect rect, Color color, Rect uv) 
     if (IsEmpty(rect) || !Sees(rect)) return;
     Rect region = WHOLE;
     const Fill fill = IconFill(brush, region);
+    // The fill greys the picture, and the colour then tints that.
+    const Scope scope(*this);
+    state.greyscale = false;
     AddQuad(fill, rect, {PointIn(region, uv.min), PointIn(region, uv.max)}, color, color);
 }
 

@@ -25,7 +25,8 @@ void EvolveMenuRow::Init(const EvolveRowUiData& shown) {
     ShowDelimiter("DelimiterLocked", EvolveRowLockState::LAST_UNLOCKED);
     for (int index = 0; const EvolveRegularUiData& node : data.regulars) {
         parent->Child("Regular").Child(index).Get<RegularEvolveElement>().Init(node);
-        parent->Child("Links").Child(index).Get<Box>().SetPalette(node.purchased || node.purchasable ? "primary" : "panel");
+        parent->Child("Links").Child(index).Get<Box>().SetPalette(node.purchased || node.purchasable ? "primary"
+                                                                                                     : "control");
         ++index;
     }
 }

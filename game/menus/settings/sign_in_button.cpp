@@ -41,7 +41,9 @@ void SignInButton::Refresh(bool initial) {
 }
 
 void SignInButton::OnPressed() {
-    if (!ShouldShowWait()) StartRoutine(PGSManager::Instance().IsSignedIn() ? SignOut() : SignIn());
+    // A sign-out that is still under way would switch off the uploads of the next sign-in.
+    if (ShouldShowWait() || change.IsRunning()) return;
+    change = StartRoutine(PGSManager::Instance().IsSignedIn() ? SignOut() : SignIn());
 }
 
 Routine SignInButton::RefreshAfterWait() {

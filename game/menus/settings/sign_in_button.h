@@ -24,4 +24,5 @@ private:
 
     Ref<SceneObject> waitGroup;
     Ref<Text> textGroup;
+    RoutineHandle change; // the latest sign-in or sign-out
 };

@@ -21,8 +21,12 @@ void TrialInfoMenu::Describe(Fields& fields) {
 void TrialInfoMenu::OnShow(const TrialUiData& data) {
     trialUiData = data;
     const SceneObject& panel = Object().Child("Panel");
-    panel.Get<Text>("Banner/Title").SetText(LocalizationUtils::GetLocalizedString("MainMenu", "challenges.chapter", Format("Chapter {0}", data.level), Named("number", data.level)));
+    panel.Get<Text>("Banner/Title")
+        .SetText(LocalizationUtils::GetLocalizedString("MainMenu", "challenges.chapter",
+                                                       Format("Chapter {0}", data.level), Named("number", data.level)));
     panel.Get<Image>("Planet").SetIcon(data.icon);
+    for (int difficulty = 1; SceneObject * badge : panel.Child("Difficulty").Children())
+        badge->SetActive(difficulty++ == static_cast<int>(data.Difficulty()));
     panel.Get<Text>("InfoSection/Text").SetText(data.Description());
     RewardMenu::FillWithViews(panel.Child("RewardSection/Items"), {MakeItem(ItemType::GEM, data.RewardedGem())});
     panel.Child("RewardSection/Claimed").SetActive(data.playState == TrialPlayState::CLAIMED);
@@ -31,10 +35,12 @@ void TrialInfoMenu::OnShow(const TrialUiData& data) {
 
 void TrialInfoMenu::OnStartPressed() {
     if (UserManager::Instance().GetEnergy() < TrialManager::Instance().GetRequiredEnergy()) {
-        UiManager::Instance().ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+        UiManager::Instance().ShowToastMessage(
+            LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
         return Journey::Send("NoEnergy");
     }
-    GameManager::Instance().StartGame(GameMode::TRIAL, trialUiData.level, static_cast<int>(trialUiData.Difficulty()), true);
+    GameManager::Instance().StartGame(GameMode::TRIAL, trialUiData.level, static_cast<int>(trialUiData.Difficulty()),
+                                      true);
     UiManager::Instance().Hide(*this, false, true);
     Journey::Send("ChallengeStart");
 }

@@ -2,6 +2,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "framework/core/debug/debug_console.h"
 #include "framework/core/settings/app.h"
 #include "framework/core/settings/preferences.h"
 #include "game/menus/home/level_select_menu.h"
@@ -19,7 +20,7 @@ namespace {
 
 class MainMenuTest : public MenuTest {
 protected:
-    explicit MainMenuTest(std::vector<std::string> overlays = {"short-story", "tired"})
+    explicit MainMenuTest(std::vector<std::string> overlays = {"small-account", "short-story", "tired"})
         : MenuTest(std::move(overlays)) {}
 };
 
@@ -78,6 +79,21 @@ TEST_F(MainMenuTest, CountersDropAtOnceButLeaveARewardToItsParticles) {
     EXPECT_EQ(TextOf("TopBar/Inventory/Energy/Time"), "04:07");
 }
 
+TEST_F(MainMenuTest, BadgesFollowWhatCanBeBoughtAndClaimed) {
+    const char* evolve = "EvolveButton/Contents/IconParent/Icon/Notification/Upgrade";
+    const char* chest = "ChapterChestButton/Notification";
+    ChapterManager::Instance().CheatTry(1);
+    RunFor(1);
+    EXPECT_TRUE(Sees(evolve));
+    EXPECT_TRUE(Sees(chest));
+
+    User().ConsumeCoin(User().GetCoin(), Place::UNKNOWN);
+    ChapterManager::Instance().CheatClaim();
+    RunFor(1);
+    EXPECT_FALSE(Sees(evolve));
+    EXPECT_FALSE(Sees(chest));
+}
+
 TEST_F(MainMenuTest, ExperienceCellsRoundHalvesToEven) {
     ASSERT_EQ(User().GetNextLevelXp(), 8000);
     const auto filled = [] {
@@ -114,7 +130,12 @@ TEST_F(MainMenuTest, ThePadStartsARunOnlyFromAnUncoveredHomePage) {
     EXPECT_EQ(User().GetEnergy(), User().GetMaxEnergy()) << "the menu is already on its way out";
 }
 
-TEST_F(MainMenuTest, EveryChapterCanBeViewedButOnlyAnUnlockedOneSelected) {
+class ShippedChaptersTest : public MenuTest {
+protected:
+    ShippedChaptersTest() : MenuTest({"short-story", "tired"}) {}
+};
+
+TEST_F(ShippedChaptersTest, EveryChapterCanBeViewedButOnlyAnUnlockedOneSelected) {
     ChapterManager::Instance().CheatTry(1);
     ChapterManager::Instance().SetChapterNumber(1);
     RunFor(1);
@@ -122,14 +143,18 @@ TEST_F(MainMenuTest, EveryChapterCanBeViewedButOnlyAnUnlockedOneSelected) {
     EXPECT_FALSE(Sees("LeftButton"));
 
     std::set<std::string> pictures;
+    std::set<std::string> descriptions;
     for (int number = 1; number <= ChapterManager::GetChapterCount(); ++number) {
         if (number > 1) TapAndWait("RightButton");
         const Image& planet = Menu("MiddleMenus/LevelSelectMenu/Content/Level").GetInChildren<Image>();
         pictures.emplace(planet.GetIcon());
+        descriptions.insert(TextOf("MiddleMenus/LevelSelectMenu/ExtraContent/Description"));
         EXPECT_EQ(planet.greyscale, number > 2) << number;
         EXPECT_EQ(Sees("ActionButton"), number <= 2) << number;
     }
     EXPECT_EQ(std::ssize(pictures), ChapterManager::GetChapterCount());
+    EXPECT_EQ(descriptions.size(), pictures.size());
+    EXPECT_THAT(descriptions, testing::Each(testing::EndsWith(".")));
     EXPECT_FALSE(Sees("RightButton"));
 
     TapAndWait("LevelSelectMenu/CloseButton");
@@ -169,6 +194,39 @@ TEST_F(MainMenuTest, ASignInEndsInAnUploadThoughTheSettingsCloseAndReopenMeanwhi
     EXPECT_THAT(Texts(), Contains("Sign out"));
 }
 
+TEST_F(MainMenuTest, ADoubleTapOnSignOutDoesNotSignInAgain) {
+    TapAndWait("SettingsButton");
+    TapOn("GooglePlaySignInButton");
+    RunFor(5);
+    ASSERT_THAT(Texts(), Contains("Sign out"));
+    TapOn("GooglePlaySignInButton");
+    TapOn("GooglePlaySignInButton");
+    RunFor(5);
+    EXPECT_THAT(Texts(), Contains("Sign in"));
+}
+
+TEST_F(MainMenuTest, VibrationAnswersOnlyWhenItIsSwitchedOn) {
+    TapAndWait("SettingsButton");
+    for (const bool on : {false, true}) {
+        TapOn("VibrationButton");
+        EXPECT_EQ(RunUntil([this] { return host.haptics.Amplitude() == 127; }, 1), on);
+    }
+}
+
+TEST_F(MainMenuTest, TheFifthPressOnTheTitleOpensTheConsoleOfADevelopmentBuildOnly) {
+    for (const bool development : {true, false}) {
+        options.development = development;
+        Relaunch();
+        GoTo(AppState::UI);
+        RunFor(1);
+        TapAndWait("BattleMenu/SettingsButton");
+        for (int press = 1; press <= 5; ++press) {
+            TapAndWait("ConsoleButton");
+            EXPECT_EQ(DebugConsole::IsVisible(), development && press == 5) << press;
+        }
+    }
+}
+
 TEST_F(MainMenuTest, VersionsCompareAsNumbersAsFarAsBothGo) {
     AppConfig config = App::Config();
     config.version = "1.2.3";
@@ -198,7 +256,7 @@ TEST_F(MainMenuTest, ARequiredVersionOutlivesItsRemoteValue) {
 
 class PopUpTest : public MainMenuTest {
 protected:
-    PopUpTest() : MainMenuTest({"short-story", "tired", "past-tutorial"}) {}
+    PopUpTest() : MainMenuTest({"small-account", "short-story", "tired", "past-tutorial"}) {}
 
     void GainLevel() {
         User().AddXp(User().GetNextLevelXp());
