@@ -3,6 +3,7 @@
 #include "engine/app/time.h"
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"
+#include "engine/tweens/tween.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/utils/v_scene_object.h"
@@ -109,7 +110,9 @@ void LevelController::OnGameInit() {
 
 void LevelController::OnGameEnd() {
     RecycleAllChildren(*enemyProjectilesParent);
-    RecycleAllChildren(ProjectileGenerator::Instance().Object());
+    SceneObject& heroShots = ProjectileGenerator::Instance().Object();
+    for (const SceneObject* shot : heroShots.Children()) Tween::KillAll(*shot); // or a flight would end in the pool
+    RecycleAllChildren(heroShots);
     RecycleAllChildren(DamageTextGenerator::Instance().Object());
     RecycleAllChildrenOfChildren(*enemiesParent);
     RecycleAllChildren(*enemiesParent);

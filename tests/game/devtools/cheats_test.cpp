@@ -116,6 +116,8 @@ TEST_F(CheatsTest, RunCommandsActOnTheRun) {
         {"story -5", Second, -3599},
         {"h40", healthPercent, -60},
         {"health", healthPercent, 60},
+        {"re", [] { return StoryManager::Instance().IsActive(); }, 1},
+        {"pm", [&] { return host.audio.PlaysOf("collectible-magnet").count; }, 1},
         {"coin 50", [] { return GameManager::Instance().GetCoin(); }, 50},
         {"x1", [] { return XpManager::Instance().GetXpCount(); }, 1},
         {"sb", [] { return CollectibleGenerator::Instance().GetBoxes().size(); }, 5},
@@ -180,6 +182,19 @@ TEST_F(CheatsTest, AccountCommandsActInTheMenusAndRunCommandsDoNot) {
     });
     EXPECT_TRUE(HasLogged("\"win\" needs a run"));
     EXPECT_THAT(TakeErrors(), SizeIs(1)) << "the skip that does not fit";
+}
+
+TEST_F(CheatsTest, ScreenCommandsOpenTheirScreens) {
+    Type("mc\n");
+    EXPECT_TRUE(IsOpen<ChestMenu>());
+    GoTo(AppState::UI);
+    const double before = Gems();
+    Type("reward\n");
+    RunFor(3);
+    EXPECT_THAT(Texts(), testing::IsSupersetOf({"x 126", "x 31"}));
+    TapOn("RewardMenu");
+    RunFor(1);
+    EXPECT_EQ(Gems(), before + 31);
 }
 
 TEST_F(CheatsTest, SupgradeStartsOneNewRunAtALaterMinute) {

@@ -1,6 +1,8 @@
 // The weapons that act away from the hero: drones, strikes, balls, fires, black holes and turrets.
 #include "engine/app/time.h"
 #include "engine/physics/body.h"
+#include "framework/core/events/event_manager.h"
+#include "game/data/events/game_state_events.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/hero/player_controller.h"
@@ -183,6 +185,12 @@ TEST_F(AreaWeaponRules, GrenadesLandOnACircleAndTheirFiresHitTwiceASecond) {
     ChangeAStat();
     RunFor(0.5);
     EXPECT_EQ(Plays("weapon-solar-grenade-break"), landings) << "a grenade that is taken back never lands";
+
+    Await("solar-grenade-projectile");
+    EventManager::Call<Events::GameState::GameEnd>();
+    RunFor(1);
+    EXPECT_EQ(Plays("weapon-solar-grenade-break"), landings) << "nor does one that outlasts its run";
+    EXPECT_FALSE(HasLogged("cannot start"));
 }
 
 TEST_F(AreaWeaponRules, ABlackHoleOpensAtTheFirstEnemyHurtsItsMiddleAndPullsItsRim) {

@@ -24,12 +24,14 @@ void SolarGrenadeFire::Init(float lifespan) {
 }
 
 Routine SolarGrenadeFire::Animate(float lifespan) {
+    Tween::KillAll(*fire);
     fire->SetLocalScale(0);
     Tween::Scale(*fire, 1, SCALE_TIME).Ease(Ease::OUT_QUAD);
     GameUtils::PlaySoundWithRandomizedPitch("weapon-solar-grenade-break", 0.3f);
     GameUtils::PlaySoundWithRandomizedPitch("weapon-solar-grenade-impact", 0.3f);
     co_await Seconds(lifespan - 2 * SCALE_TIME);
-    Tween::Scale(*fire, 0, SCALE_TIME).Ease(Ease::OUT_QUAD).OnComplete([this] {
-        weaponController->RecycleProjectileGroups(projectileGroup);
+    // By the time it has died down, it may have been taken back and thrown again as one of another group.
+    Tween::Scale(*fire, 0, SCALE_TIME).Ease(Ease::OUT_QUAD).OnComplete([this, group = projectileGroup] {
+        weaponController->RecycleProjectileGroups(group);
     });
 }
