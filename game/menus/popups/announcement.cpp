@@ -31,6 +31,7 @@ void Announcement::Describe(Fields& fields) {
 
 void Announcement::OnClosePressed() {
     if (closed) return;
+    AudioManager::Sfx().Play("click");
     if (isPlayingAnimation)
         animationSkipped = true;
     else
@@ -42,6 +43,7 @@ void Announcement::Begin(Routine performance) {
     animationSkipped = false;
     closed = false;
     Ui::MakeInvisible(*continueText);
+    AudioManager::Sfx().Play("game", "whoosh");
     StopAllRoutines();
     StartRoutine(std::move(performance));
 }

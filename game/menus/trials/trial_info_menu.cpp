@@ -30,7 +30,8 @@ void TrialInfoMenu::OnShow(const TrialUiData& data) {
     panel.Get<Text>("InfoSection/Text").SetText(data.Description());
     RewardMenu::FillWithViews(panel.Child("RewardSection/Items"), {MakeItem(ItemType::GEM, data.RewardedGem())});
     panel.Child("RewardSection/Claimed").SetActive(data.playState == TrialPlayState::CLAIMED);
-    panel.Get<Text>("StartButton/Energy/Label").SetText(Format("x {0}", TrialManager::Instance().GetRequiredEnergy()));
+    panel.Get<Text>("StartButton/Price/EnergyCost")
+        .SetText(std::to_string(TrialManager::Instance().GetRequiredEnergy()));
 }
 
 void TrialInfoMenu::OnStartPressed() {
