@@ -7,7 +7,7 @@ class Fields;
 struct Icon;
 struct SpriteShape;
 
-NAMED_ENUM(SpriteStage, GROUND, WORLD, TOP);
+NAMED_ENUM(SpriteStage, GROUND, WORLD, TOP, TOPMOST);
 
 // Where the top of the picture points. It lies flat for GROUND, and otherwise stands square to the camera.
 NAMED_ENUM(Facing, CAMERA, GROUND, FORWARD, VELOCITY);
@@ -18,6 +18,6 @@ struct SpriteLook {
 
     const SpriteShape* shape = nullptr;
     const Icon* icon = nullptr;             // shown instead of the shape
-    SpriteStage stage = SpriteStage::WORLD; // under all figures, hidden by nearer ones, or over them all
+    SpriteStage stage = SpriteStage::WORLD; // under all figures, hidden by nearer ones, over them all, or over that
     float glow = 0;                         // 0 covers what is behind it, 1 only adds light
 };

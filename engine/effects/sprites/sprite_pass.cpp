@@ -29,7 +29,10 @@ void SpritePass::Add(const SpriteLook& look, std::span<const RibbonJoint> joints
 void SpritePass::Draw(RenderStage stage, RenderView& view) {
     if (stage == RenderStage::GROUND) DrawBatch(SpriteStage::GROUND, view);
     if (stage == RenderStage::TRANSPARENT) DrawBatch(SpriteStage::WORLD, view);
-    if (stage == RenderStage::ON_TOP) DrawBatch(SpriteStage::TOP, view);
+    if (stage == RenderStage::ON_TOP) {
+        DrawBatch(SpriteStage::TOP, view);
+        DrawBatch(SpriteStage::TOPMOST, view);
+    }
 }
 
 void SpritePass::DrawBatch(SpriteStage stage, RenderView& view) {

@@ -39,7 +39,7 @@ private:
     void DrawBatch(SpriteStage stage, RenderView& view);
 
     SpriteAtlas atlas;
-    std::array<Batch, 3> batches; // by SpriteStage
+    std::array<Batch, 4> batches; // by SpriteStage
     std::unique_ptr<GpuBuffer> vertices;
     std::unique_ptr<GpuBuffer> indices;
 };
