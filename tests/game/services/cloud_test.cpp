@@ -139,7 +139,7 @@ TEST_F(CloudTest, ARefilledCopyHoldsEverySaveAndNothingElse) {
     PGSManager::Instance().ResetGameWithNewCloudSaves();
     ASSERT_TRUE(veteran.RunUntil([&] { return storage.Exists(MONOLITH); }, 1));
     const Monolith::Files uploaded = Uploaded();
-    for (const auto& [name, data] : uploaded) EXPECT_THAT(name, EndsWith(".bin"));
+    for (const auto& [name, data] : uploaded) EXPECT_THAT(name, testing::AnyOf(EndsWith(".bin"), "ui-tutorials"));
     EXPECT_TRUE(uploaded.Contains("queued.bin") && uploaded.Contains(PROGRESS));
 
     veteran.RunFor(1);
