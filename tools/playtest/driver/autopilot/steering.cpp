@@ -13,6 +13,8 @@ constexpr float FORESIGHT[] = {0.12f, 0.28f, 0.48f, 0.75f}; // seconds ahead
 constexpr float COMFORT = 2.2f;                             // units of clear ground that feel safe
 constexpr float WALL_COMFORT = 4;                           // units; a corner is no place to be caught in
 constexpr float FIGHTING_DISTANCE = 5;                      // units
+constexpr float AIM_TOLERANCE = 25;                         // degrees
+constexpr float AIM = 1.6f;
 constexpr float HARM = 6;
 constexpr float STEADINESS = 0.02f;
 
@@ -72,8 +74,15 @@ Vec3 Pull(const Surroundings& view) {
     return pull / (0.25f + 0.5f * strength);
 }
 
+// Walking turns the hero; standing leaves him as he is.
+float Aim(const Surroundings& view, Vec3 heading) {
+    if (!view.gunDirection || !view.quarry) return 0;
+    const float miss = Math::Angle(heading == Vec3(0) ? *view.gunDirection : heading, view.quarry->center - view.hero);
+    return Math::Clamp01(1 - miss / AIM_TOLERANCE);
+}
+
 float Score(const Surroundings& view, Vec3 heading, Vec3 pull) {
-    float score = glm::dot(heading, pull);
+    float score = glm::dot(heading, pull) + AIM * Aim(view, heading);
     Vec3 point = view.hero;
     for (float seconds : FORESIGHT) {
         point = Walk(view, heading, seconds);

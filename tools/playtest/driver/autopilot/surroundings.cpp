@@ -7,6 +7,8 @@
 #include "game/enemies/enemy_controller.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/story_manager.h"
+#include "game/skills/skill_manager.h"
+#include "game/skills/weapons/gun.h"
 
 namespace {
 
@@ -49,6 +51,8 @@ float ValueOf(const SceneObject& pickup) {
 Surroundings Lookout::Look() {
     const PlayerController& player = PlayerController::Instance();
     Surroundings view{.hero = Math::Flat(player.Position()), .heroSpeed = player.Speed()};
+    if (dynamic_cast<const Gun*>(SkillManager::Instance().GetMainWeaponController()))
+        view.gunDirection = -player.GetRotatingPart().Forward();
 
     previous = std::exchange(current, {});
     LookAtThreats(view, float(Time::Now() - std::exchange(lastLookTime, Time::Now())));

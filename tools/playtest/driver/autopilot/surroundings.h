@@ -25,6 +25,8 @@ struct Surroundings {
 
     Vec3 hero{0};
     float heroSpeed = 0; // units a second
+    // The way that he faces, if he holds a gun: that fires straight ahead.
+    std::optional<Vec3> gunDirection;
     std::vector<Threat> threats;
     std::vector<Volume> walls;
     std::vector<Lure> lures;
