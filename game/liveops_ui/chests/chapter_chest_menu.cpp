@@ -57,7 +57,7 @@ void ChapterChestMenu::OnShow() {
     rewardsParent->SetActive(!IsEmptyPlace(data.currentChest));
     RewardMenu::FillWithViews(rewardsParent->Child("Items"), data.rewards);
     claimButton->SetActive(data.claimPossible);
-    claimDescription->Object().SetActive(!data.claimPossible);
+    claimDescription->Object().SetActive(!data.claimPossible && !IsEmptyPlace(data.currentChest));
     Ui::PlayAppearAnimation(data.claimPossible ? *claimButton : claimDescription->Object());
 }
 
@@ -69,7 +69,6 @@ void ChapterChestMenu::SetCenterChapterChest(const ChapterChest& chest) {
     SetChapterChest(chest, 1);
     if (IsEmptyPlace(chest)) {
         descriptionText->SetText(TextAbout(chest, "coming-soon", "Coming Soon"));
-        claimDescription->SetText("");
     } else if (chest.isFinal) {
         descriptionText->SetText(TextAbout(chest, "objective-clear", "Clear Chapter {0}"));
         claimDescription->SetText(TextAbout(chest, "claim-clear", "Clear Chapter {0} to claim"));
