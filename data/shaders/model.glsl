@@ -28,7 +28,7 @@ uniform vec2 hullWeights;   // picks the ink hull or the halo
 uniform vec3 modelExtent;   // lowest y, height, number of paint cells
 uniform vec4 ground;        // the plane onto which lower vertices are lifted, or zero
 
-const float HULL_SETBACK = 0.06;
+const vec2 SETBACKS = vec2(0.06, 2.0); // the halo lies behind the whole figure, so that it only rims the silhouette
 
 void main() {
     int part = int(firstPartAndHulls.x + positionAndPart.w);
@@ -41,7 +41,7 @@ void main() {
     vec3 outward = vec4(hullNormal, 0.0) * toView;
     // Not normalize(): a part that is scaled to nothing must keep no hull.
     position += outward / (length(outward) + 0.01) * dot(firstPartAndHulls.yz, hullWeights);
-    position.z -= HULL_SETBACK;
+    position.z -= dot(SETBACKS, hullWeights);
 #else
     // Cofactors keep normals upright on stretched models.
     vec3 x = toView[0].xyz, y = toView[1].xyz, z = toView[2].xyz;

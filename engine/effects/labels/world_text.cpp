@@ -8,7 +8,10 @@ REGISTER_COMPONENT(WorldText);
 namespace {
 
 constexpr TextFormat FORMAT{.size = 32};
-constexpr TextLook INK{.outline = 0.13f, .drop = 0.07f, .outlineColor = Color::Hex(0x1c1230), .gradient = {}};
+constexpr Color INK = Color::Hex(0x1c1230);
+constexpr float OUTLINE = 0.13f; // ems, like the drop
+constexpr float DROP = 0.07f;
+constexpr float SHEEN = 0.55f; // how much whiter the letters are at the top
 
 } // namespace
 
@@ -29,5 +32,7 @@ void WorldText::Submit(RenderView& view) {
     const WorldPainter painter(view, Object());
     painter->Scale(Vec2(size / FORMAT.size));
     painter->SetOpacity(color.a);
-    painter->DrawText(*layout, {0, 0}, color.WithAlpha(1), INK);
+    // The ink lies under the letters too, so it must fade first or they would darken as they go.
+    const TextLook look{OUTLINE, DROP, INK.WithAlpha(color.a * color.a), color};
+    painter->DrawText(*layout, {0, 0}, Math::Lerp(color, Color::WHITE, SHEEN).WithAlpha(1), look);
 }

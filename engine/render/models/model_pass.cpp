@@ -25,7 +25,7 @@ struct Technique {
 
 // By manner. A hull shows its inside; the halo writes no depth, so that the outline hugs the figure and not the halo.
 constexpr Technique TECHNIQUES[] = {
-    {"HULL", Blend::OPAQUE, DepthMode::IGNORE, Cull::FRONT},
+    {"HULL", Blend::OPAQUE, DepthMode::TEST, Cull::FRONT},
     {"", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::BACK},
     {"DISSOLVE", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::BACK},
     {"HULL", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::FRONT},
@@ -85,7 +85,7 @@ void ModelPass::Draw(RenderStage stage, RenderView& view) {
     if (stage == RenderStage::FIGURES) {
         if (!std::exchange(warmedUp, true)) WarmUp();
         UploadMatrices();
-        for (const Manner manner : {HALO, SOLID, DISSOLVING, HULL}) DrawManner(view, manner);
+        for (const Manner manner : {SOLID, DISSOLVING, HULL, HALO}) DrawManner(view, manner);
     } else if (stage == RenderStage::TRANSPARENT) {
         for (const Manner manner : {UNOUTLINED, UNOUTLINED_DISSOLVING}) DrawManner(view, manner);
     }

@@ -47,6 +47,7 @@ void ModelRenderer::Describe(Fields& fields) {
     fields("outline", outlined);
     fields("hull", hull);
     fields("halo", halo);
+    fields("prominence", prominence);
     fields("shadow", shadow);
     fields("swingSpeed", swingSpeed);
     fields("swingAmount", swingAmount);
@@ -144,7 +145,7 @@ const ModelRenderer& ModelRenderer::Figure() const {
     return above ? above->Figure() : *this;
 }
 
-// The turn and the lean, about the figure's feet, that this view adds to the true pose.
+// The turn and the lean about the figure's feet, and the step toward the viewer, that this view adds to the true pose.
 Mat4 ModelRenderer::Stance(const RenderView& view) const {
     Quat rotation = Math::NO_ROTATION;
     if (turnLimit) {
@@ -157,7 +158,7 @@ Mat4 ModelRenderer::Stance(const RenderView& view) const {
     }
     const Vec3 feet = Object().DrawPosition();
     Mat4 stance = glm::mat4_cast(rotation);
-    stance[3] = Vec4(feet - rotation * feet, 1);
+    stance[3] = Vec4(feet - rotation * feet - view.forward * prominence, 1);
     return stance;
 }
 

@@ -58,8 +58,9 @@ public:
     bool leans = true;
     std::optional<float> turnLimit; // degrees by which it may turn from facing the viewer
     bool outlined = true;
-    float hull = 0; // world units of extra ink around it
-    float halo = 0; // world units of white around that
+    float hull = 0;       // world units of extra ink around it
+    float halo = 0;       // world units of white around that
+    float prominence = 0; // world units by which it is drawn nearer the viewer, so that a crowd cannot hide it
     ShadowPlace shadow = ShadowPlace::GROUND;
 
 private:

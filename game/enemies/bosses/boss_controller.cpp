@@ -78,6 +78,7 @@ void BossController::OnHit() {
 
 void BossController::OnDeathStarted() {
     animator->speed = 0;
+    VfxManager::Instance().AddEffect("boss-death", Object().Position());
 }
 
 void BossController::OnDeathCompleted() {
