@@ -1,10 +1,11 @@
-// Toon-shaded models. HULL draws a flat, inflated copy; DISSOLVE eats the model away from the top.
+// Toon-shaded models. HULL draws a flat, inflated copy; DISSOLVE eats the model away from the top. For speed,
+// PLAIN leaves out tint, gold and grey, and BARE the paint.
 // All lighting is in view space (x right, y up, z toward the viewer), so figures look the same wherever they stand.
 
 #ifndef HULL
-VARYING vec3 normal;
+VARYING vec4 normalAndGloss;
 VARYING vec4 colorAndGlow;
-VARYING vec4 paintAndGloss; // uv, facing, gloss
+VARYING vec4 paintAndFlash; // uv, facing, flash
 flat VARYING vec4 tint;
 flat VARYING vec4 effects;  // flash, gold, grey, dissolve
 #endif
@@ -14,7 +15,7 @@ VARYING vec4 restPositionAndHeight;
 
 #ifdef VERTEX
 layout(location = 0) in vec4 positionAndPart;
-layout(location = 1) in vec4 normalAndGloss;
+layout(location = 1) in vec4 vertexNormalAndGloss;
 layout(location = 2) in vec4 vertexColorAndGlow;
 layout(location = 3) in vec3 paint;
 layout(location = 4) in vec3 hullNormal;
@@ -45,9 +46,10 @@ void main() {
 #else
     // Cofactors keep normals upright on stretched models.
     vec3 x = toView[0].xyz, y = toView[1].xyz, z = toView[2].xyz;
-    normal = normalize(normalAndGloss.xyz * mat3(cross(y, z), cross(z, x), cross(x, y)));
+    vec3 normal = normalize(vertexNormalAndGloss.xyz * mat3(cross(y, z), cross(z, x), cross(x, y)));
+    normalAndGloss = vec4(normal, vertexNormalAndGloss.w);
     colorAndGlow = vertexColorAndGlow;
-    paintAndGloss = vec4(paint.x / modelExtent.z, paint.yz, normalAndGloss.w);
+    paintAndFlash = vec4(paint.x / modelExtent.z, paint.yz, instanceEffects.x);
     tint = instanceTint;
     effects = instanceEffects;
 #endif
@@ -81,23 +83,29 @@ vec3 Gold(float brightness) {
 }
 
 vec3 Shade(vec3 base, vec3 facing, float painted) {
-    float glow = colorAndGlow.a, light = dot(mix(facing, normal, keyLight.w), keyLight.xyz);
+    float glow = colorAndGlow.a, light = dot(mix(facing, normalAndGloss.xyz, keyLight.w), keyLight.xyz);
     vec3 color = mix(base * vec3(0.62, 0.55, 0.78) + vec3(0.02, 0.01, 0.05), base * 0.95, smoothstep(0.16, 0.24, light));
     color = mix(color, base * 1.04 + vec3(0.09, 0.08, 0.02) * (1.0 - painted * 0.6), smoothstep(0.74, 0.8, light));
     color = mix(color, base, max(glow, painted * 0.65));
     color += smoothstep(0.62, 0.72, dot(facing, RIM)) * (base * 0.3 + vec3(0.08, 0.16, 0.22)) * (1.0 - glow);
-    float glint = smoothstep(0.972, 0.982, dot(facing, GLINT)) * paintAndGloss.w * (1.0 - painted * 0.7);
+    float glint = smoothstep(0.972, 0.982, dot(facing, GLINT)) * normalAndGloss.w * (1.0 - painted * 0.7);
     return mix(color, vec3(1.0), glint);
 }
 
 void main() {
-    vec4 paint = texture(texture0, paintAndGloss.xy, -0.3) * step(0.0, paintAndGloss.z);
+#ifdef BARE
+    const vec4 paint = vec4(0.0);
+#else
+    vec4 paint = texture(texture0, paintAndFlash.xy, -0.3) * step(0.0, paintAndFlash.z);
+#endif
     vec3 base = colorAndGlow.rgb * (1.0 - paint.a) + paint.rgb;
     float brightness = dot(base, vec3(0.3, 0.55, 0.15));
+#ifndef PLAIN
     base = mix(mix(base, Gold(brightness), effects.y) * tint.rgb, vec3(brightness), effects.z);
-    vec3 color = Shade(base, normalize(normal), paint.a);
+#endif
+    vec3 color = Shade(base, normalize(normalAndGloss.xyz), paint.a);
     // Dark lines survive the flash, so that a face stays a face.
-    color = mix(color, vec3(1.0), effects.x * (0.45 + 0.55 * smoothstep(0.1, 0.2, brightness)));
+    color = mix(color, vec3(1.0), paintAndFlash.w * (0.45 + 0.55 * smoothstep(0.1, 0.2, brightness)));
 #ifdef DISSOLVE
     vec3 at = restPositionAndHeight.xyz;
     float noise = dot(sin(at * 6.0 + 1.1 * sin(at.yzx * 4.0)), vec3(0.07));
@@ -105,6 +113,9 @@ void main() {
     if (left < 0.0) discard;
     color = left < 0.04 ? vec3(1.0, 1.0, 0.9) : left < 0.1 ? vec3(0.3, 0.95, 1.0) : color;
 #endif
-    result = vec4(color, 1.0) * tint.a;
+    result = vec4(color, 1.0);
+#ifndef PLAIN
+    result *= tint.a;
+#endif
 }
 #endif

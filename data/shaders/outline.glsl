@@ -1,8 +1,10 @@
 // Inks the pixels that lie beside something nearer. One ring of taps makes a line two pixels wide; WIDE adds more.
 
 #ifdef VERTEX
+layout(location = 0) in vec2 corner; // clip space
+
 void main() {
-    gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0);
+    gl_Position = vec4(corner, 0.0, 1.0);
 }
 #else
 uniform sampler2D texture0; // depths

@@ -8,16 +8,62 @@ namespace {
 
 constexpr float EDGE_DEPTH = 0.34f;  // world units by which a neighbour must be nearer
 constexpr float NARROW_WIDTH = 2.5f; // pixels up to which one ring of taps will do
+constexpr float CELL_PIXELS = 16;
+
+Vec2 TargetSize(const RenderView& view) {
+    return {view.target.Width(), view.target.Height()};
+}
+
+// In pixels of the target.
+float LineWidth(const RenderView& view) {
+    return Renderer::GetOutlineWidth() * TargetSize(view).y / view.camera->PixelSize().y;
+}
 
 } // namespace
 
+bool OutlinePass::Mark(const RenderView& view, Rect area) {
+    const Vec2 size = TargetSize(view);
+    if (marked.empty()) {
+        cellCount = glm::ceil(size / CELL_PIXELS);
+        marked.resize(static_cast<std::size_t>(cellCount.x) * cellCount.y);
+    }
+    const float margin = std::max(LineWidth(view), NARROW_WIDTH);
+    const auto inCells = [&](Vec2 point, float shift) {
+        return ((point / view.halfSize + 1.f) * size / 2.f + shift) / CELL_PIXELS;
+    };
+    const Vec2 first = glm::max(glm::floor(inCells(area.min, -margin)), 0.f);
+    const Vec2 end = glm::min(glm::ceil(inCells(area.max, margin)), Vec2(cellCount));
+    if (!(first.x < end.x && first.y < end.y)) return false;
+    for (int row = int(first.y); row < int(end.y); ++row)
+        std::fill_n(marked.begin() + row * cellCount.x + int(first.x), int(end.x - first.x), true);
+    return true;
+}
+
 void OutlinePass::Draw(RenderStage stage, RenderView& view) {
-    if (stage != RenderStage::OUTLINE || Renderer::GetOutlineWidth() <= 0) return;
-    const Vec2 targetSize(view.target.Width(), view.target.Height());
-    const float width = Renderer::GetOutlineWidth() * targetSize.y / view.camera->PixelSize().y;
-    const Vec2 pixelSize = 1.f / targetSize;
+    if (stage != RenderStage::OUTLINE || marked.empty() || Renderer::GetOutlineWidth() <= 0) return;
+    const float width = LineWidth(view);
+    const Vec2 pixelSize = 1.f / TargetSize(view);
     const float depthStep = EDGE_DEPTH / (view.farClip - view.nearClip);
-    const Uniform uniforms[] = {{"pixelSize", pixelSize}, {"width", width}, {"depthStep", depthStep}};
-    view.Cover(view.Shader("outline", width > NARROW_WIDTH ? "WIDE" : ""), view.target.Depths(), Blend::PREMULTIPLIED,
-               uniforms);
+    CoverMarkedCells(2 * CELL_PIXELS * pixelSize);
+    vertices->Write(corners);
+    view.Draw({.shader = &view.Shader("outline", width > NARROW_WIDTH ? "WIDE" : ""),
+               .vertices = vertices.get(),
+               .count = static_cast<int>(corners.size()),
+               .textures = {&view.target.Depths()}},
+              {{"pixelSize", pixelSize}, {"width", width}, {"depthStep", depthStep}});
+}
+
+// One quad for each unbroken stretch of a row.
+void OutlinePass::CoverMarkedCells(Vec2 cellSize) {
+    corners.clear();
+    for (int row = 0; row < cellCount.y; ++row) {
+        const auto begin = marked.begin() + row * cellCount.x, end = begin + cellCount.x;
+        for (auto from = std::find(begin, end, true); from != end;) {
+            const auto to = std::find(from, end, false);
+            const Vec2 low = Vec2(from - begin, row) * cellSize - 1.f,
+                       high = Vec2(to - begin, row + 1) * cellSize - 1.f;
+            corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+            from = std::find(to, end, true);
+        }
+    }
 }

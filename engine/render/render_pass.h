@@ -5,12 +5,14 @@
 
 class RenderView;
 
-// In drawing order. Only FIGURES writes depth, and whatever does so gets an outline.
+// In drawing order. Only FIGURES writes depth, and whatever does so gets an outline. Figures come first, and
+// the next three stages draw behind them, so that the ground under a crowd is never shaded.
 enum class RenderStage {
+    FIGURES,     // opaque models
     FLOOR,       // opaque, covers the view
     SHADOWS,     // blobs under the figures
     GROUND,      // decals and glows that lie on the floor
-    FIGURES,     // opaque models
+    HALOS,       // light rims that set a figure off from the ground
     OUTLINE,     // ink along the edges in the depth buffer
     TRANSPARENT, // blended; may test depth
     ON_TOP,      // hostile shots, numbers and bars

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
+constexpr int VERTICES_PER_FLUSH = 15'000;
 
 // A software renderer allocates and frees megabytes every frame; handing them back to the system each time can
 // double the frame's cost.
@@ -22,6 +23,11 @@ void KeepFreedMemory() {
 #endif
 }
 
+bool IsSoftwareRenderer() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name && std::string_view(name).starts_with("llvmpipe");
+}
+
 void Switch(GLenum capability, bool on) {
     on ? glEnable(capability) : glDisable(capability);
 }
@@ -30,6 +36,7 @@ void ApplyState(const DrawCall& call) {
     Switch(GL_BLEND, call.blend == Blend::PREMULTIPLIED);
     Switch(GL_DEPTH_TEST, call.depth != DepthMode::IGNORE);
     glDepthMask(call.depth == DepthMode::TEST_AND_WRITE);
+    glDepthRangef(call.depth == DepthMode::BEHIND ? 1 : 0, 1);
     Switch(GL_CULL_FACE, call.cull != Cull::NONE);
     glCullFace(call.cull == Cull::FRONT ? GL_FRONT : GL_BACK);
     Switch(GL_SCISSOR_TEST, call.scissor.has_value());
@@ -47,7 +54,7 @@ void FlipRows(Bitmap& picture) {
 
 } // namespace
 
-GlDevice::GlDevice() {
+GlDevice::GlDevice() : isSoftware(IsSoftwareRenderer()) {
     KeepFreedMemory();
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -127,6 +134,16 @@ void GlDevice::Draw(GpuTarget& target, const DrawCall& call, std::span<const Uni
         glDrawArraysInstanced(GL_TRIANGLES, call.first, call.count, call.instanceCount);
     }
     ++drawCalls;
+    if (isSoftware) ShareWork(call.count * call.instanceCount);
+}
+
+// A software renderer transforms triangles on this thread, and its other threads fill them only after a flush. With
+// one now and then, both work at the same time.
+void GlDevice::ShareWork(int vertices) {
+    unflushedVertices += vertices;
+    if (unflushedVertices < VERTICES_PER_FLUSH) return;
+    glFlush();
+    unflushedVertices = 0;
 }
 
 void GlDevice::BindAttributes(const DrawCall& call) {
@@ -140,6 +157,7 @@ void GlDevice::BindAttributes(const DrawCall& call) {
 
 void GlDevice::Finish() {
     glFinish();
+    unflushedVertices = 0;
 }
 
 Bitmap GlDevice::Read(const GpuTarget& target) {

@@ -25,7 +25,10 @@ public:
 
 private:
     void BindAttributes(const DrawCall& call);
+    void ShareWork(int vertices);
 
+    const bool isSoftware;
+    int unflushedVertices = 0;
     unsigned vertexArray = 0;
     unsigned enabledAttributes = 0;
     long drawCalls = 0;

@@ -44,7 +44,8 @@ void FloorPass::Draw(RenderStage stage, RenderView& view) {
                    .vertices = vertices.get(),
                    .count = int(batch.corners.size()),
                    .textures = {&baker.GetTexture(*batch.material)},
-                   .blend = Blend::OPAQUE},
+                   .blend = Blend::OPAQUE,
+                   .depth = DepthMode::BEHIND},
                   {{"tileUnits", FloorMaterial::TILE_UNITS}});
     }
 }

@@ -2,6 +2,12 @@
 
 #include "engine/render/render_view.h"
 
+namespace {
+
+constexpr DepthMode DEPTH_BY_STAGE[] = {DepthMode::BEHIND, DepthMode::TEST, DepthMode::IGNORE, DepthMode::IGNORE};
+
+} // namespace
+
 SpritePass::SpritePass(GraphicsDevice& device)
     : atlas(device), vertices(device.CreateBuffer({3, 2, 4, 3})), indices(device.CreateIndexBuffer()) {}
 
@@ -45,7 +51,7 @@ void SpritePass::DrawBatch(SpriteStage stage, RenderView& view) {
                .indices = indices.get(),
                .count = int(batch.indices.size()),
                .textures = {&atlas.Texture()},
-               .depth = stage == SpriteStage::WORLD ? DepthMode::TEST : DepthMode::IGNORE});
+               .depth = DEPTH_BY_STAGE[size_t(stage)]});
 }
 
 void SpritePass::Clear() {

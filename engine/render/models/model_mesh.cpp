@@ -76,10 +76,39 @@ void AppendShape(ModelMesh& mesh, const Shape& shape) {
     }
 }
 
+void PutPaintedFirst(ModelMesh& mesh) {
+    const auto isPainted = [&](std::uint32_t index) { return mesh.vertices[index].paintFacing >= 0; };
+    std::vector<std::uint32_t> painted, bare;
+    for (auto corner = mesh.indices.begin(); corner != mesh.indices.end(); corner += 3) {
+        auto& group = std::any_of(corner, corner + 3, isPainted) ? painted : bare;
+        group.insert(group.end(), corner, corner + 3);
+    }
+    mesh.paintedIndexCount = static_cast<int>(painted.size());
+    painted.insert(painted.end(), bare.begin(), bare.end());
+    mesh.indices = std::move(painted);
+}
+
+std::vector<ModelMesh::PartBox> BoxParts(const Vertices& vertices) {
+    constexpr float FAR = 1e9f;
+    std::vector<std::pair<Vec3, Vec3>> corners;
+    for (const auto& vertex : vertices) {
+        const auto part = static_cast<std::size_t>(vertex.part);
+        if (part >= corners.size()) corners.resize(part + 1, {Vec3(FAR), Vec3(-FAR)});
+        auto& [low, high] = corners[part];
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+    std::vector<ModelMesh::PartBox> boxes;
+    for (const auto& [low, high] : corners) boxes.push_back({(low + high) / 2.f, (high - low) / 2.f});
+    return boxes;
+}
+
 } // namespace
 
 ModelMesh::ModelMesh(std::span<const Shape> shapes) {
     for (const Shape& shape : shapes) AppendShape(*this, shape);
+    PutPaintedFirst(*this);
+    partBoxes = BoxParts(vertices);
     if (!vertices.empty()) low = high = vertices.front().position;
     for (const Vertex& vertex : vertices) {
         low = glm::min(low, vertex.position);

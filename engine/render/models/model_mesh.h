@@ -26,11 +26,19 @@ struct ModelMesh {
         float halfSize; // in the shape's units
     };
 
+    // The box round one part's vertices; its half-size is negative for a part without any.
+    struct PartBox {
+        Vec3 centre;
+        Vec3 halfSize;
+    };
+
     // The shapes must outlive the mesh.
     explicit ModelMesh(std::span<const Shape> shapes);
 
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<std::uint32_t> indices; // the triangles that paint reaches come first
+    int paintedIndexCount = 0;
+    std::vector<PartBox> partBoxes; // up to the last part that has vertices
     std::vector<PaintCell> paintCells;
     Vec3 low{0, 0, 0}; // corners of the box around it
     Vec3 high{0, 0, 0};

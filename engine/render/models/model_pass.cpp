@@ -26,12 +26,34 @@ struct Technique {
 // By manner. A hull shows its inside; the halo writes no depth, so that the outline hugs the figure and not the halo.
 constexpr Technique TECHNIQUES[] = {
     {"HULL", Blend::OPAQUE, DepthMode::TEST, Cull::FRONT},
+    {"PLAIN", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::BACK},
     {"", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::BACK},
     {"DISSOLVE", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::BACK},
     {"HULL", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::FRONT},
     {"", Blend::PREMULTIPLIED, DepthMode::TEST_AND_WRITE, Cull::BACK},
     {"DISSOLVE", Blend::PREMULTIPLIED, DepthMode::TEST_AND_WRITE, Cull::BACK},
 };
+
+Vec4 GroundPlane(const RenderView& view) {
+    return {view.right.y, view.up.y, -view.forward.y, view.position.y};
+}
+
+// What a posed model may cover, in view space. With `ground`, what is below it is lifted onto it, as in the shader.
+Rect Footprint(std::span<const ModelMesh::PartBox> boxes, const Mat4* toView, const Vec4* ground) {
+    Rect area{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const auto& [restCentre, halfSize] : boxes) {
+        const Mat4& matrix = *toView++;
+        if (halfSize.x < 0) continue;
+        Vec3 centre = matrix * Vec4(restCentre, 1), reach(0);
+        for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vec3(matrix[axis])) * halfSize[axis];
+        if (ground) {
+            centre -= Vec3(*ground) * std::min(glm::dot(*ground, Vec4(centre, 1)), 0.f);
+            reach = Vec3(glm::length(reach));
+        }
+        area = {glm::min(area.min, Vec2(centre - reach)), glm::max(area.max, Vec2(centre + reach))};
+    }
+    return area;
+}
 
 } // namespace
 
@@ -53,7 +75,8 @@ std::span<Mat4> ModelPass::Add(RenderView& view, const Model& model, const Mater
     const bool whole = material.dissolve <= 0;
     if (edging.outlined && material.color.a >= 1) {
         view.Pass<OutlinePass>();
-        instances[whole ? SOLID : DISSOLVING].push_back(instance);
+        const bool plain = material.color == Color(1, 1, 1, 1) && material.gold == 0 && material.grey == 0;
+        instances[!whole ? DISSOLVING : plain ? PLAIN : RECOLORED].push_back(instance);
         if (whole && edging.hull > 0) instances[HULL].push_back(instance);
         if (whole && edging.halo > 0) instances[HALO].push_back(instance);
     } else {
@@ -83,11 +106,29 @@ ModelPass::Batch& ModelPass::BatchOf(const Model& model) {
 void ModelPass::Draw(RenderStage stage, RenderView& view) {
     if (usedBatches.empty()) return;
     if (stage == RenderStage::FIGURES) {
+        CullAndMarkOutlines(view);
         if (!std::exchange(warmedUp, true)) WarmUp();
         UploadMatrices();
-        for (const Manner manner : {SOLID, DISSOLVING, HULL, HALO}) DrawManner(view, manner);
+        for (const Manner manner : {PLAIN, RECOLORED, DISSOLVING, HULL}) DrawManner(view, manner);
+    } else if (stage == RenderStage::HALOS) {
+        DrawManner(view, HALO);
     } else if (stage == RenderStage::TRANSPARENT) {
         for (const Manner manner : {UNOUTLINED, UNOUTLINED_DISSOLVING}) DrawManner(view, manner);
+    }
+}
+
+// Only now are the poses known, and with them what each instance covers.
+void ModelPass::CullAndMarkOutlines(RenderView& view) {
+    const Vec4 ground = GroundPlane(view);
+    OutlinePass& outline = view.Pass<OutlinePass>();
+    for (Batch* batch : usedBatches) {
+        const auto isUnseen = [&](const Instance& instance) {
+            const Mat4* toView = &matrices[static_cast<std::size_t>(instance.firstMatrix)];
+            const Rect area =
+                Footprint(batch->model->Mesh().partBoxes, toView, batch->model->buried ? &ground : nullptr);
+            return !outline.Mark(view, {area.min - instance.hull, area.max + instance.hull});
+        };
+        for (const Manner manner : {PLAIN, RECOLORED, DISSOLVING}) std::erase_if(batch->instances[manner], isUnseen);
     }
 }
 
@@ -128,7 +169,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
     const Vec4 keyLight = KeyLight::Uniform();
     const Vec2 hullWeights = manner == HALO ? Vec2(0, 1) : Vec2(1, 0);
     const Vec3 hullColor = manner == HALO ? Vec3(1) : MODEL_INK;
-    const Vec4 ground(view.right.y, view.up.y, -view.forward.y, view.position.y);
+    const Vec4 ground = GroundPlane(view);
     for (Batch* batch : usedBatches) {
         std::vector<Instance>& instances = batch->instances[manner];
         if (instances.empty()) continue;
@@ -136,22 +177,30 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
         const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, std::max<std::size_t>(mesh.paintCells.size(), 1));
         SortByDepth(instances, technique.blend);
         instanceBuffer->Write(instances);
-        view.Draw({.shader = &view.Shader("model", technique.defines),
-                   .vertices = batch->vertices.get(),
-                   .indices = batch->indices.get(),
-                   .count = static_cast<int>(mesh.indices.size()),
-                   .instances = instanceBuffer.get(),
-                   .instanceCount = static_cast<int>(instances.size()),
-                   .textures = {batch->paint.get(), matrixTexture.get()},
-                   .blend = technique.blend,
-                   .depth = technique.depth,
-                   .cull = technique.cull},
-                  {{"projection", projection},
-                   {"keyLight", keyLight},
-                   {"hullWeights", hullWeights},
-                   {"hullColor", hullColor},
-                   {"ground", batch->model->buried ? ground : Vec4(0)},
-                   {"modelExtent", extent}});
+        const auto draw = [&](const char* defines, int first, int end) {
+            view.Draw({.shader = &view.Shader("model", defines),
+                       .vertices = batch->vertices.get(),
+                       .indices = batch->indices.get(),
+                       .first = first,
+                       .count = end - first,
+                       .instances = instanceBuffer.get(),
+                       .instanceCount = static_cast<int>(instances.size()),
+                       .textures = {batch->paint.get(), matrixTexture.get()},
+                       .blend = technique.blend,
+                       .depth = technique.depth,
+                       .cull = technique.cull},
+                      {{"projection", projection},
+                       {"keyLight", keyLight},
+                       {"hullWeights", hullWeights},
+                       {"hullColor", hullColor},
+                       {"ground", batch->model->buried ? ground : Vec4(0)},
+                       {"modelExtent", extent}});
+        };
+        // Most of a crowd's triangles have no paint, and a shader that need not look for any is much quicker.
+        const int all = static_cast<int>(mesh.indices.size());
+        const int firstBare = manner == PLAIN ? mesh.paintedIndexCount : all;
+        draw(technique.defines, 0, firstBare);
+        if (firstBare < all) draw("PLAIN BARE", firstBare, all);
     }
 }
 

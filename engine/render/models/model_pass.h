@@ -33,8 +33,8 @@ public:
     int Order() const override { return -1; }
 
 private:
-    // In drawing order. Dissolving is apart because a shader that can discard is slower for every pixel.
-    enum Manner { HALO, SOLID, DISSOLVING, HULL, UNOUTLINED, UNOUTLINED_DISSOLVING, MANNER_COUNT };
+    // A shader that can recolour or discard is slower for every pixel, so only those that need it get it.
+    enum Manner { HALO, PLAIN, RECOLORED, DISSOLVING, HULL, UNOUTLINED, UNOUTLINED_DISSOLVING, MANNER_COUNT };
 
     // Laid out as the model shader reads it.
     struct Instance {
@@ -53,6 +53,7 @@ private:
     };
 
     Batch& BatchOf(const Model& model);
+    void CullAndMarkOutlines(RenderView& view);
     void WarmUp();
     void SortByDepth(std::vector<Instance>& instances, Blend blend) const;
     void UploadMatrices();

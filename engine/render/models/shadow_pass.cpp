@@ -23,5 +23,6 @@ void ShadowPass::Draw(RenderStage stage, RenderView& view) {
     view.Draw({.shader = &view.Shader("shadow"),
                .count = OCTAGON_VERTICES,
                .instances = buffer.get(),
-               .instanceCount = static_cast<int>(blobs.size())});
+               .instanceCount = static_cast<int>(blobs.size()),
+               .depth = DepthMode::BEHIND});
 }

@@ -1,0 +1,35 @@
+// What the benchmarks of the real game share: playing it by script, timing its frames and weighing its memory.
+#pragma once
+
+#include "tools/playtest/driver/playtest.h"
+
+#include <benchmark/benchmark.h>
+
+// Throws when the script fails, since no figure would then mean anything.
+void Play(Playtest& game, std::string_view script);
+double ReadNumber(Playtest& game, std::string_view key);
+
+// Collects the durations of single frames, for the figures that a mean hides.
+class FrameTimes final {
+public:
+    // Without drawing, the thread's own processor time is taken, which other programs hardly disturb.
+    enum class Mode { SIMULATED, DRAWN };
+
+    explicit FrameTimes(Mode mode) : mode(mode) {}
+
+    // Runs one frame of the game and notes how long it took.
+    void Step(Simulation& game);
+    // As counters: `median`, `p99` and `longest` in milliseconds; when drawn, also `fps` and the most `drawCalls`.
+    void Report(benchmark::State& state);
+
+private:
+    Mode mode;
+    std::vector<double> milliseconds;
+    int mostDrawCalls = 0;
+};
+
+// Of this process, in megabytes.
+double ResidentMemory();
+double PeakMemory();
+// Hands free memory back and forgets the peak, so that earlier benchmarks count as little as they can.
+void ResetPeakMemory();
