@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view SAVE_FILE_NAME = "game-date-time.bin";
 constexpr int SAVE_FILE_VERSION = 0;
+constexpr double LONGEST_STORED_SKIP = 100 * 365; // days
 
 } // namespace
 
@@ -60,6 +61,8 @@ void GameDateTime::Load() {
     GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
     doSkip = save.ReadBool(false);
     skipAmount.ticks = save.ReadLong(0);
+    // Only damage gives such a skip, and it would put every reading off the calendar for good.
+    if (std::abs(skipAmount.TotalDays()) > LONGEST_STORED_SKIP) skipAmount = {};
 }
 
 void GameDateTime::Save() const {

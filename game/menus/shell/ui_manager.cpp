@@ -27,7 +27,7 @@
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/shell/toast_messages.h"
 #include "game/progression/unlock_manager.h"
-#include "game/run/flow/game_state_manager.h"
+#include "game/run/flow/game_manager.h"
 #include "game/run/level/story_manager.h"
 #include "game/run/screens/chest/chest_menu.h"
 #include "game/run/screens/hud/boss_bar.h"
@@ -198,8 +198,8 @@ void UiManager::Init() {
 void UiManager::OnAppFocus(bool focused) {
     if (focused) {
         if (std::exchange(shouldPauseAfterFocus, false)) EventManager::Call<Events::Game::Pause>();
-    } else if (Time::Scale() > 0 && GameStateManager::Instance().GetGameState() == AppState::GAME &&
-               !Engine::Input().IsTyping()) {
+    } else if (Time::Scale() > 0 && GameManager::Instance().IsPlaying() && !Engine::Input().IsTyping()) {
+        // Not a run that has yet to begin, whose start would undo the pause and leave the menu, nor one that is over.
         shouldPauseAfterFocus = true;
     }
 }

@@ -46,6 +46,10 @@ TEST_F(GameClock, IgnoresAnOffsetBeyondTheCalendar) {
     WriteSave("game-date-time.bin", WithLong({0, 0, 0, 0, 1}, INT64_MAX));
     EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
     EXPECT_EQ(GameDateTime::Now(), SystemClock::Now());
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    GameDateTime::Skip(TimeSpan::FromDays(10'000 * 365));
+    EXPECT_EQ(GameDateTime::Now(), SystemClock::Now());
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Exception in GameDateTime.Now: ")));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/app/time.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene_object.h"
+#include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "tools/playtest/driver/visible_interface.h"
 
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr double PATIENCE = 20; // seconds away from home and play, after which it makes sure of a way back
+constexpr double PATIENCE = 20;      // seconds away from home and play, after which it makes sure of a way back
+constexpr double LONGEST_FIGHT = 80; // seconds: a brief chapter with its level-ups
 constexpr size_t REPORTED_ACTS = 25;
 constexpr int SECOND_FINGER = 1;
 constexpr const char* HALTING_SCREENS[] = {"PauseMenu", "UpgradeMenu", "ChestMenu"};
@@ -51,6 +53,8 @@ void Monkey::Act() {
         {"pad", 15, 4, &Monkey::PressPad},
         {"wait", 30, 5, &Monkey::Wait},
         {"fight", 0, 60, &Monkey::Fight},
+        {"fight to the end", 0, 3, &Monkey::FightToTheEnd},
+        {"squander", 2, 0, &Monkey::Squander},
         {"clock", 5, 2, &Monkey::MoveClock},
         {"background", 8, 2, &Monkey::VisitBackground},
         {"kill", 2, 1, &Monkey::Kill},
@@ -150,6 +154,22 @@ void Monkey::Fight() {
     playtest.RunUntil([] { return Time::Scale() == 0 || !GameManager::Instance().IsPlaying(); },
                       random.Range(1.f, 6.f));
     device.Run("autopilot off");
+}
+
+void Monkey::FightToTheEnd() {
+    device.Run("autopilot on");
+    playtest.RunUntil([] { return !GameManager::Instance().IsPlaying(); }, LONGEST_FIGHT);
+    device.Run("autopilot off");
+    lastAtEase = Now();
+}
+
+// Five minutes of honest spending would never bring the refusals.
+void Monkey::Squander() {
+    if (!device.HasLoaded()) return;
+    UserManager& user = UserManager::Instance();
+    if (user.GetCoin() > 0) user.ConsumeCoin(user.GetCoin(), Place::CHEAT);
+    if (user.GetGem() > 0 && OneIn(2)) user.ConsumeGem(user.GetGem(), Place::CHEAT);
+    if (user.GetEnergy() > 0 && OneIn(2)) user.ConsumeEnergy(user.GetEnergy());
 }
 
 void Monkey::MoveClock() {

@@ -42,6 +42,8 @@ private:
     void PressPad();
     void Wait();
     void Fight();
+    void FightToTheEnd();
+    void Squander();
     void MoveClock();
     void VisitBackground();
     void Kill();

@@ -14,6 +14,7 @@ class MonkeyTest : public testing::TestWithParam<int> {};
 TEST_P(MonkeyTest, BreaksNothing) {
     const int seed = GetParam();
     Device device(seed, seed % 4 < 2 ? ProfileFiles() : Device::PlayedProfile(), seed % 4 != 0);
+    if (seed % 10 == 2) device.Run("remote recom-version 99");
     Monkey monkey(device);
     monkey.Play(DURATION);
     const std::vector screens(monkey.ScreensSeen().begin(), monkey.ScreensSeen().end());

@@ -237,6 +237,18 @@ TEST_F(RunScreensTest, LosingTheFocusPausesARunButNotAChoiceOrTheMenus) {
     EXPECT_FALSE(IsOpen<PauseMenu>());
 }
 
+TEST_F(RunScreensTest, LosingTheFocusAsARunBeginsLeavesNoPauseMenuOverIt) {
+    GoTo(AppState::UI);
+    GameManager::Instance().StartGame(GameMode::CHAPTER, 1, 0, false);
+    beforeFrame = [] {
+        if (GameManager::Instance().IsPlaying()) return;
+        Engine::Current().SetInBackground(true);
+        Engine::Current().SetInBackground(false);
+    };
+    AwaitGameScene();
+    EXPECT_FALSE(IsOpen<PauseMenu>());
+}
+
 TEST_F(RunScreensTest, ThePauseMenuListsTheSkillsAndTheirShareOfTheDamage) {
     SkillManager::Instance().UpgradeTo(WeaponType::KNIFE, 3);
     TapOn("PauseButton");
