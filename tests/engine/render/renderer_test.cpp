@@ -13,7 +13,8 @@ constexpr Rgb WHITE{255, 255, 255};
 constexpr Rgb INK{28, 18, 48};
 
 Rgb PixelAt(const Bitmap& picture, Int2 fromBottomLeft) {
-    const auto* pixel = &picture.pixels[((picture.height - 1 - fromBottomLeft.y) * picture.width + fromBottomLeft.x) * 4];
+    const auto* pixel =
+        &picture.pixels[((picture.height - 1 - fromBottomLeft.y) * picture.width + fromBottomLeft.x) * 4];
     return {pixel[0], pixel[1], pixel[2]};
 }
 
@@ -107,6 +108,16 @@ TEST_F(RendererTest, LeanAndLimitedTurnChangeOnlyThePicture) {
     ball.leans = true;
     EXPECT_EQ(ColorAt({0, 9, 0}), GROUND);
     EXPECT_EQ(ColorAt(Math::AngleAxis(15, Math::RIGHT) * Vec3(0, 9, 0)), RED);
+}
+
+TEST_F(RendererTest, AProminentFigureAndItsHaloShowOverWhatStandsInFront) {
+    ModelRenderer& hero = AddBall(R"(halo="0.8")");
+    AddBall(R"(position="0 3 -3" scale="3" color="#000000")");
+    EXPECT_EQ(ColorAt({0, 0, 0}), Rgb{});
+
+    hero.prominence = 14;
+    EXPECT_EQ(ColorAt({0, 0, 0}), RED);
+    EXPECT_EQ(ColorAt({1.5f, 0, 0}), WHITE);
 }
 
 TEST_F(RendererTest, DissolvingTakesAModelAwayByDegrees) {
