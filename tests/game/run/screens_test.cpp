@@ -5,6 +5,7 @@
 #include "game/data/events/run_events.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
+#include "game/run/flow/game_state_manager.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/story_manager.h"
@@ -240,11 +241,10 @@ TEST_F(RunScreensTest, LosingTheFocusPausesARunButNotAChoiceOrTheMenus) {
 TEST_F(RunScreensTest, LosingTheFocusAsARunBeginsLeavesNoPauseMenuOverIt) {
     GoTo(AppState::UI);
     GameManager::Instance().StartGame(GameMode::CHAPTER, 1, 0, false);
-    beforeFrame = [] {
-        if (GameManager::Instance().IsPlaying()) return;
-        Engine::Current().SetInBackground(true);
-        Engine::Current().SetInBackground(false);
-    };
+    ASSERT_TRUE(RunUntil([] { return GameStateManager::Instance().GetGameState() == AppState::GAME; }, 5));
+    ASSERT_FALSE(GameManager::Instance().IsPlaying());
+    Engine::Current().SetInBackground(true);
+    Engine::Current().SetInBackground(false);
     AwaitGameScene();
     EXPECT_FALSE(IsOpen<PauseMenu>());
 }
