@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
+#include "game/data/run/expected_levels.h"
 #include "tools/balance/parallel.h"
 #include "tools/balance/trials.h"
 
@@ -41,36 +42,52 @@ ChapterTrial ParseTrial(std::string_view word) {
 }
 
 void PrintChapter(const ChapterTrial& trial, std::span<const ChapterOutcome> outcomes) {
-    auto median = [&](auto measure) {
+    auto medianValue = [&](auto measure) {
         std::vector<double> values;
         for (const ChapterOutcome& outcome : outcomes) values.push_back(measure(outcome));
-        const double value = Median(values);
+        return Median(values);
+    };
+    auto median = [&](auto measure) {
+        const double value = medianValue(measure);
         return value == 0 ? "-" : fmt::format("{:.0f}", value);
     };
+    double worstMiss = 0; // of the expected level, from minute 2 on
+    for (size_t minute = 2; minute < LEVEL_AT_MINUTE.size(); ++minute) {
+        const double level = medianValue([=](auto& run) { return run.levelAtMinute[minute]; });
+        if (level > 0) worstMiss = std::max(worstMiss, std::abs(level / LEVEL_AT_MINUTE[minute] - 1));
+    }
     std::vector<std::string> levels, fights;
     for (int minute : {2, 5, 10, 15}) levels.push_back(median([=](auto& run) { return run.levelAtMinute[minute]; }));
     for (int boss : {0, 1, 2}) fights.push_back(median([=](auto& run) { return run.bossFights[boss]; }));
 
-    fmt::print("| {}{} | {} / {} | {} of {} | {} | {} | {} | {} |\n", trial.chapter, trial.idle ? ", idle" : "",
-               trial.power.attack, trial.power.health, std::ranges::count(outcomes, true, &ChapterOutcome::won),
-               outcomes.size(), median([](auto& run) { return run.won ? 0 : run.time; }), Strings::Join(levels, ", "),
+    fmt::print("| {}{} | {} / {} | {} of {} | {} | {} | {:.0f}% | {} | {} |\n", trial.chapter,
+               trial.idle ? ", idle" : "", trial.power.attack, trial.power.health,
+               std::ranges::count(outcomes, true, &ChapterOutcome::won), outcomes.size(),
+               median([](auto& run) { return run.won ? 0 : run.time; }), Strings::Join(levels, ", "), 100 * worstMiss,
                Strings::Join(fights, ", "), median([](auto& run) { return run.largestCrowd; }));
 }
 
 void MeasureChapters(const std::vector<ChapterTrial>& trials, int seeds) {
-    const auto outcomes = InParallel(int(trials.size()) * seeds, [&](int run) { return PlayChapter(trials[run / seeds], 1 + run % seeds); });
-    fmt::print("| Chapter | Attack / health | Wins | Defeat at (s) | Level at 2, 5, 10, 15 min | Boss fights (s) | Largest crowd |\n"
-               "|---|---|---|---|---|---|---|\n");
-    for (size_t row = 0; row < trials.size(); ++row) PrintChapter(trials[row], std::span(outcomes).subspan(row * seeds, seeds));
+    const auto outcomes = InParallel(int(trials.size()) * seeds,
+                                     [&](int run) { return PlayChapter(trials[run / seeds], 1 + run % seeds); });
+    fmt::print("| Chapter | Attack / health | Wins | Defeat at (s) | Level at 2, 5, 10, 15 min | Worst level miss | "
+               "Boss fights (s) | Largest crowd |\n"
+               "|---|---|---|---|---|---|---|---|\n");
+    for (size_t row = 0; row < trials.size(); ++row)
+        PrintChapter(trials[row], std::span(outcomes).subspan(row * seeds, seeds));
 }
 
 void MeasureWeapons(int seeds) {
     std::vector<WeaponType> weapons; // each base, followed by its evolved form
     for (WeaponType weapon : EnumValues<WeaponType>()) {
-        if (const auto evolved = ParseEnum<WeaponType>("EVO_" + EnumName(weapon))) weapons.insert(weapons.end(), {weapon, *evolved});
+        if (const auto evolved = ParseEnum<WeaponType>("EVO_" + EnumName(weapon)))
+            weapons.insert(weapons.end(), {weapon, *evolved});
     }
-    const auto runs = InParallel(int(weapons.size()) * seeds, [&](int run) { return MeasureWeapon(weapons[run / seeds], 1 + run % seeds); });
-    auto damageOf = [&](size_t index) { return Median({runs.begin() + index * seeds, runs.begin() + (index + 1) * seeds}); };
+    const auto runs = InParallel(int(weapons.size()) * seeds,
+                                 [&](int run) { return MeasureWeapon(weapons[run / seeds], 1 + run % seeds); });
+    auto damageOf = [&](size_t index) {
+        return Median({runs.begin() + index * seeds, runs.begin() + (index + 1) * seeds});
+    };
 
     std::vector<double> bases;
     for (size_t index = 0; index < weapons.size(); index += 2) bases.push_back(damageOf(index));
@@ -78,7 +95,8 @@ void MeasureWeapons(int seeds) {
     for (size_t index = 0; index < weapons.size(); index += 2) {
         const double base = damageOf(index);
         const double evolved = damageOf(index + 1);
-        fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {:.2f} |\n", EnumName(weapons[index]), base, base / Median(bases), evolved, evolved / base);
+        fmt::print("| {} | {:.1f} | {:.2f} | {:.1f} | {:.2f} |\n", EnumName(weapons[index]), base, base / Median(bases),
+                   evolved, evolved / base);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
+#include "game/data/run/expected_levels.h"
 #include "game/data/run/game_config.h"
 #include "game/data/utils/v_game.h"
 #include "game/devtools/cheats/cheat_arguments.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr int EVERY_UPGRADE = 10000;
 constexpr int STORY_STEP = 30; // seconds
 constexpr int POWERUP_COINS = 100;
-// The run level that a player is expected to have reached at each minute.
-constexpr std::array LEVEL_AT_MINUTE = {1, 6, 8, 11, 13, 15, 18, 22, 25, 29, 30, 35, 42, 45, 51, 56};
 
 // The minute to which the next run jumps as it starts.
 AppStatic<std::optional<int>> supgradeMinute;
