@@ -3,6 +3,7 @@
 #include "game/data/run/game_level.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/run/flow/game_manager.h"
+#include "game/run/hero/player_controller.h"
 #include "game/run/level/story_manager.h"
 
 #include <fmt/core.h>
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int CHAPTERS = 30;
+constexpr double TIME_LIMIT = 3600; // seconds
 constexpr int HEALTH = 100'000'000;
 // Times a new account's attack, scaled like the enemies' health: enough for any boss, which still gets to attack.
 constexpr float ATTACK_MARGIN = 2;
@@ -25,7 +27,15 @@ TEST_P(PlaythroughTest, IsWonWithoutAnError) {
     const int attack = Math::CeilToInt(ATTACK_MARGIN * toughness * float(GameManager::Instance().GetPlayerAttack()));
     device.Run(
         fmt::format("power {} {}\nstart {} {} {}", attack, HEALTH, EnumName(level.mode), level.level, level.subLevel));
-    device.Run("autopilot on\nuntil run == WON within 3600");
+    device.Run("autopilot on");
+    const auto isOver = [&] {
+        if (!GameManager::Instance().IsPlaying()) return true;
+        // The mine's enemies grow with the hero's power, so that no power makes him safe there.
+        if (level.mode == GameMode::GOLD_PLANET) PlayerController::Instance().ResetHealth();
+        return false;
+    };
+    device.playtest.RunUntil(isOver, TIME_LIMIT);
+    device.Run("expect run == WON");
     std::cout << fmt::format("Won at {:.0f} s of the timeline, after {:.0f} s and {} kills\n",
                              StoryManager::Instance().GetCurrentTime(), device.playtest.host.clock.Monotonic(),
                              GameManager::Instance().GetKill());
