@@ -59,15 +59,20 @@ void EvolveManager::Start() {
 void EvolveManager::Init() {
     regularLevels = LayOutNodes();
     Load();
-    UnlockManager::AddUnlockable(Unlockable::EVOLVE, HasPlayed, "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent/Icon");
+    UnlockManager::AddUnlockable(UNLOCKABLE_NAME, HasPlayed,
+                                 "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent/Icon");
     AddEvolveTutorial(GetRowCount());
     AddFunnels();
 }
 
 void EvolveManager::AddFunnels() {
     const QueryState notEvolved{"not-evolved", [this] { return level == 0; }};
-    Query::Add("not-evolved-after-3-tries", {{"3-tries", [] { return ChapterManager::Instance().GetTotalTries() > 2; }}, notEvolved});
-    Query::Add("less-than-3-evolves-before-ch-2", {{"start-ch-2", [] { return ChapterManager::Instance().GetChapterTries(2) > 0; }}, {"evolved-less-than-3", [this] { return level < 3; }}, notEvolved});
+    Query::Add("not-evolved-after-3-tries",
+               {{"3-tries", [] { return ChapterManager::Instance().GetTotalTries() > 2; }}, notEvolved});
+    Query::Add("less-than-3-evolves-before-ch-2",
+               {{"start-ch-2", [] { return ChapterManager::Instance().GetChapterTries(2) > 0; }},
+                {"evolved-less-than-3", [this] { return level < 3; }},
+                notEvolved});
 }
 
 int EvolveManager::GetRegularLevel(EvolveRegularType type) const {
@@ -80,7 +85,8 @@ int EvolveManager::GetRegularBase(EvolveRegularType type) const {
 }
 
 bool EvolveManager::IsLevelUnlocked(int regularNumber) const {
-    return regularNumber <= NodeCount() && regularNumber <= EvolveConfig::Get().regularCountInEachLevel * UserManager::Instance().GetLevel();
+    return regularNumber <= NodeCount() &&
+           regularNumber <= EvolveConfig::Get().regularCountInEachLevel * UserManager::Instance().GetLevel();
 }
 
 int EvolveManager::GetRequiredCoin(int regularNumber) {
@@ -106,7 +112,7 @@ void EvolveManager::EvolveRegular() {
 }
 
 void EvolveManager::CheatProgress() {
-    if (!UnlockManager::IsUnlocked(Unlockable::EVOLVE)) return;
+    if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
     while (IsRegularEvolvePossible()) EvolveRegular();
 }
 
@@ -125,7 +131,8 @@ std::string EvolveManager::GetRegularName(EvolveRegularType type) {
 }
 
 std::string EvolveManager::GetRegularDescription(EvolveRegularType type) {
-    return LocalizationUtils::GetLocalizedString("MainMenu", "evolve." + GetRegularNameKey(type) + "-description", "N/A");
+    return LocalizationUtils::GetLocalizedString("MainMenu", "evolve." + GetRegularNameKey(type) + "-description",
+                                                 "N/A");
 }
 
 EvolveMenuUiData EvolveManager::GetEvolveUiData() const {

@@ -10,6 +10,7 @@
 
 class EvolveManager final : public Component, public Singleton<EvolveManager> {
 public:
+    static constexpr const char* UNLOCKABLE_NAME = "Evolve";
     static constexpr const char* SAVE_FILE_NAME = "evolve.bin";
     static constexpr int SAVE_FILE_VERSION = 0;
     static constexpr int NODES_IN_ROW = 3;

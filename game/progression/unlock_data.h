@@ -9,21 +9,17 @@
 class Image;
 
 struct UnlockData {
-    std::string title; // its name, one of Unlockable's
+    std::string title; // its name, under which the save file knows it
     std::function<bool()> condition;
     std::function<Image*()> targetGetter;    // the picture on the feature's button
     std::function<Vec2()> uiPositionGetter;  // that picture's place in the world
     std::function<Vec2()> uiSizeDeltaGetter; // and its size, in canvas units
 };
 
-// The names of the features. They are stored in the save file.
+// The names of the features that have no manager to name them.
 namespace Unlockable {
-inline constexpr const char* EQUIPMENT = "Equipment";
-inline constexpr const char* EVOLVE = "Evolve";
 inline constexpr const char* SHOP = "Shop";
 inline constexpr const char* DAILY_SHOP = "Daily Shop";
-inline constexpr const char* CHAPTER_CHEST = "Chapter Chest";
-inline constexpr const char* CHALLENGES = "Challenges";
 inline constexpr const char* RECON = "Recon";
 inline constexpr const char* QUICK_EARNINGS = "Quick Earnings";
 inline constexpr const char* LIFTOFF_EVENT = "Liftoff Event";

@@ -10,6 +10,7 @@
 #include "game/data/events/progression_events.h"
 #include "game/menus/popups/unlock_menu.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/equipment/equipment_manager.h"
 
 REGISTER_COMPONENT(UnlockManager);
 
@@ -20,8 +21,9 @@ constexpr int POP_UP_PRIORITY = 3000;
 
 // Features that have no screen in this game. The menus may ask about them, and find them locked.
 constexpr const char* ALWAYS_LOCKED[] = {
-    Unlockable::EQUIPMENT, Unlockable::SHOP, Unlockable::DAILY_SHOP, Unlockable::RECON, Unlockable::QUICK_EARNINGS,
-    Unlockable::LIFTOFF_EVENT, Unlockable::MONTHLY_CHIP, Unlockable::TREASURE_VAULT, Unlockable::DAILY_EVENTS, Unlockable::MISSIONS,
+    EquipmentManager::UNLOCKABLE_NAME, Unlockable::SHOP,          Unlockable::DAILY_SHOP,   Unlockable::RECON,
+    Unlockable::QUICK_EARNINGS,        Unlockable::LIFTOFF_EVENT, Unlockable::MONTHLY_CHIP, Unlockable::TREASURE_VAULT,
+    Unlockable::DAILY_EVENTS,          Unlockable::MISSIONS,
 };
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
@@ -33,12 +35,14 @@ bool Contains(const std::vector<std::string>& names, std::string_view name) {
 void UnlockManager::Start() {
     ResourceManager::AddToLoadingQueue(this, &UnlockManager::Init);
     EventManager::AddListener<Events::GameState::UiInit>(this, &UnlockManager::CheckForUnlock);
-    EventManager::AddListener<Events::GameState::UiEnd>(this, [this] { polling.Stop(); });
+    EventManager::AddListener<Events::GameState::UiEnd>(this, &UnlockManager::OnUiEnd);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UnlockManager::Load);
 }
 
 void UnlockManager::Init() {
-    for (const char* name : ALWAYS_LOCKED) AddUnlockable(name, [] { return false; }, "");
+    for (const char* name : ALWAYS_LOCKED)
+        AddUnlockable(
+            name, [] { return false; }, "");
     Load();
 }
 
@@ -95,7 +99,8 @@ void UnlockManager::QueueNewUnlocks() {
     for (const auto& [name, unlockable] : unlockables) {
         if (IsUnlockShown(name) || IsUnlockQueued(name) || !unlockable.condition()) continue;
         queuedUnlocks.push_back(name);
-        UiManager::Instance().ShowStackable<UnlockMenu>(unlockable, POP_UP_PRIORITY, [this, shown = name] { OnUnlockableShown(shown); });
+        UiManager::Instance().ShowStackable<UnlockMenu>(unlockable, POP_UP_PRIORITY,
+                                                        [this, shown = name] { OnUnlockableShown(shown); });
     }
 }
 

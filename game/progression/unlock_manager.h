@@ -29,6 +29,7 @@ private:
     void Start() override;
     void Init();
     void CheckForUnlock();
+    void OnUiEnd() { polling.Stop(); }
     Routine Poll();
     void QueueNewUnlocks();
     void OnUnlockableShown(const std::string& name);

@@ -53,8 +53,7 @@ void UserManager::Init() {
 
     const UserConfig& config = UserConfig::Get();
     energy = std::make_unique<TimeChargeableValue>(
-        "user-energy", config.GetMaxEnergy(0), config.energyRefillTime,
-        [](int refilled) { EventManager::Call(Events::User::EnergyChange(refilled, true)); },
+        "user-energy", config.GetMaxEnergy(0), config.energyRefillTime, OnEnergyChanged,
         TimeChargeableValue::NotificationData{"⚡ Energy Full! ⚡", "Come back and fight!"}, false);
 
     // Every restart empties the pop-up queue.
@@ -62,8 +61,11 @@ void UserManager::Init() {
     EventManager::AddListener<Events::GameState::UiInit>(this, &UserManager::AddLevelUpMenuToStack);
     EventManager::AddListener<Events::User::RewardParticleCollected>(this, &UserManager::OnRewardParticleCollected);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UserManager::Load);
-    EventManager::AddListener<Events::User::LevelChange>(
-        this, [this] { ReportStatReached(MissionType::USER_LEVEL, user.level); });
+    EventManager::AddListener<Events::User::LevelChange>(this, &UserManager::OnLevelChanged);
+}
+
+void UserManager::OnLevelChanged() {
+    ReportStatReached(MissionType::USER_LEVEL, user.level);
 }
 
 void UserManager::SetName(std::string name) {
@@ -210,6 +212,11 @@ void UserManager::ConsumeEnergy(int amount) {
 
 void UserManager::FillEnergy() {
     energy->Fill();
+}
+
+// Only a refill by the clock comes this way.
+void UserManager::OnEnergyChanged(int refilled) {
+    EventManager::Call(Events::User::EnergyChange(refilled, true));
 }
 
 void UserManager::AnnounceEnergy(bool updateUiImmediately) const {

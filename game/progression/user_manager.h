@@ -89,6 +89,8 @@ private:
     void Init();
     void ProcessLevelUpRewards(int level);
     void OnRewardParticleCollected(const Events::User::RewardParticleCollected& particle);
+    void OnLevelChanged();
+    static void OnEnergyChanged(int refilled);
     void AnnounceEnergy(bool updateUiImmediately) const;
     void Load();
     void InitFirstTime();

@@ -23,10 +23,9 @@ bool IsEmptyPlace(const ChapterChest& chest) {
     return chest.chapterNumber == 0;
 }
 
-// In the fallback, {0} is the chapter and {1} the minute.
-std::string TextAbout(const ChapterChest& chest, const std::string& key, std::string_view fallback) {
-    return LocalizationUtils::GetLocalizedString("SecondaryMenus", "chapter-chest." + key,
-                                                 Format(fallback, chest.chapterNumber, chest.minute),
+std::string TextAbout(const ChapterChest& chest, const std::string& key, std::string_view fallback,
+                      const auto&... numbers) {
+    return LocalizationUtils::GetLocalizedString("SecondaryMenus", "chapter-chest." + key, Format(fallback, numbers...),
                                                  Named("chapter", chest.chapterNumber), Named("minutes", chest.minute));
 }
 
@@ -35,6 +34,7 @@ std::string TextAbout(const ChapterChest& chest, const std::string& key, std::st
 void ChapterChestMenu::Describe(Fields& fields) {
     fields.Bind("strip", itemsParent);
     fields.Bind("extraContent", rewardsParent);
+    fields.Bind("rewards", rewardsItemsParent);
     fields.Bind("description", descriptionText);
     fields.Bind("actionButton", claimButton);
     fields.Bind("bottomDescription", claimDescription);
@@ -55,7 +55,7 @@ void ChapterChestMenu::OnShow() {
     SetSideChapterChests(data.nextChests);
 
     rewardsParent->SetActive(!IsEmptyPlace(data.currentChest));
-    RewardMenu::FillWithViews(rewardsParent->Child("Items"), data.rewards);
+    RewardMenu::FillWithViews(*rewardsItemsParent, data.rewards);
     claimButton->SetActive(data.claimPossible);
     claimDescription->Object().SetActive(!data.claimPossible && !IsEmptyPlace(data.currentChest));
     Ui::PlayAppearAnimation(data.claimPossible ? *claimButton : claimDescription->Object());
@@ -67,14 +67,18 @@ void ChapterChestMenu::SetSideChapterChests(const std::vector<ChapterChest>& che
 
 void ChapterChestMenu::SetCenterChapterChest(const ChapterChest& chest) {
     SetChapterChest(chest, 1);
+    const int chapter = chest.chapterNumber;
+    const auto minute = chest.minute;
     if (IsEmptyPlace(chest)) {
         descriptionText->SetText(TextAbout(chest, "coming-soon", "Coming Soon"));
     } else if (chest.isFinal) {
-        descriptionText->SetText(TextAbout(chest, "objective-clear", "Clear Chapter {0}"));
-        claimDescription->SetText(TextAbout(chest, "claim-clear", "Clear Chapter {0} to claim"));
+        descriptionText->SetText(TextAbout(chest, "objective-clear", "Clear Chapter {0}", chapter));
+        claimDescription->SetText(TextAbout(chest, "claim-clear", "Clear Chapter {0} to claim", chapter));
     } else {
-        descriptionText->SetText(TextAbout(chest, "objective-minutes", "Survive {1} minutes in Chapter {0}"));
-        claimDescription->SetText(TextAbout(chest, "claim-minutes", "Survive {1} minutes in Chapter {0} to claim"));
+        descriptionText->SetText(
+            TextAbout(chest, "objective-minutes", "Survive {0} minutes in Chapter {1}", minute, chapter));
+        claimDescription->SetText(
+            TextAbout(chest, "claim-minutes", "Survive {0} minutes in Chapter {1} to claim", minute, chapter));
     }
 }
 
@@ -83,7 +87,7 @@ void ChapterChestMenu::SetChapterChest(const ChapterChest& chest, float size) {
     auto& element = place.Get<ChapterChestUiElement>();
     if (IsEmptyPlace(chest)) return element.Init(true);
     element.Init(chest.isFinal ? TextAbout(chest, "clear", "Clear") : Format("{0}m", chest.minute),
-                 TextAbout(chest, "chapter", "Ch. {0}"));
+                 TextAbout(chest, "chapter", "Ch. {0}", chest.chapterNumber));
     const bool isBehind = itemsParent->Object().ChildCount() <= std::ssize(data.previousChests);
     element.ShowChest(chest.isFinal, isBehind);
     place.SetLocalScale(size);

@@ -23,6 +23,7 @@ private:
 
     Ref<RectTransform> itemsParent; // the strip, which rests at the anchored position 0
     Ref<SceneObject> rewardsParent;
+    Ref<SceneObject> rewardsItemsParent;
     Ref<Text> descriptionText;
     Ref<SceneObject> claimButton;
     Ref<Text> claimDescription;

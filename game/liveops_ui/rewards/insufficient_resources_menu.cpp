@@ -24,7 +24,8 @@ void InsufficientResourcesMenu::OnShow() {
 void InsufficientResourcesMenu::OnShow(const Data& shown) {
     data = shown;
     const bool gems = data.resourceType == ItemType::GEM;
-    VDebug::Assert(gems || data.resourceType == ItemType::COIN, "Unsupported resource for insufficient resources menu: " + EnumName(data.resourceType));
+    VDebug::Assert(gems || data.resourceType == ItemType::COIN,
+                   "Unsupported resource for insufficient resources menu: " + EnumName(data.resourceType));
 
     const std::string resource = gems ? LocalizationUtils::GetLocalizedString("PopUps", "insufficient.gems", "Gems")
                                       : LocalizationUtils::GetLocalizedString("PopUps", "insufficient.coins", "Coins");
@@ -33,8 +34,12 @@ void InsufficientResourcesMenu::OnShow(const Data& shown) {
 
     const SceneObject& panel = Object().Child("Panel");
     RewardMenu::FillWithViews(panel.Child("Item"), {MakeItem(data.resourceType, 0)});
-    panel.Get<Text>("Banner/Title").SetText(LocalizationUtils::GetLocalizedString("PopUps", "insufficient.title", resource + " Insufficient!", Named("resource", resource)));
-    panel.Get<Text>("Text").SetText(LocalizationUtils::GetLocalizedString("PopUps", "insufficient.description", Format("You need <color=red>{0}</color> more {1}.", missing, resource), Named("count", missing), Named("resource", resource)));
+    panel.Get<Text>("Banner/Title")
+        .SetText(LocalizationUtils::GetLocalizedString("PopUps", "insufficient.title", resource + " Insufficient!",
+                                                       Named("resource", resource)));
+    panel.Get<Text>("Text").SetText(LocalizationUtils::GetLocalizedString(
+        "PopUps", "insufficient.description", Format("You need <color=red>{0}</color> more {1}.", missing, resource),
+        Named("count", missing), Named("resource", resource)));
 }
 
 void InsufficientResourcesMenu::OnGetMorePressed() {

@@ -5,7 +5,7 @@
 
 REGISTER_COMPONENT(OutlinedImage);
 
-Rect OutlinedImage::GetUVs(Rect sprite, Vec2 textureSize) {
+Rect OutlinedImage::getUVs(Rect sprite, Vec2 textureSize) {
     const Rect uvs{sprite.min / textureSize, sprite.max / textureSize};
     VDebug::Log(Format("({0}, {1})", uvs.min.x, uvs.min.y), Format("({0}, {1})", uvs.max.x, uvs.max.y), uvs.min.x);
     return uvs;

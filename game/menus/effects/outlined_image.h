@@ -7,5 +7,5 @@
 class OutlinedImage final : public Component {
 public:
     // From pixels to shares of the texture. It logs the result.
-    static Rect GetUVs(Rect sprite, Vec2 textureSize);
+    static Rect getUVs(Rect sprite, Vec2 textureSize);
 };

@@ -35,11 +35,13 @@ void UiEffectManager::PunchScale(SceneObject& target) {
         target.SetLocalScale(earlier->initialScale);
         punchScales.erase(earlier);
     }
-    punchScales.push_back({target, target.LocalScale(), Tween::PunchScale(target, Vec3(PUNCH), PUNCH_DURATION, PUNCH_VIBRATO).RealTime()});
+    punchScales.push_back({target, target.LocalScale(),
+                           Tween::PunchScale(target, Vec3(PUNCH), PUNCH_DURATION, PUNCH_VIBRATO).RealTime()});
 }
 
-void UiEffectManager::AnimateCountText(Text& target, std::int64_t initialValue, std::function<std::int64_t()> valueGetter,
-                                       float duration, std::string prefix, std::string suffix) {
+void UiEffectManager::AnimateCountText(Text& target, std::int64_t initialValue,
+                                       std::function<std::int64_t()> valueGetter, float duration, std::string prefix,
+                                       std::string suffix) {
     const auto earlier = std::ranges::find_if(countTexts, [&](const auto& count) { return count.target == &target; });
     if (earlier != countTexts.end()) {
         earlier->tween.Kill();

@@ -83,12 +83,14 @@ void EvolveMenu::SetScrollsLocked(bool locked) {
 void EvolveMenu::OnFirstShow() {
     OnDataNeedsRefreshForce(true);
     list->Init(static_cast<int>(menuUiData.rows.size()));
+    UpdateFill();
     MainMenuSection::OnFirstShow();
 }
 
 void EvolveMenu::OnShow() {
     MainMenuSection::OnShow();
     OnDataNeedsRefresh();
+    UpdateFill();
     Deselect();
     list->SetEnabled(true);
     Journey::Send("EvolveMenu");
@@ -119,11 +121,14 @@ int EvolveMenu::FindFrontierRow() const {
     return lastBought;
 }
 
+void EvolveMenu::UpdateFill() {
+    const int row = FindFrontierRow();
+    fillY = row < 0 ? -1 : (row + 1.5f) * ROW_HEIGHT + list->padding.bottom + list->spacing * std::max(row - 1, 0);
+}
+
 // Puts the middle of the frontier row one row's height above the bottom of the view.
 float EvolveMenu::GetInitialScrollPosition() {
-    const int row = FindFrontierRow();
-    if (row < 0) return 1;
-    const float fillY = (row + 1.5f) * ROW_HEIGHT + list->padding.bottom + list->spacing * std::max(row - 1, 0);
+    if (fillY < 0) return 1;
     const float range = scroll->GetContent().GetSize().y - scroll->GetViewport().GetSize().y;
     return range > 0 ? std::clamp((fillY - 2 * ROW_HEIGHT) / range, 0.0f, 1.0f) : 0;
 }

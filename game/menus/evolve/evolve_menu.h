@@ -1,5 +1,5 @@
-// The evolve tab: the tree of lasting bonuses, read from the bottom up, under a scan of the hero and his stats. A press on
-// a node describes it, and offers it if it is the next to buy. The page redraws from EvolveManager's snapshots.
+// The evolve tab: the tree of lasting bonuses, read from the bottom up, under a scan of the hero and his stats. A press
+// on a node describes it, and offers it if it is the next to buy. The page redraws from EvolveManager's snapshots.
 #pragma once
 
 #include "engine/core/math.h"
@@ -35,6 +35,7 @@ private:
     void OnDataNeedsRefreshForce(bool force);
     // The row of the next node to buy, or else of the last one bought; -1 when there is neither.
     int FindFrontierRow() const;
+    void UpdateFill();
     void ShowInfo(const EvolveRegularUiData& node, Vec3 position);
     void PlaceInfo(SceneObject& panel, Vec3 position) const;
     void HideInfo();
@@ -47,5 +48,6 @@ private:
     Ref<EvolveMenuStatsScreen> statsScreen;
     Ref<RegularEvolveElement> currentSelectedRegular;
     EvolveMenuUiData menuUiData;
+    float fillY = -1; // canvas units from the bottom of the tree to the row that it opens at; -1 for none
     bool ignoreBackgroundPress = false;
 };

@@ -44,7 +44,8 @@ void EvolveMenuStatsScreen::UpdateData(bool force) {
         if (force)
             text.SetText(GameUtils::Abbr(value));
         else
-            UiEffectManager::Instance().AnimateCountText(text, last, [stat] { return ValueOf(stat); }, COUNT_DURATION);
+            UiEffectManager::Instance().AnimateCountText(
+                text, last, [stat] { return ValueOf(stat); }, COUNT_DURATION);
     }
 }
 

@@ -18,7 +18,8 @@ void HoldPageStill(bool still) {
 
 // With the first node bought there is nothing to teach, and the page opens far from it.
 bool IsDue() {
-    return UnlockManager::IsUnlocked(Unlockable::EVOLVE) && EvolveManager::Instance().GetEvolveRegularLevel() == 0;
+    return UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME) &&
+           EvolveManager::Instance().GetEvolveRegularLevel() == 0;
 }
 
 void Begin() {

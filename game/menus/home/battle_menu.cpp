@@ -54,7 +54,7 @@ struct Shortcut {
 // In the order in which their badges are checked.
 constexpr Shortcut SHORTCUTS[] = {
     {"MiddleButtons/OfflineEarningsButton", Unlockable::RECON},
-    {CHAPTER_CHEST, Unlockable::CHAPTER_CHEST, IsChestWaiting},
+    {CHAPTER_CHEST, ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME, IsChestWaiting},
     {MISSIONS, Unlockable::MISSIONS},
     {DAILY_REWARDS},
     {"SideButtons/Right/LoginEventButton", Unlockable::LIFTOFF_EVENT},

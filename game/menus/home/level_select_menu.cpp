@@ -10,6 +10,13 @@
 REGISTER_COMPONENT(LevelSelectMenu);
 
 void LevelSelectMenu::Describe(Fields& fields) {
+    fields.Bind("title", title);
+    fields.Bind("description", levelDescription);
+    fields.Bind("actionButton", claimButton);
+    fields.Bind("bottomDescription", claimDescription);
+    fields.Bind("leftButton", leftButton);
+    fields.Bind("rightButton", rightButton);
+    fields.Bind("lock", lockIcon);
     fields.Action("OnLeftPressed", [this] { ChangeLevelNumber(-1); });
     fields.Action("OnRightPressed", [this] { ChangeLevelNumber(1); });
     fields.Action("OnSelectPressed", this, &LevelSelectMenu::OnSelectPressed);
@@ -40,8 +47,8 @@ void LevelSelectMenu::OnClosePressed() {
 }
 
 void LevelSelectMenu::UpdateTransitionButtons() {
-    Object().Child("LeftButton").SetActive(selectedLevelNumber != 1);
-    Object().Child("RightButton").SetActive(selectedLevelNumber != ChapterManager::GetChapterCount());
+    leftButton->SetActive(selectedLevelNumber != 1);
+    rightButton->SetActive(selectedLevelNumber != ChapterManager::GetChapterCount());
 }
 
 void LevelSelectMenu::UpdateLevel() {
@@ -50,17 +57,15 @@ void LevelSelectMenu::UpdateLevel() {
     const bool locked = selectedLevelNumber > chapters.GetUnlockedChapterCount();
     ShowPlanet(Object().Child("Content/Level/levelGraphicPlaceHolder"), chapter.planet, locked);
 
-    SceneObject& selectButton = Object().Child("ActionButton");
-    SceneObject& objective = Object().Child("BottomDescription");
-    selectButton.SetActive(!locked);
-    objective.SetActive(locked);
+    claimButton->SetActive(!locked);
+    claimDescription->Object().SetActive(locked);
     const int previous = selectedLevelNumber - 1;
-    objective.Get<Text>().SetText(LocalizationUtils::GetLocalizedString("SecondaryMenus", "chapter-select.objective",
-                                                                        Format("Clear chapter {0} to unlock", previous),
-                                                                        Named("chapter", previous)));
-    Ui::PlayAppearAnimation(locked ? objective : selectButton);
+    claimDescription->SetText(LocalizationUtils::GetLocalizedString("SecondaryMenus", "chapter-select.objective",
+                                                                    Format("Clear chapter {0} to unlock", previous),
+                                                                    Named("chapter", previous)));
+    Ui::PlayAppearAnimation(locked ? claimDescription->Object() : *claimButton);
 
-    Object().Get<Text>("Title/Title").SetText(Format("{0}. {1}", selectedLevelNumber, chapter.name));
-    Object().Get<Text>("ExtraContent/Description").SetText(chapter.description);
-    Object().Child("Content/Level/Lock").SetActive(locked);
+    title->SetText(Format("{0}. {1}", selectedLevelNumber, chapter.name));
+    levelDescription->SetText(chapter.description);
+    lockIcon->SetActive(locked);
 }

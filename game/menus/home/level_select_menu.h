@@ -3,6 +3,8 @@
 
 #include "framework/core/ui/ui_element.h"
 
+class Text;
+
 class LevelSelectMenu final : public UiElement {
 public:
     void Describe(Fields& fields) override;
@@ -17,5 +19,12 @@ private:
     void UpdateTransitionButtons();
     void UpdateLevel();
 
+    Ref<Text> title;
+    Ref<Text> levelDescription;
+    Ref<SceneObject> claimButton; // selects the chapter
+    Ref<Text> claimDescription;   // says, in its place, what unlocks the chapter
+    Ref<SceneObject> leftButton;
+    Ref<SceneObject> rightButton;
+    Ref<SceneObject> lockIcon;
     int selectedLevelNumber = 1; // the chapter on display
 };

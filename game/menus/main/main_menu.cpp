@@ -7,6 +7,8 @@
 #include "game/menus/main/main_menu_section.h"
 #include "game/menus/main/main_menu_top_bar.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/evolve_manager.h"
+#include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
 
 REGISTER_COMPONENT(MainMenu);
@@ -40,7 +42,9 @@ void ShowToast(std::string_view key, std::string_view fallback) {
 void MainMenu::Describe(Fields& fields) {
     fields.Bind("topBar", topBar);
     fields.Bind("bottomBar", bottomBar);
-    fields.Required("secondaryLayers", secondaryLayers);
+    fields.Bind("middleMenus", middleMenus);
+    fields.Bind("topMenus", topMenus);
+    fields.Bind("overlayMenus", overlayMenus);
     fields.Action("OnBattlePressed", this, &MainMenu::OnBattlePressed);
     fields.Action("OnEquipmentPressed", this, &MainMenu::OnEquipmentPressed);
     fields.Action("OnEquipmentMergePressed", this, &MainMenu::OnEquipmentMergePressed);
@@ -54,13 +58,15 @@ void MainMenu::OnCreate() {
 }
 
 void MainMenu::OnShow() {
-    // A page that comes into view refreshes itself; one that never left it must be told to.
-    MainMenuSection* page = CurrentPage();
-    const bool stayed = page && page->IsShowing();
-    UpdateMenusVisibility();
     topBar->OnMainMenuShow();
     bottomBar->Init();
-    if (page) page->ForceUpdateData(stayed);
+    ForceUpdateMenus();
+}
+
+// A page that never left the view must be told to refresh; one that comes into it does so by itself.
+void MainMenu::ForceUpdateMenus() const {
+    if (MainMenuSection* page = CurrentPage()) page->ForceUpdateData(page->IsShowing());
+    UpdateMenusVisibility();
 }
 
 void MainMenu::SetState(State newState) {
@@ -78,7 +84,7 @@ void MainMenu::OnEquipmentPressed() {
 }
 
 void MainMenu::OnEvolvePressed() {
-    if (UnlockManager::IsUnlocked(Unlockable::EVOLVE)) return SetState(State::EVOLVE);
+    if (UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME)) return SetState(State::EVOLVE);
     ShowToast("toast.unlock-evolve", "Win or lose in Ch.1 to unlock Evolve!");
 }
 
@@ -87,13 +93,13 @@ void MainMenu::OnShopPressed() {
 }
 
 void MainMenu::OnTrialsPressed() {
-    if (UnlockManager::IsUnlocked(Unlockable::CHALLENGES)) return SetState(State::TRIALS);
+    if (UnlockManager::IsUnlocked(TrialManager::UNLOCKABLE_NAME)) return SetState(State::TRIALS);
     ShowToast("toast.unlock-challenges", "Clear Ch.2 to unlock Challenges!");
 }
 
 // By their groups alone: they are not told, and stay on the UI manager's stack. A page among them follows the state.
 void MainMenu::HideSecondaryMenus() const {
-    for (const Ref<SceneObject>& layer : secondaryLayers) {
+    for (const Ref<SceneObject>& layer : {middleMenus, topMenus, overlayMenus}) {
         for (const SceneObject* menu : layer->Children()) {
             if (Ui::IsActive(*menu) && !menu->Find<MainMenuSection>()) Ui::Hide(menu->Get<CanvasGroup>(), false, true);
         }

@@ -1,5 +1,5 @@
 // The screen between runs: the tab pages, the bars round them, and three layers of secondary menus. It keeps the
-// current tab, also through a run. data/screens/menus/main_menu.xml says which folders fill it.
+// current tab, also through a run. data/screens/menus/0_main_menu.xml says which folders fill it.
 #pragma once
 
 #include "engine/core/enum.h"
@@ -35,11 +35,15 @@ private:
     void OnCreate() override;
     void HideSecondaryMenus() const;
     void UpdateMenusVisibility() const;
+    void ForceUpdateMenus() const;
     MainMenuSection* CurrentPage() const;
 
     State state = START_STATE;
     std::vector<Ref<MainMenuSection>> pages; // by state
     Ref<MainMenuTopBar> topBar;
     Ref<MainMenuBottomBar> bottomBar;
-    std::vector<Ref<SceneObject>> secondaryLayers;
+    // The layers of secondary menus
+    Ref<SceneObject> middleMenus;
+    Ref<SceneObject> topMenus;
+    Ref<SceneObject> overlayMenus;
 };

@@ -43,15 +43,15 @@ struct TabRules {
 
 constexpr TabRules TABS[] = {
     {Unlockable::SHOP},
-    {Unlockable::EQUIPMENT, EquipmentBadge, PlayerHandHoldingManager::ShouldForceEquipmentMenu},
+    {EquipmentManager::UNLOCKABLE_NAME, EquipmentBadge, PlayerHandHoldingManager::ShouldForceEquipmentMenu},
     {},
-    {Unlockable::CHALLENGES, TrialsBadge},
-    {Unlockable::EVOLVE, EvolveBadge, PlayerHandHoldingManager::ShouldForceEvolve},
+    {TrialManager::UNLOCKABLE_NAME, TrialsBadge},
+    {EvolveManager::UNLOCKABLE_NAME, EvolveBadge, PlayerHandHoldingManager::ShouldForceEvolve},
 };
 
-void UpdateBadge(UiNotification& notification, const TabRules& rules) {
+void SetButtonNotification(const MainMenuBottomBarButton& button, const TabRules& rules) {
     const Kind kind = rules.badge ? rules.badge() : Kind::NONE;
-    notification.SetNotification(kind, kind != Kind::NONE && rules.isInsistent && rules.isInsistent());
+    button.GetNotification().SetNotification(kind, kind != Kind::NONE && rules.isInsistent && rules.isInsistent());
 }
 
 } // namespace
@@ -94,7 +94,7 @@ Routine MainMenuBottomBar::KeepBadgesCurrent() {
     for (;;) {
         if (std::exchange(shouldUpdateNotifications, false)) {
             for (size_t tab = 0; tab < std::size(TABS); ++tab) {
-                UpdateBadge(buttons[tab]->GetNotification(), TABS[tab]);
+                SetButtonNotification(*buttons[tab], TABS[tab]);
                 co_await NextFrame();
             }
         }

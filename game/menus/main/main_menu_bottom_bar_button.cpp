@@ -26,10 +26,10 @@ void MainMenuBottomBarButton::Describe(Fields& fields) {
 void MainMenuBottomBarButton::SetActive(bool value) {
     if (std::exchange(active, value) == value) return;
     for (const Tween& tween : std::exchange(tweens, {})) tween.Kill();
-    UpdateWidth();
-    UpdateText();
-    UpdateBackground();
-    UpdateIcon();
+    UpdateButtonWidth();
+    SetTextActive();
+    SetBackgroundActive();
+    UpdateButtonIcon();
 }
 
 bool MainMenuBottomBarButton::IsLocked() const {
@@ -41,27 +41,26 @@ void MainMenuBottomBarButton::SetLocked(bool locked) {
     lock->SetActive(locked);
 }
 
-void MainMenuBottomBarButton::UpdateWidth() {
+void MainMenuBottomBarButton::UpdateButtonWidth() {
     float& width = Object().Get<LayoutElement>().preferredSize.x;
     const float target = active ? BUTTON_SELECTED_PREFERRED_WIDTH : 0;
     Animate(Tween::Value(*this, width, target, BUTTON_ANIMATION_DURATION, [&width](float value) { width = value; }));
 }
 
-void MainMenuBottomBarButton::UpdateText() {
+void MainMenuBottomBarButton::SetTextActive() {
     if (active) text->Object().SetActive(true);
-    Animate(Tween::Fade(*text, active ? 1 : 0, TEXT_FADE_DURATION).Linear().OnComplete([this] {
-        text->Object().SetActive(active);
-    }));
+    const Tween fade = Tween::Fade(*text, active ? 1 : 0, TEXT_FADE_DURATION);
+    Animate(fade.OnComplete([this] { text->Object().SetActive(active); }), Ease::LINEAR);
 }
 
-void MainMenuBottomBarButton::UpdateBackground() {
+void MainMenuBottomBarButton::SetBackgroundActive() {
     for (const char* part : {"ActiveStroke", "ActiveBackground"}) contents->Object().Child(part).SetActive(active);
     for (const char* part : {"InactiveStroke", "InactiveBackground"}) contents->Object().Child(part).SetActive(!active);
     const Vec2 size(contents->GetSizeDelta().x, active ? ACTIVE_HEIGHT : INACTIVE_HEIGHT);
     Animate(Tween::SizeDelta(*contents, size, BUTTON_ANIMATION_DURATION));
 }
 
-void MainMenuBottomBarButton::UpdateIcon() {
+void MainMenuBottomBarButton::UpdateButtonIcon() {
     Animate(Tween::Scale(icon->Object(), active ? BUTTON_SELECTED_ICON_SCALE : 1, BUTTON_ANIMATION_DURATION));
     Animate(Tween::MoveAnchored(*icon, Axis::Y, active ? BUTTON_SELECTED_ICON_Y : 0, BUTTON_ANIMATION_DURATION));
 }

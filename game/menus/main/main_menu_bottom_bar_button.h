@@ -11,6 +11,7 @@ class UiNotification;
 class MainMenuBottomBarButton final : public Component {
 public:
     static constexpr float BUTTON_ANIMATION_DURATION = 0.2f; // real seconds
+    static constexpr Ease BUTTON_ANIMATION_EASE = Ease::OUT_QUAD;
     static constexpr float BUTTON_SELECTED_ICON_SCALE = 1.4f;
     // Canvas units
     static constexpr float BUTTON_SELECTED_PREFERRED_WIDTH = 80; // on top of an equal share of the bar
@@ -28,12 +29,14 @@ public:
     UiNotification& GetNotification() const { return *notification; }
 
 private:
-    void UpdateWidth();
-    void UpdateText();
-    void UpdateBackground();
-    void UpdateIcon();
+    void UpdateButtonWidth();
+    void SetTextActive();
+    void SetBackgroundActive();
+    void UpdateButtonIcon();
     // Adds a tween to those of the present change.
-    void Animate(const Tween& tween) { tweens.push_back(tween.RealTime()); }
+    void Animate(const Tween& tween, Ease ease = BUTTON_ANIMATION_EASE) {
+        tweens.push_back(tween.Ease(ease).RealTime());
+    }
 
     bool active = false;
     Ref<RectTransform> contents;

@@ -17,6 +17,11 @@ namespace {
 
 constexpr float COUNTDOWN_INTERVAL = 0.05f; // real seconds
 
+// Takes a counter's new value, and says whether to show it now.
+bool Follow(std::int64_t& last, std::int64_t value, bool force) {
+    return std::exchange(last, value) > value || force;
+}
+
 // Empty when the energy is full.
 std::string TimeToNextEnergy() {
     const UserManager& user = UserManager::Instance();
@@ -32,9 +37,9 @@ void MainMenuTopBar::Describe(Fields& fields) {
     fields.Bind("cells", xpCellsParent);
     fields.Bind("time", energyTimeText);
     fields.Bind("timeGround", energyTimeGround);
-    fields.Required("energyText", energy.text);
-    fields.Required("gemText", gems.text);
-    fields.Required("coinText", coins.text);
+    fields.Required("energyText", energyText);
+    fields.Required("gemText", gemText);
+    fields.Required("coinText", coinText);
     fields.Action("OnEnergyPressed", this, &MainMenuTopBar::OnEnergyPressed);
     fields.Action("OnGemPressed", this, &MainMenuTopBar::OnGemPressed);
     fields.Action("OnCoinPressed", this, &MainMenuTopBar::OnCoinPressed);
@@ -93,18 +98,18 @@ void MainMenuTopBar::UpdateXp() {
 
 void MainMenuTopBar::UpdateEnergy(bool force) {
     const UserManager& user = UserManager::Instance();
-    if (IsShowing() && energy.Follow(user.GetEnergy(), force))
-        energy.text->SetText(Format("{0}/{1}", energy.last, user.GetMaxEnergy()));
+    if (IsShowing() && Follow(lastEnergy, user.GetEnergy(), force))
+        energyText->SetText(Format("{0}/{1}", lastEnergy, user.GetMaxEnergy()));
 }
 
 void MainMenuTopBar::UpdateGems(bool force) {
-    if (IsShowing() && gems.Follow(UserManager::Instance().GetGem(), force))
-        gems.text->SetText(GameUtils::Abbr(gems.last));
+    if (IsShowing() && Follow(lastGems, UserManager::Instance().GetGem(), force))
+        gemText->SetText(GameUtils::Abbr(lastGems));
 }
 
 void MainMenuTopBar::UpdateCoins(bool force) {
-    if (IsShowing() && coins.Follow(UserManager::Instance().GetCoin(), force))
-        coins.text->SetText(GameUtils::Abbr(coins.last));
+    if (IsShowing() && Follow(lastCoins, UserManager::Instance().GetCoin(), force))
+        coinText->SetText(GameUtils::Abbr(lastCoins));
 }
 
 Routine MainMenuTopBar::CountDownToEnergy() {

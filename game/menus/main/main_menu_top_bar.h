@@ -23,14 +23,6 @@ public:
     void OnCoinPressed();
 
 private:
-    struct Counter {
-        // Takes the new value, and says whether to show it now.
-        bool Follow(std::int64_t value, bool force) { return std::exchange(last, value) > value || force; }
-
-        Ref<Text> text;
-        std::int64_t last = 0;
-    };
-
     void Subscribe();
     void UpdateLevel();
     void UpdateXp();
@@ -44,7 +36,11 @@ private:
     Ref<SceneObject> xpCellsParent;
     Ref<Text> energyTimeText;
     Ref<SceneObject> energyTimeGround;
-    Counter energy;
-    Counter gems;
-    Counter coins;
+    Ref<Text> energyText;
+    Ref<Text> gemText;
+    Ref<Text> coinText;
+    // As last seen, which may be ahead of the texts
+    std::int64_t lastEnergy = 0;
+    std::int64_t lastGems = 0;
+    std::int64_t lastCoins = 0;
 };

@@ -19,10 +19,6 @@ protected:
     // Real seconds, cut short by a skip or by closing.
     Routine Pause(float seconds);
     void ShowPrompt();
-    // The children "Lock" and "LockBreak".
-    void HideLock();
-    // Shakes the lock until it bursts, from when on a press closes.
-    Routine BreakLock();
 
     bool isPlayingAnimation = false;
     bool animationSkipped = false;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "game/data/ui/chapter_ui_data.h"
-#include "game/menus/popups/announcement.h"
+#include "game/menus/popups/lock_announcement.h"
 
-class ChapterUnlockMenu final : public Announcement, public ShownWith<ChapterUiData> {
+class ChapterUnlockMenu final : public LockAnnouncement, public ShownWith<ChapterUiData> {
 public:
     void OnShow(const ChapterUiData& chapter) override;
 

@@ -16,7 +16,6 @@ REGISTER_COMPONENT(UnlockMenu);
 
 namespace {
 
-constexpr Color LOCK_COLOR = Color::Hex(0x767676);
 constexpr float FADE_SPEED = 0.333f;
 constexpr float PUNCH = 0.25f;
 constexpr int PUNCH_VIBRATO = 3;
@@ -36,7 +35,8 @@ std::string UnlockMenu::GetFeatureName(const std::string& id) {
 }
 
 void UnlockMenu::Describe(Fields& fields) {
-    Announcement::Describe(fields);
+    LockAnnouncement::Describe(fields);
+    fields("lockColor", lockColor);
     fields.Bind("title", titleText);
     fields.Bind("icon", icon);
     fields.Bind("neonBackground", neonBackground);
@@ -44,7 +44,7 @@ void UnlockMenu::Describe(Fields& fields) {
 
 void UnlockMenu::OnCreate() {
     initialIconPosition = icon->GetRectTransform().GetAnchoredPosition();
-    initialIconSize = icon->GetRectTransform().GetSizeDelta();
+    initialIconGroupSizeDelta = icon->GetRectTransform().GetSizeDelta();
 }
 
 void UnlockMenu::OnShow(const UnlockData& data) {
@@ -71,7 +71,7 @@ void UnlockMenu::ResetIcon() {
     Tween::KillAll(group);
     Tween::KillAll(icon->Object());
     icon->GetRectTransform().SetAnchoredPosition(initialIconPosition);
-    icon->GetRectTransform().SetSizeDelta(initialIconSize);
+    icon->GetRectTransform().SetSizeDelta(initialIconGroupSizeDelta);
 }
 
 Routine UnlockMenu::Appear() {
@@ -79,7 +79,7 @@ Routine UnlockMenu::Appear() {
     CanvasGroup& iconGroup = icon->Object().Get<CanvasGroup>();
     HideLock();
     title.SetInvisible(true);
-    icon->SetColor(LOCK_COLOR);
+    icon->SetColor(lockColor);
     iconGroup.SetAlpha(0);
     co_await Pause(FRAME_DELAY);
 

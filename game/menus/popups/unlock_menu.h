@@ -2,15 +2,16 @@
 // feature's button.
 #pragma once
 
-#include "game/menus/popups/announcement.h"
+#include "engine/core/color.h"
+#include "game/menus/popups/lock_announcement.h"
 #include "game/progression/unlock_data.h"
 
 class NeonBackground;
 class Text;
 
-class UnlockMenu final : public Announcement, public ShownWith<UnlockData> {
+class UnlockMenu final : public LockAnnouncement, public ShownWith<UnlockData> {
 public:
-    // The translated name of one of Unlockable's.
+    // The translated name of an unlockable.
     static std::string GetFeatureName(const std::string& id);
 
     void Describe(Fields& fields) override;
@@ -26,10 +27,11 @@ private:
     Routine Disappear();
     void FlyIconToButton();
 
+    Color lockColor{0.4609375f, 0.4609375f, 0.4609375f, 1}; // of the icon, until the lock breaks
     UnlockData unlockData;
     Ref<Text> titleText;
     Ref<Image> icon;
     Ref<NeonBackground> neonBackground;
     Vec2 initialIconPosition{};
-    Vec2 initialIconSize{};
+    Vec2 initialIconGroupSizeDelta{};
 };

@@ -24,6 +24,11 @@ constexpr int PRESSES_FOR_CONSOLE = 5;
 } // namespace
 
 void GameSettingsMenu::Describe(Fields& fields) {
+    fields.Bind("soundButton", soundButton);
+    fields.Bind("vibrationButton", vibrationButton);
+    fields.Bind("notificationsButton", notificationsButton);
+    fields.Bind("languageButton", languageButton);
+    fields.Bind("signInButton", signInButton);
     fields.Action("OnSoundButtonPressed", this, &GameSettingsMenu::OnSoundButtonPressed);
     fields.Action("OnVibrationButtonPressed", this, &GameSettingsMenu::OnVibrationButtonPressed);
     fields.Action("OnNotificationsButtonPressed", this, &GameSettingsMenu::OnNotificationsButtonPressed);
@@ -34,12 +39,11 @@ void GameSettingsMenu::Describe(Fields& fields) {
 }
 
 void GameSettingsMenu::OnShow() {
-    const SceneObject& panel = Object().Child("Panel");
-    panel.Get<ToggleButton>("Sound/SoundButton").SetState(Preferences::IsSoundOn());
-    panel.Get<ToggleButton>("Vibration/VibrationButton").SetState(Preferences::IsVibrationOn());
-    panel.Get<ToggleButton>("Notifications/NotificationsButton").SetState(Preferences::AreNotificationsOn());
+    soundButton->SetState(Preferences::IsSoundOn());
+    vibrationButton->SetState(Preferences::IsVibrationOn());
+    notificationsButton->SetState(Preferences::AreNotificationsOn());
     UpdateLanguageButton();
-    panel.GetInChildren<SignInButton>().Refresh(true);
+    signInButton->Refresh(true);
     Journey::Send("SettingsMenu");
 }
 
@@ -84,7 +88,7 @@ void GameSettingsMenu::OnCloseClicked() {
 }
 
 void GameSettingsMenu::UpdateLanguageButton() {
-    Object().Get<Text>("Panel/Language/Button/Text").SetText(StringTables::SelectedLocale().nativeName);
+    languageButton->Get<Text>("Text").SetText(StringTables::SelectedLocale().nativeName);
 }
 
 Routine GameSettingsMenu::PulseVibration() {

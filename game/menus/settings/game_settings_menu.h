@@ -3,6 +3,9 @@
 
 #include "framework/core/ui/ui_element.h"
 
+class SignInButton;
+class ToggleButton;
+
 class GameSettingsMenu final : public UiElement {
 public:
     void Describe(Fields& fields) override;
@@ -20,5 +23,10 @@ private:
     Routine PulseVibration();
     Routine RescheduleNotifications();
 
+    Ref<ToggleButton> soundButton;
+    Ref<ToggleButton> vibrationButton;
+    Ref<ToggleButton> notificationsButton;
+    Ref<SceneObject> languageButton;
+    Ref<SignInButton> signInButton;
     int consoleButtonPressCount = 0;
 };

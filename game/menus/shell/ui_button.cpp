@@ -34,7 +34,8 @@ void UiButton::UpdateImages() {
     base.SetOffsetMax(Vec2(-outlineThickness));
 
     const float stretch = Object().Get<RectTransform>().GetSize().y / DEFAULT_HEIGHT;
-    for (const char* layer : {"TopShine", "BottomShadow", "Bright"}) base.Object().Child(layer).SetLocalScale({1, stretch, 1});
+    for (const char* layer : {"TopShine", "BottomShadow", "Bright"})
+        base.Object().Child(layer).SetLocalScale({1, stretch, 1});
     RectTransform& bright = base.Object().Get<RectTransform>("Bright");
     bright.SetAnchoredPosition({bright.GetAnchoredPosition().x, stretch * BRIGHT_PART_RELATIVE_Y * DEFAULT_HEIGHT});
     SetButtonInteractable(interactable);

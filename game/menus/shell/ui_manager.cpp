@@ -1,7 +1,4 @@
 #include "game/menus/shell/ui_manager.h"
-#include "game/liveops_ui/rewards/insufficient_resources_menu.h"
-#include "game/liveops_ui/rewards/reward_menu.h"
-#include "game/menus/popups/unlock_menu.h"
 
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
@@ -20,12 +17,16 @@
 #include "game/data/events/run_events.h"
 #include "game/devtools/debug_manager.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
+#include "game/liveops_ui/rewards/insufficient_resources_menu.h"
+#include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/main/main_menu.h"
+#include "game/menus/popups/unlock_menu.h"
 #include "game/menus/settings/game_settings_menu.h"
 #include "game/menus/shell/message_box.h"
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/shell/toast_messages.h"
+#include "game/progression/evolve_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/level/story_manager.h"
@@ -220,7 +221,7 @@ void UiManager::OnGameInit() {
     Ui::MakeInvisible(Get<WarningGroup>()->Group());
     shouldPauseAfterFocus = false;
     reviveUsed = false;
-    evolveWasUnlocked = UnlockManager::IsUnlocked(Unlockable::EVOLVE);
+    evolveWasUnlocked = UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME);
     shopWasUnlocked = UnlockManager::IsUnlocked(Unlockable::SHOP);
 }
 
@@ -263,7 +264,7 @@ void UiManager::OnHome() {
 
 bool UiManager::CanShowRevive() const {
     // A run that has unlocked a feature ends here, so that the player goes and sees it.
-    const bool unlockedFeature = (UnlockManager::IsUnlocked(Unlockable::EVOLVE) && !evolveWasUnlocked) ||
+    const bool unlockedFeature = (UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME) && !evolveWasUnlocked) ||
                                  (UnlockManager::IsUnlocked(Unlockable::SHOP) && !shopWasUnlocked);
     return !unlockedFeature && !reviveUsed && (AdManager::IsRewardedAdReady() || ReviveMenu::CanPayGems());
 }

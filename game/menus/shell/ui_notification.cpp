@@ -28,7 +28,8 @@ void UiNotification::SetNotification(Notification kind, bool animated) {
     SceneObject& badge = BadgeOf(kind);
     badge.SetLocalScale(1);
     if (animated && kind != Notification::NONE)
-        scaleTween = Tween::Scale(badge, PULSE_SCALE, PULSE_DURATION).Ease(Ease::IN_OUT_SINE).Yoyo().Forever().RealTime();
+        scaleTween =
+            Tween::Scale(badge, PULSE_SCALE, PULSE_DURATION).Ease(Ease::IN_OUT_SINE).Yoyo().Forever().RealTime();
 }
 
 SceneObject& UiNotification::BadgeOf(Notification kind) const {

@@ -21,7 +21,10 @@ void TrialChapterRow::Init(int index, const std::vector<TrialUiData>& data, bool
     planet.greyscale = locked;
     card.Get<Text>("Level/TopBar/Title").SetText(Format("{0}. {1}", chapter.number, chapter.name));
     card.Child("Level/Lock").SetActive(locked);
-    card.Get<Text>("Level/Lock/Text").SetText(LocalizationUtils::GetLocalizedString("MainMenu", "challenges.lock-text", Format("Clear Ch. {0} to unlock", chapter.number), Named("chapter", chapter.number)));
+    card.Get<Text>("Level/Lock/Text")
+        .SetText(LocalizationUtils::GetLocalizedString("MainMenu", "challenges.lock-text",
+                                                       Format("Clear Ch. {0} to unlock", chapter.number),
+                                                       Named("chapter", chapter.number)));
 
     for (int difficulty = 0; difficulty < TrialManager::DIFFICULTY_COUNT; ++difficulty) {
         const int position = index * TrialManager::DIFFICULTY_COUNT + difficulty;

@@ -69,7 +69,8 @@ void TrialsMenuDifficultyButton::OnPressed() {
     UiManager& ui = UiManager::Instance();
     if (!trial) return ui.ShowToastMessage(MenuText("challenges.lock-toast", "Clear chapter to unlock"));
     switch (GetState()) {
-    case State::LOCKED: return ui.ShowToastMessage(MenuText("challenges.difficulty-lock-toast", "Clear previous difficulties first"));
+    case State::LOCKED:
+        return ui.ShowToastMessage(MenuText("challenges.difficulty-lock-toast", "Clear previous difficulties first"));
     case State::CLAIMABLE: return std::function(trial->claimPressed)(); // a copy, since the claim refills this button
     default: ui.Show<TrialInfoMenu>(false, true, 1, *trial);
     }

@@ -4,7 +4,8 @@
 #include "engine/ui/widgets/button.h"
 #include "game/menus/shell/ui_manager.h"
 
-MenuTutorial::Step MenuTutorial::Step::Press(Type type, std::string path, std::function<void()> init, std::function<void()> end) {
+MenuTutorial::Step MenuTutorial::Step::Press(Type type, std::string path, std::function<void()> init,
+                                             std::function<void()> end) {
     return {
         .type = type,
         .targetButtonGetter = [path] { return UiManager::Instance().Object().Child(path).FindInParents<Button>(); },

@@ -17,7 +17,8 @@ constexpr Vec2 FIGURE_OF_EIGHT[] = {{1, 1}, {2, 0}, {1, -1}, {0, 0}, {-1, 1}, {-
 } // namespace
 
 void TutorialTouch::OnCreate() {
-    for (CanvasGroup* group : Object().FindAllInChildren<CanvasGroup>()) group->blocksInput = group->interactable = false;
+    for (CanvasGroup* group : Object().FindAllInChildren<CanvasGroup>())
+        group->blocksInput = group->interactable = false;
 }
 
 void TutorialTouch::OnPlay() {

@@ -1,5 +1,5 @@
-// The hint of a new player's first run: the hand "Touch" draws a figure of eight the size of "Loop". Touches pass through
-// it to the game.
+// The hint of a new player's first run: the hand "Touch" draws a figure of eight the size of "Loop". Touches pass
+// through it to the game.
 #pragma once
 
 #include "engine/core/math.h"

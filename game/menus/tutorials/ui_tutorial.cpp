@@ -84,7 +84,7 @@ Routine UiTutorial::Run() {
 
         Release();
         co_await RealSeconds(STEP_INTERVAL);
-        if (HasStepsLeft()) Attempt(step.end);
+        if (HasStepsLeft()) CallStepEnd(step);
     }
     CleanUp();
     // Never within OnShow: the queue, which is still presenting the pop-up, would not hear of its end in order.
@@ -126,7 +126,7 @@ Routine UiTutorial::Frame(Step::Type type) {
 
 Routine UiTutorial::AwaitPress() {
     canProceed = false;
-    targetButton->onClick.AddListener(this, [this] { canProceed = true; });
+    targetButton->onClick.AddListener(this, &UiTutorial::OnTargetButtonPressed);
     while (!canProceed && backgroundTapCount < BACKGROUND_TAP_SKIP_COUNT) {
         if (focusRect) hole->GetRectTransform().SetSize(focusRect->GetSize());
         co_await NextFrame();
@@ -151,7 +151,8 @@ void UiTutorial::ShowHand() {
     Fade(*handGroup, 1, FADE_IN_DURATION);
     Tween::MoveAnchored(*hand, {0, 0}, HAND_STROKE).Ease(Ease::IN_QUAD).Yoyo().Forever().RealTime();
     circle->SetAlpha(1);
-    for (const Tween& ripple : {Tween::Fade(*circle, 0, 2 * HAND_STROKE), Tween::Scale(circle->Object(), 1, 2 * HAND_STROKE)})
+    for (const Tween& ripple :
+         {Tween::Fade(*circle, 0, 2 * HAND_STROKE), Tween::Scale(circle->Object(), 1, 2 * HAND_STROKE)})
         ripple.Delay(HAND_STROKE).Linear().Forever().RealTime();
 }
 
@@ -175,7 +176,7 @@ void UiTutorial::OnSkipPressed() {
 }
 
 void UiTutorial::CleanUp() {
-    for (; HasStepsLeft(); ++currentStep) Attempt(tutorial->steps[currentStep].end);
+    for (; HasStepsLeft(); ++currentStep) CallStepEnd(tutorial->steps[currentStep]);
 }
 
 bool UiTutorial::Attempt(const std::function<void()>& action) const {
@@ -183,7 +184,7 @@ bool UiTutorial::Attempt(const std::function<void()>& action) const {
         if (action) action();
         return true;
     } catch (const std::exception& failure) {
-        LogStepError(failure.what());
+        LogStepException(failure);
         return false;
     }
 }

@@ -18,6 +18,7 @@ public:
     void OnShow(const std::shared_ptr<MenuTutorial>& shown) override;
     bool HasBlackBackground() const override { return false; }
     void OnSkipPressed();
+    void OnTargetButtonPressed() { canProceed = true; }
 
 private:
     using Step = MenuTutorial::Step;
@@ -34,9 +35,11 @@ private:
 
     // Runs the end actions of the present step and of all later ones.
     void CleanUp();
+    void CallStepEnd(const Step& step) const { Attempt(step.end); }
     // False, with an error, when the action throws.
     bool Attempt(const std::function<void()>& action) const;
     void LogStepError(std::string_view error) const;
+    void LogStepException(const std::exception& exception) const { LogStepError(exception.what()); }
 
     Ref<Graphic> hole;
     Ref<CanvasGroup> darkness;

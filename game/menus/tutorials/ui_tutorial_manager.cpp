@@ -24,11 +24,12 @@ void UiTutorialManager::Start() {
 void UiTutorialManager::Init() {
     Load();
     EventManager::AddListener<Events::GameState::UiInit>(this, &UiTutorialManager::CheckShowTutorials);
-    EventManager::AddListener<Events::GameState::UiEnd>(this, [this] { StopAllRoutines(); });
+    EventManager::AddListener<Events::GameState::UiEnd>(this, &UiTutorialManager::OnUiEnd);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UiTutorialManager::Load);
 }
 
-void UiTutorialManager::AddTutorial(const std::string& name, std::function<bool()> condition, std::vector<Tutorial::Step> steps, int priority) {
+void UiTutorialManager::AddTutorial(const std::string& name, std::function<bool()> condition,
+                                    std::vector<Tutorial::Step> steps, int priority) {
     Tutorial& tutorial = GetOrCreateTutorial(name);
     tutorial.condition = std::move(condition);
     tutorial.steps = std::move(steps);
@@ -55,7 +56,9 @@ Routine UiTutorialManager::Poll() {
 }
 
 void UiTutorialManager::QueueIfDue(const std::shared_ptr<Tutorial>& tutorial) {
-    if (tutorial->finished || queuedTutorials.contains(tutorial->name) || !tutorial->condition || !tutorial->condition()) return;
+    if (tutorial->finished || queuedTutorials.contains(tutorial->name) || !tutorial->condition ||
+        !tutorial->condition())
+        return;
     queuedTutorials.insert(tutorial->name);
     UiManager::Instance().ShowStackable<UiTutorial>(tutorial, tutorial->priority + QUEUE_PRIORITY,
                                                     [this, name = tutorial->name] { OnTutorialShown(name); });

@@ -1,5 +1,5 @@
-// The register of the menus' tutorials. While the menus are up, it hands each one that has become due to the pop-up queue.
-// A tutorial counts as finished, for good, from the moment it shows.
+// The register of the menus' tutorials. While the menus are up, it hands each one that has become due to the pop-up
+// queue. A tutorial counts as finished, for good, from the moment it shows.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -17,13 +17,15 @@ public:
     static constexpr int SAVE_FILE_VERSION = 0;
 
     // Of tutorials that are due together, the one of the highest priority shows first.
-    void AddTutorial(const std::string& name, std::function<bool()> condition, std::vector<Tutorial::Step> steps, int priority);
+    void AddTutorial(const std::string& name, std::function<bool()> condition, std::vector<Tutorial::Step> steps,
+                     int priority);
     Tutorial& GetOrCreateTutorial(const std::string& name);
 
 private:
     void Start() override;
     void Init();
     void CheckShowTutorials();
+    void OnUiEnd() { StopAllRoutines(); }
     Routine Poll();
     void QueueIfDue(const std::shared_ptr<Tutorial>& tutorial);
     void OnTutorialShown(const std::string& name);

@@ -1,6 +1,5 @@
 #include "game/progression/equipment/equipment_collection.h"
 
-
 void EquipmentCollection::Add(const OwnedEquipment& piece) {
     size_t place = places.size();
     if (freePlaces.empty()) {

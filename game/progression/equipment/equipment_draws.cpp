@@ -22,7 +22,8 @@ EquipmentCategory DrawCategory(bool special, EquipmentSet set) {
 
 EquipmentType EquipmentManager::GetNextEquipment(bool special, EquipmentSet set, EquipmentCategory category) const {
     if (category == EquipmentCategory::UNKNOWN) {
-        if (!special && set == EquipmentSet::UNKNOWN && !HasAnyEquipment(EquipmentCategory::WEAPON)) return FIRST_WEAPON;
+        if (!special && set == EquipmentSet::UNKNOWN && !HasAnyEquipment(EquipmentCategory::WEAPON))
+            return FIRST_WEAPON;
         category = GetForcedEquipmentCategory();
     }
     const EquipmentType type = GetRandomEquipmentType(special, set, category);

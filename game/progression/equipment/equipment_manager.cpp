@@ -45,9 +45,8 @@ void WriteByCategory(GameSave& save, const EquipmentManager::CategoryCounts& num
 
 void EquipmentManager::Start() {
     ResourceManager::AddToLoadingQueue(this, &EquipmentManager::Init);
-    // The screens show the hero's power and what can be afforded, so these are changes as well.
-    EventManager::AddListener<Events::Game::Evolved>(this, [this] { equipmentsChanged = true; });
-    EventManager::AddListener<Events::User::CoinChange>(this, [this] { equipmentsChanged = true; });
+    EventManager::AddListener<Events::Game::Evolved>(this, &EquipmentManager::OnEvolved);
+    EventManager::AddListener<Events::User::CoinChange>(this, &EquipmentManager::OnCoinChanged);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &EquipmentManager::Load);
 }
 
@@ -57,7 +56,7 @@ void EquipmentManager::Init() {
     Query::Add("nothing-equipped-before-starting-ch-2",
                {{"start-ch-2", [] { return ChapterManager::Instance().GetChapterTries(2) > 0; }},
                 {"nothing-equipped", [this] { return GetEquippedLevelSum() == 0; }},
-                {"equipment-not-unlocked", [] { return UnlockManager::IsUnlocked(Unlockable::EQUIPMENT); }}});
+                {"equipment-not-unlocked", [] { return UnlockManager::IsUnlocked(UNLOCKABLE_NAME); }}});
 }
 
 void EquipmentManager::LateUpdate() {
@@ -95,7 +94,8 @@ std::string EquipmentManager::GetCategoryIcon(EquipmentCategory category) {
 }
 
 int EquipmentManager::FunctionValueOf(const Equipment& piece) {
-    return EquipmentConfig::Get().GetFunctionValue(piece.level, piece.category, piece.quality, piece.grade, GetEquipmentSpecial(piece.type));
+    return EquipmentConfig::Get().GetFunctionValue(piece.level, piece.category, piece.quality, piece.grade,
+                                                   GetEquipmentSpecial(piece.type));
 }
 
 int EquipmentManager::MaxLevelOf(const Equipment& piece) {
@@ -151,7 +151,9 @@ int EquipmentManager::GetEquippedMinQuality() const {
 }
 
 bool EquipmentManager::HasAnyEquipment(EquipmentCategory category) const {
-    return std::ranges::any_of(equipments.Pieces(), [&](const Piece& piece) { return category == EquipmentCategory::UNKNOWN || piece->category == category; });
+    return std::ranges::any_of(equipments.Pieces(), [&](const Piece& piece) {
+        return category == EquipmentCategory::UNKNOWN || piece->category == category;
+    });
 }
 
 bool EquipmentManager::IsEquipped(int id) const {
@@ -166,7 +168,8 @@ std::map<int, bool> EquipmentManager::CalculateIsBetterThanEquipped() const {
     std::map<EquipmentCategory, Step> best;
     for (const Piece& piece : pieces) {
         if (piece->type == EquipmentType::UNKNOWN) continue;
-        if (!best.contains(piece->category) || IsAbove(StepOf(*piece), best[piece->category])) best[piece->category] = StepOf(*piece);
+        if (!best.contains(piece->category) || IsAbove(StepOf(*piece), best[piece->category]))
+            best[piece->category] = StepOf(*piece);
     }
 
     std::map<int, bool> isBetter;
@@ -185,7 +188,9 @@ bool EquipmentManager::IsAnyBetterEquipmentAvailableForEquippedItems(bool cached
 
 void EquipmentManager::Equip(int id) {
     const Piece piece = GetPiece(id);
-    if (!piece || !VDebug::Assert(piece->type != EquipmentType::UNKNOWN, "Equipment with unknown type can not be equipped.")) return;
+    if (!piece ||
+        !VDebug::Assert(piece->type != EquipmentType::UNKNOWN, "Equipment with unknown type can not be equipped."))
+        return;
     VDebug::Assert(!IsEquipped(id), "Equipment is already equipped.");
 
     equipped.At(piece->category) = id;
@@ -209,7 +214,8 @@ EquipmentManager::Equipment EquipmentManager::GetNewEquipment(EquipmentType type
     return {.id = nextId, .type = type, .category = GetEquipmentCategory(type), .quality = quality};
 }
 
-EquipmentManager::Equipment EquipmentManager::GetNewUpgradeMaterial(EquipmentCategory category, EquipmentQuality quality) const {
+EquipmentManager::Equipment EquipmentManager::GetNewUpgradeMaterial(EquipmentCategory category,
+                                                                    EquipmentQuality quality) const {
     return {.id = nextId, .category = category, .quality = quality};
 }
 
@@ -239,24 +245,33 @@ int EquipmentManager::AddEquipmentInternal(EquipmentType type, EquipmentQuality 
 
 void EquipmentManager::AddUpgradeMaterial(EquipmentCategory category, EquipmentQuality quality, int count) {
     if (!VDebug::Assert(IsReal(category), "Material with unknown category can not be added.")) return;
-    for (int left = count; left > 0; --left) Store(GetNewUpgradeMaterial(category, quality));
+    for (int left = count; left > 0; --left) AddUpgradeMaterialInternal(category, quality);
     SaveAndCall();
+}
+
+void EquipmentManager::AddUpgradeMaterialInternal(EquipmentCategory category, EquipmentQuality quality) {
+    Store(GetNewUpgradeMaterial(category, quality));
 }
 
 void EquipmentManager::AddBlueprint(EquipmentCategory category, int amount) {
     if (!VDebug::Assert(IsReal(category), "Blueprint with unknown category can not be added.")) return;
-    ChangeBlueprints(category, amount);
+    AddBlueprintInternal(category, amount);
     SaveAndCall();
 }
 
 void EquipmentManager::ConsumeBlueprint(EquipmentCategory category, int amount) {
-    ChangeBlueprints(category, -amount);
+    ConsumeBlueprintInternal(category, amount);
     SaveAndCall();
 }
 
-void EquipmentManager::ChangeBlueprints(EquipmentCategory category, int change) {
+void EquipmentManager::AddBlueprintInternal(EquipmentCategory category, int amount) {
+    blueprints.At(category) += amount;
+    EventManager::Call<Events::Game::BlueprintsChanged>();
+}
+
+void EquipmentManager::ConsumeBlueprintInternal(EquipmentCategory category, int amount) {
     int& count = blueprints.At(category);
-    count += change;
+    count -= amount;
     if (count < 0) VDebug::LogError(Format("Negative blueprint count: {0}", std::exchange(count, 0)));
     EventManager::Call<Events::Game::BlueprintsChanged>();
 }
@@ -282,11 +297,14 @@ void EquipmentManager::Load() {
         const Piece piece = equipments.Find(id);
         if (piece && piece->category == slot && piece->type != EquipmentType::UNKNOWN) equipped[slot] = id;
     });
-    ReadByCategory(save, [this](EquipmentCategory category, int count) { blueprints[category] = std::clamp(count, 0, HIGHEST_STORED_NUMBER); });
+    ReadByCategory(save, [this](EquipmentCategory category, int count) {
+        blueprints[category] = std::clamp(count, 0, HIGHEST_STORED_NUMBER);
+    });
 }
 
 void EquipmentManager::InitFirstTime() {
-    for (const EquipmentType type : EquipmentConfig::Get().startEquipments) AddEquipmentInternal(type, EquipmentQuality::GOOD);
+    for (const EquipmentType type : EquipmentConfig::Get().startEquipments)
+        AddEquipmentInternal(type, EquipmentQuality::GOOD);
     Save();
 }
 

@@ -23,6 +23,7 @@ public:
     using CategoryCounts = OrderedMap<EquipmentCategory, int>;
     using Ids = std::vector<int>;
 
+    static constexpr const char* UNLOCKABLE_NAME = "Equipment";
     static constexpr const char* SAVE_FILE_NAME = "equipment.bin";
     static constexpr int SAVE_FILE_VERSION = 0;
     static constexpr std::array REAL_CATEGORIES = {EquipmentCategory::WEAPON, EquipmentCategory::HELMET,
@@ -156,6 +157,10 @@ private:
     void Start() override;
     void LateUpdate() override;
     void Init();
+    // The screens show the hero's power and what can be afforded, so these are changes as well.
+    void OnEvolved() { equipmentsChanged = true; }
+    void OnCoinChanged() { equipmentsChanged = true; }
+
     static int FunctionValueOf(const Equipment& piece);
     static int MaxLevelOf(const Equipment& piece);
     // Null, with an error, for an id that is not owned.
@@ -163,12 +168,15 @@ private:
     std::vector<Piece> GetEquippedPieces() const;
     int Store(const Equipment& piece);
     int AddEquipmentInternal(EquipmentType type, EquipmentQuality quality);
-    void ChangeBlueprints(EquipmentCategory category, int change);
+    void AddUpgradeMaterialInternal(EquipmentCategory category, EquipmentQuality quality);
+    void AddBlueprintInternal(EquipmentCategory category, int amount);
+    void ConsumeBlueprintInternal(EquipmentCategory category, int amount);
 
     void UpgradeInternal(Equipment& piece);
     // True when it bought a level.
     bool UpgradeInternalTo(int id, int level);
     void RecycleInternal(Equipment& piece, bool quiet);
+    void DowngradeInternal(Equipment& piece, bool quiet);
     int MergeInternal(const Ids& ids);
     void ShowMerge(EquipmentMergeMenuUiData& data, const Equipment& main, const Ids& selected) const;
 

@@ -131,7 +131,7 @@ int EquipmentManager::MergeInternal(const Ids& ids) {
 }
 
 void EquipmentManager::CheatProgress() {
-    if (!UnlockManager::IsUnlocked(Unlockable::EQUIPMENT)) return;
+    if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
     MergeAll(false);
     const std::map<int, bool> isBetter = CalculateIsBetterThanEquipped();
     for (const Piece& piece : equipments.Pieces())

@@ -20,7 +20,8 @@ void CelebrateUpgrade() {
 }
 
 void Refund(const ItemList& items, Place place, bool quiet) {
-    InventoryManager::Give(items, place, quiet, LocalizationUtils::GetLocalizedString("PopUps", "rewards.refund", "Refund"));
+    InventoryManager::Give(items, place, quiet,
+                           LocalizationUtils::GetLocalizedString("PopUps", "rewards.refund", "Refund"));
 }
 
 } // namespace
@@ -49,7 +50,8 @@ bool EquipmentManager::IsUpgradePossible(int id) const {
 }
 
 bool EquipmentManager::IsAnyUpgradePossibleForEquippedItems() const {
-    return std::ranges::any_of(GetEquippedPieces(), [this](const Piece& piece) { return IsUpgradePossible(piece->id); });
+    return std::ranges::any_of(GetEquippedPieces(),
+                               [this](const Piece& piece) { return IsUpgradePossible(piece->id); });
 }
 
 void EquipmentManager::Upgrade(int id) {
@@ -68,7 +70,7 @@ void EquipmentManager::UpgradeMax(int id) {
 void EquipmentManager::UpgradeInternal(Equipment& piece) {
     const EquipmentConfig& config = EquipmentConfig::Get();
     UserManager::Instance().ConsumeCoin(config.GetUpgradeCoin(piece.level), Place::EQUIPMENT_UPGRADE);
-    ChangeBlueprints(piece.category, -config.GetUpgradeBlueprint(piece.level));
+    ConsumeBlueprintInternal(piece.category, config.GetUpgradeBlueprint(piece.level));
     ++piece.level;
     ReportTaskDone(MissionType::EQUIPMENT_UPGRADE);
     ReportStatReached(MissionType::EQUIPMENT_LEVEL, piece.level);
@@ -85,7 +87,8 @@ bool EquipmentManager::UpgradeInternalTo(int id, int level) {
 ItemList EquipmentManager::GetRecycleRefund(const Equipment& piece) {
     if (piece.level == 1) return {};
     const EquipmentConfig& config = EquipmentConfig::Get();
-    return {MakeItem(ItemType::COIN, config.GetAggregatedUpgradeCoin(piece.level - 1)), std::make_shared<BlueprintItem>(piece.category, config.GetAggregatedUpgradeBlueprint(piece.level - 1))};
+    return {MakeItem(ItemType::COIN, config.GetAggregatedUpgradeCoin(piece.level - 1)),
+            std::make_shared<BlueprintItem>(piece.category, config.GetAggregatedUpgradeBlueprint(piece.level - 1))};
 }
 
 ItemList EquipmentManager::GetRecycleResult(const Equipment& piece) {
@@ -127,16 +130,19 @@ bool EquipmentManager::IsDowngradePossible(int id) const {
 
 void EquipmentManager::Downgrade(int id) {
     if (!VDebug::Assert(IsDowngradePossible(id), "Downgrading equipment is not possible.")) return;
-    const Piece piece = GetPiece(id);
-    const ItemList result = GetDowngradeResult(*piece);
-    piece->grade = 0;
-    piece->level = 1;
-    Refund(result, Place::EQUIPMENT_DOWNGRADE, false);
+    DowngradeInternal(*GetPiece(id), false);
     SaveAndCall();
 }
 
+void EquipmentManager::DowngradeInternal(Equipment& piece, bool quiet) {
+    const ItemList result = GetDowngradeResult(piece);
+    piece.grade = 0;
+    piece.level = 1;
+    Refund(result, Place::EQUIPMENT_DOWNGRADE, quiet);
+}
+
 void EquipmentManager::CheatClaim() {
-    if (!UnlockManager::IsUnlocked(Unlockable::EQUIPMENT)) return;
+    if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
     for (const Piece& piece : equipments.Pieces())
         if (piece->level > 1 && !IsEquipped(piece->id)) RecycleInternal(*piece, true);
 }

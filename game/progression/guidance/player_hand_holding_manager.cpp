@@ -16,17 +16,21 @@ constexpr int LAST_GUIDED_CHAPTER = 2;
 
 bool PlayerHandHoldingManager::ShouldForceEvolve() {
     const EvolveManager& evolve = EvolveManager::Instance();
-    return UnlockManager::IsUnlocked(Unlockable::EVOLVE) && evolve.GetEvolveRegularLevel() <= LAST_GUIDED_EVOLVE_LEVEL && evolve.IsRegularEvolvePossible();
+    return UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME) &&
+           evolve.GetEvolveRegularLevel() <= LAST_GUIDED_EVOLVE_LEVEL && evolve.IsRegularEvolvePossible();
 }
 
 bool PlayerHandHoldingManager::ShouldForceEquipmentMenu() {
-    if (!UnlockManager::IsUnlocked(Unlockable::EQUIPMENT)) return false;
+    if (!UnlockManager::IsUnlocked(EquipmentManager::UNLOCKABLE_NAME)) return false;
     if (ChapterManager::Instance().GetUnlockedChapterCount() > LAST_GUIDED_CHAPTER) return false;
     const EquipmentManager& equipment = EquipmentManager::Instance();
-    return equipment.IsAnyBetterEquipmentAvailableForEquippedItems(true) || equipment.IsAnyUpgradePossibleForEquippedItems();
+    return equipment.IsAnyBetterEquipmentAvailableForEquippedItems(true) ||
+           equipment.IsAnyUpgradePossibleForEquippedItems();
 }
 
 bool PlayerHandHoldingManager::ShouldForceShop() {
     const UserManager& user = UserManager::Instance();
-    return UnlockManager::IsUnlocked(Unlockable::SHOP) && !UnlockManager::IsUnlocked(Unlockable::EQUIPMENT) && (user.GetCommonKey() > 0 || user.GetEliteKey() > 0);
+    return UnlockManager::IsUnlocked(Unlockable::SHOP) &&
+           !UnlockManager::IsUnlocked(EquipmentManager::UNLOCKABLE_NAME) &&
+           (user.GetCommonKey() > 0 || user.GetEliteKey() > 0);
 }

@@ -1,6 +1,6 @@
-// A tutorial that is nothing but a stored step number. Each restart of the scene begins at the stored step, and each frame
-// may move on from it; those moves are not saved. The shop's and the evolve tree's share one file, and neither shows
-// anything: the tutorials that the player sees are UiTutorialManager's.
+// A tutorial that is nothing but a stored step number. Each restart of the scene begins at the stored step, and each
+// frame may move on from it; those moves are not saved. The shop's and the evolve tree's share one file, and neither
+// shows anything: the tutorials that the player sees are UiTutorialManager's.
 #pragma once
 
 #include "engine/scene/component.h"

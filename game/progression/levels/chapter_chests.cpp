@@ -24,7 +24,8 @@ std::span<const Entry> EntriesOf(const ChapterChest& chest, const std::vector<En
 ItemPtr ToItem(const ChapterConfig::OverrideReward& reward) {
     if (reward.type == ItemType::EQUIPMENT)
         return std::make_shared<EquipmentItem>(reward.count, reward.equipmentQuality, reward.equipmentCategory, false);
-    if (reward.type == ItemType::BLUEPRINT) return std::make_shared<BlueprintItem>(reward.equipmentCategory, reward.count);
+    if (reward.type == ItemType::BLUEPRINT)
+        return std::make_shared<BlueprintItem>(reward.equipmentCategory, reward.count);
     return MakeItem(reward.type, reward.count);
 }
 
@@ -60,7 +61,8 @@ ItemList ChapterChests::Rewards(const ChapterChest& chest) {
     ItemList items;
     if (ownChests.empty()) {
         for (const auto& entry : EntriesOf(chest, config.chapterChests))
-            for (const auto& reward : entry.rewards) items.push_back(MakeItem(reward.type, reward.GetCount(chest.chapterNumber)));
+            for (const auto& reward : entry.rewards)
+                items.push_back(MakeItem(reward.type, reward.GetCount(chest.chapterNumber)));
     } else {
         for (const auto& entry : EntriesOf(chest, ownChests))
             for (const auto& reward : entry.rewards) items.push_back(ToItem(reward));

@@ -1,5 +1,5 @@
-// The campaign's chests as the configs lay them out: one for each reward minute of each chapter's timeline, in one line from
-// the first chapter to the last. A chest of chapter 0 is no chest.
+// The campaign's chests as the configs lay them out: one for each reward minute of each chapter's timeline, in one line
+// from the first chapter to the last. A chest of chapter 0 is no chest.
 #pragma once
 
 #include "game/data/ui/chapter_ui_data.h"

@@ -54,7 +54,8 @@ float TotalTimeOf(int number) {
 }
 
 std::string TextOf(int number, std::string_view suffix, std::string_view fallback) {
-    return LocalizationUtils::GetLocalizedString("Levels", Strings::ToLower(ConfigOf(number).name).append(suffix), fallback);
+    return LocalizationUtils::GetLocalizedString("Levels", Strings::ToLower(ConfigOf(number).name).append(suffix),
+                                                 fallback);
 }
 
 // The chests that follow one another from `chest` in one direction, the nearest first.
@@ -80,8 +81,11 @@ void ChapterManager::Start() {
 }
 
 void ChapterManager::Init() {
-    const auto hasEarnedChests = [this] { return GetCompletedChapterCount() > 0 || GetChapterSurvivedSeconds(1) > CHESTS_UNLOCK_SECONDS; };
-    UnlockManager::AddUnlockable(Unlockable::CHAPTER_CHEST, hasEarnedChests, "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/ChapterChestButton/Icon");
+    const auto hasEarnedChests = [this] {
+        return GetCompletedChapterCount() > 0 || GetChapterSurvivedSeconds(1) > CHESTS_UNLOCK_SECONDS;
+    };
+    UnlockManager::AddUnlockable(CHAPTER_CHEST_UNLOCKABLE_NAME, hasEarnedChests,
+                                 "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/ChapterChestButton/Icon");
     Load();
     AddFunnels();
 }
@@ -96,23 +100,41 @@ void ChapterManager::AddFunnels() {
                 {"no-ch-chest-collected", [this] { return GetChapter(1).claimedChests == 0; }}});
 }
 
-int ChapterManager::GetStoryIndex() { return GetChapterStoryIndex(chapterNumber); }
+int ChapterManager::GetStoryIndex() {
+    return GetChapterStoryIndex(chapterNumber);
+}
 
-int ChapterManager::GetStoryVariationIndex() { return GetChapterStoryVariationIndex(chapterNumber); }
+int ChapterManager::GetStoryVariationIndex() {
+    return GetChapterStoryVariationIndex(chapterNumber);
+}
 
-float ChapterManager::GetEnemyAttackStart() { return GetChapterEnemyAttackStart(chapterNumber); }
+float ChapterManager::GetEnemyAttackStart() {
+    return GetChapterEnemyAttackStart(chapterNumber);
+}
 
-float ChapterManager::GetEnemyHealthStart() { return GetChapterEnemyHealthStart(chapterNumber); }
+float ChapterManager::GetEnemyHealthStart() {
+    return GetChapterEnemyHealthStart(chapterNumber);
+}
 
-float ChapterManager::GetEnemyAttackEnd() { return GetChapterEnemyAttackEnd(chapterNumber); }
+float ChapterManager::GetEnemyAttackEnd() {
+    return GetChapterEnemyAttackEnd(chapterNumber);
+}
 
-float ChapterManager::GetEnemyHealthEnd() { return GetChapterEnemyHealthEnd(chapterNumber); }
+float ChapterManager::GetEnemyHealthEnd() {
+    return GetChapterEnemyHealthEnd(chapterNumber);
+}
 
-ItemList ChapterManager::GetRewards(bool victory) { return GetRewardsInternal(chapterNumber, victory, false, 0); }
+ItemList ChapterManager::GetRewards(bool victory) {
+    return GetRewardsInternal(chapterNumber, victory, false, 0);
+}
 
-int ChapterManager::GetRequiredEnergy() { return ChapterConfig::Get().requiredEnergy; }
+int ChapterManager::GetRequiredEnergy() {
+    return ChapterConfig::Get().requiredEnergy;
+}
 
-int ChapterManager::GetTries() { return GetChapterTries(chapterNumber); }
+int ChapterManager::GetTries() {
+    return GetChapterTries(chapterNumber);
+}
 
 int ChapterManager::GetTotalTries() {
     int total = 0;
@@ -121,24 +143,41 @@ int ChapterManager::GetTotalTries() {
 }
 
 std::string ChapterManager::GetTitle(int level, int /*subLevel*/) {
-    return LocalizationUtils::GetLocalizedString("Levels", "chapter-title", Format("Chapter {0}", level), Named("chapter", level));
+    return LocalizationUtils::GetLocalizedString("Levels", "chapter-title", Format("Chapter {0}", level),
+                                                 Named("chapter", level));
 }
 
-EnvironmentType ChapterManager::GetEnvironmentType() { return GetChapterEnvironmentType(chapterNumber); }
+EnvironmentType ChapterManager::GetEnvironmentType() {
+    return GetChapterEnvironmentType(chapterNumber);
+}
 
-int ChapterManager::GetChapterStoryIndex(int number) { return ConfigOf(number).storyIndex; }
+int ChapterManager::GetChapterStoryIndex(int number) {
+    return ConfigOf(number).storyIndex;
+}
 
-int ChapterManager::GetChapterStoryVariationIndex(int number) { return ConfigOf(number).variationIndex; }
+int ChapterManager::GetChapterStoryVariationIndex(int number) {
+    return ConfigOf(number).variationIndex;
+}
 
-float ChapterManager::GetChapterEnemyAttackStart(int number) { return DifficultyManager::Instance().GetEnemyAttackStart(Positive(number)); }
+float ChapterManager::GetChapterEnemyAttackStart(int number) {
+    return DifficultyManager::Instance().GetEnemyAttackStart(Positive(number));
+}
 
-float ChapterManager::GetChapterEnemyHealthStart(int number) { return DifficultyManager::Instance().GetEnemyHealthStart(Positive(number)); }
+float ChapterManager::GetChapterEnemyHealthStart(int number) {
+    return DifficultyManager::Instance().GetEnemyHealthStart(Positive(number));
+}
 
-float ChapterManager::GetChapterEnemyAttackEnd(int number) { return DifficultyManager::Instance().GetEnemyAttackEnd(Positive(number)); }
+float ChapterManager::GetChapterEnemyAttackEnd(int number) {
+    return DifficultyManager::Instance().GetEnemyAttackEnd(Positive(number));
+}
 
-float ChapterManager::GetChapterEnemyHealthEnd(int number) { return DifficultyManager::Instance().GetEnemyHealthEnd(Positive(number)); }
+float ChapterManager::GetChapterEnemyHealthEnd(int number) {
+    return DifficultyManager::Instance().GetEnemyHealthEnd(Positive(number));
+}
 
-EnvironmentType ChapterManager::GetChapterEnvironmentType(int number) { return ConfigOf(number).environmentType; }
+EnvironmentType ChapterManager::GetChapterEnvironmentType(int number) {
+    return ConfigOf(number).environmentType;
+}
 
 ItemList ChapterManager::GetRewardsInternal(int number, bool victory, bool cheat, float progress) {
     ItemList rewards;
@@ -146,18 +185,27 @@ ItemList ChapterManager::GetRewardsInternal(int number, bool victory, bool cheat
         if (count != 0) rewards.push_back(InventoryManager::GetItem(type, count));
     };
 
-    const int bosses = StoryManager::GetBossesCount(GetChapterStoryIndex(number), GetChapterStoryVariationIndex(number));
+    const int bosses =
+        StoryManager::GetBossesCount(GetChapterStoryIndex(number), GetChapterStoryVariationIndex(number));
     add(ItemType::COIN, GameManager::Instance().GetCoin());
-    add(ItemType::BLUEPRINT, cheat ? Math::TruncateToInt(static_cast<float>(bosses) * progress) : StoryManager::Instance().GetCurrentBossesKilledCount());
-    for (const ChapterConfig::Reward& row : ChapterConfig::Get().rewards) add(row.type, row.GetCount(number) / (victory ? 1 : 2));
+    add(ItemType::BLUEPRINT, cheat ? Math::TruncateToInt(static_cast<float>(bosses) * progress)
+                                   : StoryManager::Instance().GetCurrentBossesKilledCount());
+    for (const ChapterConfig::Reward& row : ChapterConfig::Get().rewards)
+        add(row.type, row.GetCount(number) / (victory ? 1 : 2));
     return InventoryManager::ProcessItems(rewards);
 }
 
-std::string ChapterManager::GetChapterName(int number) { return TextOf(number, ".title", ConfigOf(number).name); }
+std::string ChapterManager::GetChapterName(int number) {
+    return TextOf(number, ".title", ConfigOf(number).name);
+}
 
-int ChapterManager::GetChapterCount() { return ChapterConfig::Get().GetChapterCount(); }
+int ChapterManager::GetChapterCount() {
+    return ChapterConfig::Get().GetChapterCount();
+}
 
-int ChapterManager::GetClampedChapterNumber(int number) { return std::clamp(number, 1, GetChapterCount()); }
+int ChapterManager::GetClampedChapterNumber(int number) {
+    return std::clamp(number, 1, GetChapterCount());
+}
 
 void ChapterManager::SetChapterNumber(int number) {
     if (!CheckIsChapter(number)) return;
@@ -167,7 +215,8 @@ void ChapterManager::SetChapterNumber(int number) {
 }
 
 int ChapterManager::GetChapterCountPassedFrom(ChapterState state) const {
-    return static_cast<int>(std::ranges::count_if(chapters, [&](const auto& entry) { return entry.second.state >= state; }));
+    return static_cast<int>(
+        std::ranges::count_if(chapters, [&](const auto& entry) { return entry.second.state >= state; }));
 }
 
 int ChapterManager::GetChapterSurvivedSeconds(int number) {
@@ -277,7 +326,8 @@ ChapterChestUiData ChapterManager::GetChapterChestUiData() {
     const ChapterChest chest = GetNextChestToClaim();
     const bool allClaimed = chest.chapterNumber == 0;
     ChapterChestUiData data{
-        .previousChests = Neighbours(allClaimed ? ChapterChests::Last(GetChapterCount()) : chest, ChapterChests::Previous),
+        .previousChests =
+            Neighbours(allClaimed ? ChapterChests::Last(GetChapterCount()) : chest, ChapterChests::Previous),
         .currentChest = chest,
         .nextChests = Neighbours(chest, ChapterChests::Next),
         .rewards = ChapterChests::Rewards(chest),
@@ -313,11 +363,12 @@ void ChapterManager::CheatTry(float progress) {
 
 void ChapterManager::GrantCheatRewards(int number, float progress) {
     const bool victory = progress == 1;
-    InventoryManager::AddItems(GetRewardsInternal(number, victory, true, progress), victory ? Place::GAME_WIN_REWARD : Place::GAME_LOSE_REWARD, true);
+    InventoryManager::AddItems(GetRewardsInternal(number, victory, true, progress),
+                               victory ? Place::GAME_WIN_REWARD : Place::GAME_LOSE_REWARD, true);
 }
 
 void ChapterManager::CheatClaim() {
-    if (!UnlockManager::IsUnlocked(Unlockable::CHAPTER_CHEST)) return;
+    if (!UnlockManager::IsUnlocked(CHAPTER_CHEST_UNLOCKABLE_NAME)) return;
     for (ChapterChest chest = GetNextChestToClaim(); IsClaimable(chest); chest = GetNextChestToClaim())
         ClaimPressed(chest.chapterNumber, chest.chestNumber, true);
 }

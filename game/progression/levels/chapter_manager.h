@@ -16,6 +16,7 @@ class ChapterManager final : public GameLevelManager, public Singleton<ChapterMa
 public:
     using ChapterState = ::ChapterState;
 
+    static constexpr const char* CHAPTER_CHEST_UNLOCKABLE_NAME = "Chapter Chest";
     static constexpr const char* SAVE_FILE_NAME = "level.bin";
     static constexpr int SAVE_FILE_VERSION = 3;
 

@@ -29,9 +29,13 @@ void GoldPlanetManager::Start() {
     EventManager::AddListener<Events::Progression::Fail>(this, &GoldPlanetManager::OnRunEnded);
 }
 
-int GoldPlanetManager::GetStoryIndex() { return GoldPlanetConfig::Get().storyIndex; }
+int GoldPlanetManager::GetStoryIndex() {
+    return GoldPlanetConfig::Get().storyIndex;
+}
 
-int GoldPlanetManager::GetStoryVariationIndex() { return GoldPlanetConfig::Get().storyVariationIndex; }
+int GoldPlanetManager::GetStoryVariationIndex() {
+    return GoldPlanetConfig::Get().storyVariationIndex;
+}
 
 float GoldPlanetManager::GetEnemyAttackStart() {
     const GameManager& game = GameManager::Instance();
@@ -43,9 +47,13 @@ float GoldPlanetManager::GetEnemyHealthStart() {
     return MatchTo(game.GetPlayerAttack(), game.GetPlayerAttackBase());
 }
 
-float GoldPlanetManager::GetEnemyAttackEnd() { return GetEnemyAttackStart(); }
+float GoldPlanetManager::GetEnemyAttackEnd() {
+    return GetEnemyAttackStart();
+}
 
-float GoldPlanetManager::GetEnemyHealthEnd() { return GetEnemyHealthStart(); }
+float GoldPlanetManager::GetEnemyHealthEnd() {
+    return GetEnemyHealthStart();
+}
 
 ItemList GoldPlanetManager::GetRewards(bool /*victory*/) {
     const int coins = GameManager::Instance().GetCoin();
@@ -53,18 +61,28 @@ ItemList GoldPlanetManager::GetRewards(bool /*victory*/) {
     return {InventoryManager::GetItem(ItemType::COIN, coins)};
 }
 
-int GoldPlanetManager::GetRequiredEnergy() { return 0; }
+int GoldPlanetManager::GetRequiredEnergy() {
+    return 0;
+}
 
-int GoldPlanetManager::GetTries() { return tries; }
+int GoldPlanetManager::GetTries() {
+    return save.tries;
+}
 
-int GoldPlanetManager::GetTotalTries() { return tries; }
+int GoldPlanetManager::GetTotalTries() {
+    return save.tries;
+}
 
-std::string GoldPlanetManager::GetTitle(int /*level*/, int /*subLevel*/) { return "Gold Mine"; }
+std::string GoldPlanetManager::GetTitle(int /*level*/, int /*subLevel*/) {
+    return "Gold Mine";
+}
 
-EnvironmentType GoldPlanetManager::GetEnvironmentType() { return GoldPlanetConfig::Get().environmentType; }
+EnvironmentType GoldPlanetManager::GetEnvironmentType() {
+    return GoldPlanetConfig::Get().environmentType;
+}
 
 GoldPlanetUiData GoldPlanetManager::GetGoldPlanetUiData() {
-    return {challengesLeft, [this] { OnGoldPlanetClicked(); }};
+    return {save.challengesLeft, [this] { OnGoldPlanetClicked(); }};
 }
 
 void GoldPlanetManager::OnGoldPlanetClicked() const {
@@ -74,19 +92,19 @@ void GoldPlanetManager::OnGoldPlanetClicked() const {
 void GoldPlanetManager::OnGamePreInit() {
     isAttemptDue = GameManager::Instance().GetLevel().mode == GameMode::GOLD_PLANET;
     if (!isAttemptDue) return;
-    ++tries;
+    ++save.tries;
     SaveAndCall();
 }
 
 // A revived run ends twice, and still costs one attempt.
 void GoldPlanetManager::OnRunEnded() {
     if (!std::exchange(isAttemptDue, false)) return;
-    challengesLeft = std::max(challengesLeft - 1, 0);
+    save.challengesLeft = std::max(save.challengesLeft - 1, 0);
     SaveAndCall();
 }
 
 void GoldPlanetManager::Refill() {
-    challengesLeft = GoldPlanetConfig::Get().challengesPerDay;
+    save.challengesLeft = GoldPlanetConfig::Get().challengesPerDay;
     Save();
 }
 
@@ -94,16 +112,16 @@ void GoldPlanetManager::Load() {
     if (!GameSave::Exists(SAVE_FILE_NAME)) return Refill();
 
     const int perDay = GoldPlanetConfig::Get().challengesPerDay;
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    challengesLeft = std::clamp(save.ReadInt(perDay), 0, perDay);
-    tries = std::clamp(save.ReadInt(0), 0, MOST_STORED_TRIES);
+    GameSave file = GameSave::ForReading(SAVE_FILE_NAME);
+    save.challengesLeft = std::clamp(file.ReadInt(perDay), 0, perDay);
+    save.tries = std::clamp(file.ReadInt(0), 0, MOST_STORED_TRIES);
 }
 
 void GoldPlanetManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(challengesLeft);
-    save.WriteInt(tries);
-    save.Save(SAVE_FILE_NAME);
+    GameSave file = GameSave::ForWriting(SAVE_FILE_VERSION);
+    file.WriteInt(save.challengesLeft);
+    file.WriteInt(save.tries);
+    file.Save(SAVE_FILE_NAME);
 }
 
 void GoldPlanetManager::SaveAndCall() const {

@@ -24,12 +24,17 @@ public:
     std::string GetTitle(int level, int subLevel) override;
     EnvironmentType GetEnvironmentType() override;
 
-    bool IsAnyChallengeLeft() const { return challengesLeft != 0; }
+    bool IsAnyChallengeLeft() const { return save.challengesLeft != 0; }
     GoldPlanetUiData GetGoldPlanetUiData();
     // Starts a run if an attempt is left.
     void OnGoldPlanetClicked() const;
 
 private:
+    struct GoldPlanetSave {
+        int challengesLeft = 0; // today
+        int tries = 0;          // ever
+    };
+
     void Start() override;
     void OnGamePreInit();
     void OnRunEnded();
@@ -38,7 +43,6 @@ private:
     void Save() const;
     void SaveAndCall() const;
 
-    int challengesLeft = 0;
-    int tries = 0;
+    GoldPlanetSave save;
     bool isAttemptDue = false; // a gold-mine run is under way and has not cost its attempt yet
 };

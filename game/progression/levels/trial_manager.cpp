@@ -46,7 +46,9 @@ void TrialManager::Start() {
 }
 
 void TrialManager::Init() {
-    UnlockManager::AddUnlockable(Unlockable::CHALLENGES, [] { return ChapterManager::Instance().GetCompletedChapterCount() > 1; }, "Canvas/MainMenu/BottomBar/Buttons/TrialsButton/Contents/IconParent/Icon");
+    UnlockManager::AddUnlockable(
+        UNLOCKABLE_NAME, [] { return ChapterManager::Instance().GetCompletedChapterCount() > 1; },
+        "Canvas/MainMenu/BottomBar/Buttons/TrialsButton/Contents/IconParent/Icon");
     Load();
     InitializeTrialUiDatas();
 }
@@ -75,7 +77,8 @@ TrialUiData& TrialManager::AppendRecord() {
 }
 
 const TrialUiData* TrialManager::GetTrialUiData(int level, Difficulty difficulty) const {
-    const auto record = std::ranges::find_if(trialUiDatas, [&](const TrialUiData& each) { return each.level == level && each.Difficulty() == difficulty; });
+    const auto record = std::ranges::find_if(
+        trialUiDatas, [&](const TrialUiData& each) { return each.level == level && each.Difficulty() == difficulty; });
     return record == trialUiDatas.end() ? nullptr : &*record;
 }
 
@@ -83,21 +86,37 @@ TrialUiData* TrialManager::Find(int level, Difficulty difficulty) {
     return const_cast<TrialUiData*>(GetTrialUiData(level, difficulty));
 }
 
-int TrialManager::GetStoryIndex() { return ChapterManager::GetChapterStoryIndex(runLevel); }
+int TrialManager::GetStoryIndex() {
+    return ChapterManager::GetChapterStoryIndex(runLevel);
+}
 
-int TrialManager::GetStoryVariationIndex() { return ChapterManager::GetChapterStoryVariationIndex(runLevel); }
+int TrialManager::GetStoryVariationIndex() {
+    return ChapterManager::GetChapterStoryVariationIndex(runLevel);
+}
 
-float TrialManager::GetEnemyAttackStart() { return ChapterManager::GetChapterEnemyAttackStart(runLevel); }
+float TrialManager::GetEnemyAttackStart() {
+    return ChapterManager::GetChapterEnemyAttackStart(runLevel);
+}
 
-float TrialManager::GetEnemyHealthStart() { return ChapterManager::GetChapterEnemyHealthStart(runLevel); }
+float TrialManager::GetEnemyHealthStart() {
+    return ChapterManager::GetChapterEnemyHealthStart(runLevel);
+}
 
-float TrialManager::GetEnemyAttackEnd() { return ChapterManager::GetChapterEnemyAttackEnd(runLevel); }
+float TrialManager::GetEnemyAttackEnd() {
+    return ChapterManager::GetChapterEnemyAttackEnd(runLevel);
+}
 
-float TrialManager::GetEnemyHealthEnd() { return ChapterManager::GetChapterEnemyHealthEnd(runLevel); }
+float TrialManager::GetEnemyHealthEnd() {
+    return ChapterManager::GetChapterEnemyHealthEnd(runLevel);
+}
 
-ItemList TrialManager::GetRewards(bool victory) { return ChapterManager::GetRewardsInternal(runLevel, victory, false, 0); }
+ItemList TrialManager::GetRewards(bool victory) {
+    return ChapterManager::GetRewardsInternal(runLevel, victory, false, 0);
+}
 
-int TrialManager::GetRequiredEnergy() { return TrialConfig::Get().requiredEnergy; }
+int TrialManager::GetRequiredEnergy() {
+    return TrialConfig::Get().requiredEnergy;
+}
 
 int TrialManager::GetTries() {
     const TrialUiData* record = Find(runLevel, runDifficulty);
@@ -111,10 +130,14 @@ int TrialManager::GetTotalTries() {
 }
 
 std::string TrialManager::GetTitle(int level, int subLevel) {
-    return LocalizationUtils::GetLocalizedString("Levels", "challenge-title", Format("Challenge {0}-{1}", level, subLevel), Named("level", level), Named("sublevel", subLevel));
+    return LocalizationUtils::GetLocalizedString("Levels", "challenge-title",
+                                                 Format("Challenge {0}-{1}", level, subLevel), Named("level", level),
+                                                 Named("sublevel", subLevel));
 }
 
-EnvironmentType TrialManager::GetEnvironmentType() { return ChapterManager::GetChapterEnvironmentType(runLevel); }
+EnvironmentType TrialManager::GetEnvironmentType() {
+    return ChapterManager::GetChapterEnvironmentType(runLevel);
+}
 
 void TrialManager::OnGamePreInit() {
     const GameLevel level = GameManager::Instance().GetLevel();
@@ -162,7 +185,8 @@ bool TrialManager::IsAnyUnclaimedRewardAvailable() const {
 void TrialManager::ClaimPressed(int level, Difficulty difficulty, bool quiet) {
     TrialUiData* record = Find(level, difficulty);
     const PlayState state = record ? record->playState : PlayState::LOCK;
-    if (state != PlayState::COMPLETE) return Log::Error(Format("You can not claim the reward for this trial.\n Trial state: {0}", state));
+    if (state != PlayState::COMPLETE)
+        return Log::Error(Format("You can not claim the reward for this trial.\n Trial state: {0}", state));
 
     record->playState = PlayState::CLAIMED;
     InventoryManager::Give({InventoryManager::GetItem(ItemType::GEM, record->RewardedGem())}, Place::TRIAL, quiet);
@@ -194,10 +218,10 @@ void TrialManager::Load() {
     if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
 
     GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    const int chapterCount = std::clamp(save.ReadInt(0), 0, ChapterManager::GetChapterCount());
+    const int completedChapterCount = std::clamp(save.ReadInt(0), 0, ChapterManager::GetChapterCount());
     int soundChapters = 0;
     bool repaired = false;
-    while (std::ssize(trialUiDatas) < chapterCount * DIFFICULTY_COUNT) {
+    while (std::ssize(trialUiDatas) < completedChapterCount * DIFFICULTY_COUNT) {
         TrialUiData& record = AppendRecord();
         const int level = save.ReadInt(0);
         const auto difficulty = save.ReadEnum(Difficulty{});

@@ -14,6 +14,7 @@ public:
     using PlayState = TrialPlayState;
     using TrialUiData = ::TrialUiData;
 
+    static constexpr const char* UNLOCKABLE_NAME = "Challenges";
     static constexpr const char* SAVE_FILE_NAME = "chapter-challenges.bin";
     static constexpr int SAVE_FILE_VERSION = 1;
     static constexpr int DIFFICULTY_COUNT = 3;

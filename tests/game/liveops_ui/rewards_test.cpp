@@ -183,6 +183,7 @@ TEST_F(Rewards, AShortfallIsNamedInItsCurrency) {
     TapOn("InsufficientResourcesMenu/Panel/Button");
     RunFor(1);
     EXPECT_FALSE(IsOpen<InsufficientResourcesMenu>());
+    EXPECT_THAT(Texts(), Contains("Coming soon"));
 }
 
 // Its chapters, without the pop-ups and the tutorial that progress would bring.

@@ -1,3 +1,4 @@
+// The fixture of the menus' tests: the real game on its home screen.
 #pragma once
 
 #include "engine/ui/text.h"
@@ -11,7 +12,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-// The real game on its home screen.
 class MenuTest : public ScreenTest {
 protected:
     explicit MenuTest(std::vector<std::string> overlays = {"small-account"}) : ScreenTest(std::move(overlays)) {

@@ -33,9 +33,11 @@ protected:
     static CanvasGroup& Background() { return CanvasObject().Get<CanvasGroup>("StackablesBackground"); }
 
     void Queue(const std::string& name, int priority, int limit = UiManager::NO_LIMIT, bool dark = true) {
-        const std::string xml = Format(R"(<TestPopUp name="{0}" dark="{1}" active="false"/>)", name, dark ? "true" : "false");
+        const std::string xml =
+            Format(R"(<TestPopUp name="{0}" dark="{1}" active="false"/>)", name, dark ? "true" : "false");
         InstantiateXml(xml, &CanvasObject()).SetName(name);
-        UiManager::Instance().ShowStackable(name, {}, priority, [this, name] { shown.push_back(name); }, limit);
+        UiManager::Instance().ShowStackable(
+            name, {}, priority, [this, name] { shown.push_back(name); }, limit);
     }
     void CloseNewest() { UiManager::Instance().Hide(shown.back(), true, false); }
 
@@ -141,7 +143,8 @@ TEST_F(ShellTest, ABadgeShowsOneKindAndPulsesOnlyWhenAsked) {
 }
 
 TEST_F(ShellTest, AButtonStretchesItsLayersAndStaysGreyIfGreyedBeforeItStarts) {
-    SceneObject& button = InstantiateXml(R"(<Button name="Tall" style="switchable" size="300 194"><RectTransform/></Button>)", &CanvasObject());
+    SceneObject& button = InstantiateXml(
+        R"(<Button name="Tall" style="switchable" size="300 194"><RectTransform/></Button>)", &CanvasObject());
     const Graphic& face = button.Get<Graphic>("Base/Base");
     button.Get<UiButton>().SetButtonInteractable(false);
     const Color grey = face.GetColor();

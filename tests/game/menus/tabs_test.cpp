@@ -1,11 +1,15 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
+#include "game/menus/effects/outlined_image.h"
 #include "game/menus/effects/ui_effect_manager.h"
 #include "game/menus/evolve/evolve_menu.h"
+#include "game/menus/trials/trial_button.h"
+#include "game/menus/trials/trial_chapter_row.h"
 #include "game/menus/trials/trial_info_menu.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/chapter_manager.h"
+#include "game/run/level/level_pool.h"
 #include "tests/game/menus/menu_test.h"
 
 namespace {
@@ -60,6 +64,51 @@ TEST_F(TabsTest, AChallengeIsRefusedWhileItIsLockedOrEnergyIsShort) {
     EXPECT_TRUE(IsOpen<TrialInfoMenu>());
 }
 
+TEST_F(TabsTest, ASingleTrialsButtonShowsItsStateAndActsOnIt) {
+    SceneObject& button = LevelPool::Instance().GetTrialButtonUi(&MainMenu::Instance().Object());
+    int claims = 0;
+    TrialUiData trial;
+    trial.level = 1;
+    trial.icon = ChapterManager::Instance().GetCurrentChapterUiData().icon;
+    trial.trial = TrialConfig::Get().GetTrial(TrialDifficulty::HARD);
+    trial.claimPressed = [&claims] { ++claims; };
+
+    using enum TrialPlayState;
+    const std::pair<TrialPlayState, const char*> cases[] = {
+        {LOCK, "Lock "}, {UNLOCK, "opens"}, {COMPLETE, "Completed claims"}, {CLAIMED, "Claimed opens"}};
+    for (const auto& [state, expected] : cases) {
+        trial.playState = state;
+        button.Get<TrialButton>().Init(trial);
+        TapAndWait("trial-button-ui(Clone)");
+
+        std::string seen;
+        for (const char* mark : {"Lock", "Completed", "Claimed"})
+            if (button.Child(mark).IsActiveSelf()) seen += Format("{0} ", mark);
+        if (std::exchange(claims, 0) > 0) seen += "claims";
+        if (IsOpen<TrialInfoMenu>()) seen += "opens";
+        EXPECT_EQ(seen, expected);
+        UiManager::Instance().HideIfShowing<TrialInfoMenu>();
+    }
+}
+
+TEST_F(TabsTest, ARowThatWasALockedLineComesBackAsAChapter) {
+    Open(MainMenu::State::TRIALS);
+    auto& row = Menu("Menus/TrialsMenu/Scroll View/Viewport/Content/0").Get<TrialChapterRow>();
+    row.InitLocked(4);
+    EXPECT_THAT(Texts(), Contains("Clear Ch. 4 to unlock more"));
+    EXPECT_THAT(Texts(), Not(Contains("Clear Ch. 1 to unlock")));
+
+    row.Init(0, {}, true);
+    EXPECT_THAT(Texts(), Not(Contains("Clear Ch. 4 to unlock more")));
+    EXPECT_THAT(Texts(), Contains("Clear Ch. 1 to unlock"));
+}
+
+TEST(OutlinedImageTest, EachAxisIsMeasuredAgainstItsOwnSideOfTheTexture) {
+    const Rect uvs = OutlinedImage::getUVs(Rect::FromSize({64, 16}, {64, 32}), {256, 64});
+    EXPECT_EQ(uvs.min, Vec2(0.25f, 0.25f));
+    EXPECT_EQ(uvs.max, Vec2(0.5f, 0.75f));
+}
+
 TEST_F(TabsTest, ASecondPunchOrCountReplacesTheFirst) {
     UiEffectManager& effects = UiEffectManager::Instance();
     Text& text = Menu("Menus/EvolveMenu/StatsScreen/Texts/HP/Main").Get<Text>();
@@ -92,7 +141,9 @@ TEST_F(TallTreeTest, TheTreeOpensWithItsFrontierInViewHoweverHighThatIs) {
     const SceneObject& view = Menu("Menus/EvolveMenu/Scroll View/Viewport");
     for (const int row : {0, evolve.GetRowCount() / 2, evolve.GetRowCount() - 3}) {
         while (evolve.GetEvolveRegularLevel() < row * EvolveManager::NODES_IN_ROW) evolve.EvolveRegular();
+        Open(MainMenu::State::BATTLE);
         Open(MainMenu::State::EVOLVE);
+        Open(MainMenu::State::EVOLVE); // the second press
         const SceneObject& frontier = view.Child(Format("Content/{0}", evolve.GetRowCount() - 1 - row));
         EXPECT_TRUE(view.Get<RectTransform>().GetRect().Contains(view.WorldToLocal(frontier.Position()))) << row;
     }

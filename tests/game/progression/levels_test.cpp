@@ -1,5 +1,6 @@
 #include "game/data/events/liveops_events.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/run/level/difficulty_manager.h"
 #include "game/run/level/story_manager.h"
@@ -28,8 +29,11 @@ protected:
     // The chest screen's row, as "chapter.chest".
     static std::string ChestRow() {
         const ChapterChestUiData data = Chapters().GetChapterChestUiData();
-        const auto name = [](const ChapterChest& chest) { return Format("{0}.{1}", chest.chapterNumber, chest.chestNumber); };
-        return Format("{0} {1} [{2}] {3} {4}", name(data.previousChests.at(0)), name(data.previousChests.at(1)), name(data.currentChest), name(data.nextChests.at(0)), name(data.nextChests.at(1)));
+        const auto name = [](const ChapterChest& chest) {
+            return Format("{0}.{1}", chest.chapterNumber, chest.chestNumber);
+        };
+        return Format("{0} {1} [{2}] {3} {4}", name(data.previousChests.at(0)), name(data.previousChests.at(1)),
+                      name(data.currentChest), name(data.nextChests.at(0)), name(data.nextChests.at(1)));
     }
 };
 
@@ -46,11 +50,12 @@ TEST_F(Levels, OnlyAFirstWinMovesTheCampaignOn) {
     Win({.level = 3});
     EXPECT_EQ(Chapters().GetChapterNumber(), 3);
     EXPECT_EQ(Chapters().GetCompletedChapterCount(), 3);
-    EXPECT_TRUE(UnlockManager::IsUnlocked(Unlockable::CHALLENGES));
+    EXPECT_TRUE(UnlockManager::IsUnlocked(TrialManager::UNLOCKABLE_NAME));
 }
 
 TEST_F(Levels, ADefeatPaysHalfAndLeavesOutWhatRoundsToNothing) {
-    EXPECT_EQ(Describe(ChapterManager::GetRewardsInternal(2, true, true, 1)), "1 BLUEPRINT;1100 COIN;7 GEM;1 ELITE_KEY;");
+    EXPECT_EQ(Describe(ChapterManager::GetRewardsInternal(2, true, true, 1)),
+              "1 BLUEPRINT;1100 COIN;7 GEM;1 ELITE_KEY;");
     EXPECT_EQ(Describe(ChapterManager::GetRewardsInternal(2, false, true, 0.5f)), "550 COIN;3 GEM;");
 }
 

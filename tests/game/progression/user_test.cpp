@@ -4,7 +4,9 @@
 #include "game/menus/popups/level_up_menu.h"
 #include "game/menus/popups/unlock_menu.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/evolve_manager.h"
 #include "game/progression/guidance/player_hand_holding_manager.h"
+#include "game/progression/levels/chapter_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "tests/game/progression/account_test.h"
@@ -126,23 +128,23 @@ TEST_F(AccountTest, EvolveNodesAreSoldInOrderAsTheLevelOpensThem) {
 }
 
 TEST_F(AccountTest, FeaturesOpenWithProgressAndOnlyNewOnesAreAnnounced) {
-    EXPECT_FALSE(UnlockManager::IsUnlocked(Unlockable::EVOLVE));
+    EXPECT_FALSE(UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME));
     EXPECT_FALSE(UnlockManager::IsUnlocked("Casino"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Unlockable \"Casino\" not found"));
 
     Chapters().CheatTry(0.1f);
     EXPECT_TRUE(PlayerHandHoldingManager::ShouldForceEvolve());
-    EXPECT_FALSE(UnlockManager::IsUnlocked(Unlockable::CHAPTER_CHEST));
+    EXPECT_FALSE(UnlockManager::IsUnlocked(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME));
 
     LaunchWith("unlockables.bin", Pack(0, 1, "Evolve"));
     Chapters().CheatTry(0.5f);
     ASSERT_TRUE(RunUntil(
         [] {
-            return UnlockManager::IsUnlockQueued(Unlockable::CHAPTER_CHEST) ||
-                   UnlockManager::IsUnlockShown(Unlockable::CHAPTER_CHEST);
+            return UnlockManager::IsUnlockQueued(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME) ||
+                   UnlockManager::IsUnlockShown(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME);
         },
         0.2));
-    EXPECT_FALSE(UnlockManager::IsUnlockQueued(Unlockable::EVOLVE));
+    EXPECT_FALSE(UnlockManager::IsUnlockQueued(EvolveManager::UNLOCKABLE_NAME));
 }
 
 TEST_F(AccountTest, AnAnnouncementThatARestartCutsOffReturnsAndOneThatWasSeenDoesNot) {
@@ -161,12 +163,12 @@ TEST_F(AccountTest, AnAnnouncementThatARestartCutsOffReturnsAndOneThatWasSeenDoe
     Chapters().CheatTry(1);
     GoTo(AppState::UI);
     ASSERT_TRUE(RunUntil([&] { return ui.IsActive<ChapterUnlockMenu>(); }, 2));
-    ASSERT_TRUE(UnlockManager::IsUnlockQueued(Unlockable::CHAPTER_CHEST));
+    ASSERT_TRUE(UnlockManager::IsUnlockQueued(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME));
 
     GoTo(AppState::UI);
     EXPECT_EQ(closeAll(), "feature feature ");
     Relaunch();
-    EXPECT_TRUE(UnlockManager::IsUnlockShown(Unlockable::CHAPTER_CHEST));
+    EXPECT_TRUE(UnlockManager::IsUnlockShown(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME));
 }
 
 } // namespace

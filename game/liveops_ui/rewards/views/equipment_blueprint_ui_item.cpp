@@ -8,11 +8,24 @@
 
 REGISTER_COMPONENT(EquipmentBlueprintUiItem);
 
+namespace {
+
+std::string CategoryToLocalizationKey(EquipmentCategory category) {
+    return "category." + GameUtils::NameToLocalizationKey(EnumName(category));
+}
+
+// "Weapon" for WEAPON.
+std::string CategoryToName(EquipmentCategory category) {
+    const std::string name = EnumName(category);
+    return name.front() + GameUtils::NameToLocalizationKey(name).substr(1);
+}
+
+} // namespace
+
 std::string EquipmentBlueprintUiItem::CategoryToLocalizedName(EquipmentCategory category) {
-    const std::string key = GameUtils::NameToLocalizationKey(EnumName(category));
-    const std::string name = EnumName(category).front() + key.substr(1);
-    if (category == EquipmentCategory::UNKNOWN) return name;
-    return LocalizationUtils::GetLocalizedString("Equipment", "category." + key, name);
+    if (category == EquipmentCategory::UNKNOWN) return CategoryToName(category);
+    return LocalizationUtils::GetLocalizedString("Equipment", CategoryToLocalizationKey(category),
+                                                 CategoryToName(category));
 }
 
 void EquipmentBlueprintUiItem::InitInternal(const Item& item) {

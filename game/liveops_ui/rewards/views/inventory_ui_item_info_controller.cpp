@@ -21,13 +21,13 @@ constexpr float OPEN_AMPLITUDE = 1.005f;
 } // namespace
 
 void InventoryUiItemInfoController::Describe(Fields& fields) {
-    fields.Bind("info", info);
+    fields.Bind("info", infoGroup);
     fields.Action("OnPressed", this, &InventoryUiItemInfoController::OnPressed);
 }
 
 void InventoryUiItemInfoController::OnEnable() {
     SetShowing(false);
-    info->SetLocalScale(HIDDEN_SCALE);
+    infoGroup->SetLocalScale(HIDDEN_SCALE);
 }
 
 void InventoryUiItemInfoController::OnPressed() {
@@ -40,7 +40,7 @@ void InventoryUiItemInfoController::OnPressed() {
 }
 
 void InventoryUiItemInfoController::Write(const std::string& title, const std::string& description) {
-    SceneObject& contents = info->Child("Contents");
+    SceneObject& contents = infoGroup->Child("Contents");
     contents.Get<Text>("Title").SetText(title);
     contents.Get<Text>("Description").SetText(description);
     contents.Child("Description").SetActive(!description.empty());
@@ -49,11 +49,11 @@ void InventoryUiItemInfoController::Write(const std::string& title, const std::s
 
 void InventoryUiItemInfoController::SetShowing(bool showing) {
     StopAllRoutines();
-    Tween::CompleteAll(*info);
+    Tween::CompleteAll(*infoGroup);
     infoShowing = showing;
-    info->SetActive(showing);
+    infoGroup->SetActive(showing);
     if (!showing) return;
-    Tween::Scale(*info, 1, OPEN_DURATION).Ease(Ease::OUT_ELASTIC, OPEN_AMPLITUDE).RealTime();
+    Tween::Scale(*infoGroup, 1, OPEN_DURATION).Ease(Ease::OUT_ELASTIC, OPEN_AMPLITUDE).RealTime();
     StartRoutine(HideAtNextTouch());
 }
 

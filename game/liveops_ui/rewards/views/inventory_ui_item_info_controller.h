@@ -16,6 +16,6 @@ private:
     void SetShowing(bool showing);
     Routine HideAtNextTouch();
 
-    Ref<SceneObject> info;
+    Ref<SceneObject> infoGroup;
     bool infoShowing = false;
 };
