@@ -14,7 +14,7 @@ const ConfigFile<EnemyConfig> SOURCE("config/enemies");
 EnemyConfig::Enemy ReadEnemy(const DataNode& entry, const EnemyConfig& earlier) {
     EnemyConfig::Enemy enemy;
     Fields::ReadRecord(entry, [&](Fields& fields) {
-        if (DataNode like; fields("like", like)) enemy = earlier.enemies.at(earlier.ReadEnemyType(like));
+        if (DataNode like; fields("like", like)) enemy = earlier.enemiesDictionary.at(earlier.ReadEnemyType(like));
         enemy.type = ReadKey<EnemyType>(entry);
         enemy.name = VGame::ToTitleCase(entry.key);
         fields("name", enemy.name);
@@ -47,7 +47,7 @@ EnemyConfig EnemyConfig::Read(const DataNode& node) {
         const DataNode table = RequiredNode(fields, "enemies");
         for (const DataNode& entry : MembersOf(table)) {
             const Enemy enemy = ReadEnemy(entry, config);
-            config.enemies[enemy.type] = enemy;
+            config.enemiesDictionary[enemy.type] = enemy;
         }
     });
     return config;
@@ -55,7 +55,7 @@ EnemyConfig EnemyConfig::Read(const DataNode& node) {
 
 EnemyType EnemyConfig::ReadEnemyType(const DataNode& node) const {
     const auto type = ReadAs<EnemyType>(node);
-    if (!enemies.contains(type)) node.Fail(Format("no enemy {0}", type));
+    if (!enemiesDictionary.contains(type)) node.Fail(Format("no enemy {0}", type));
     return type;
 }
 
@@ -66,12 +66,12 @@ void EnemyConfig::Enemy::Init() {
 }
 
 const EnemyConfig::Enemy* EnemyConfig::GetEnemy(EnemyType type) const {
-    return FindOrLog(enemies, type, "Enemy config not found for {0}");
+    return FindOrLog(enemiesDictionary, type, "Enemy config not found for {0}");
 }
 
 void EnemyConfig::PrintEnemyData() const {
     std::string text = "Name, Health, Damage, Speed\n";
-    for (const auto& [type, enemy] : enemies)
+    for (const auto& [type, enemy] : enemiesDictionary)
         text += Format("{0}, {1}, {2}, {3}\n", enemy.name, enemy.health, enemy.damage, enemy.speed);
     VDebug::EditorLog(text);
 }

@@ -30,7 +30,7 @@ struct EnemyConfig {
         void Init();
     };
 
-    std::map<EnemyType, Enemy> enemies;
+    std::map<EnemyType, Enemy> enemiesDictionary;
     float enemyAttackInterval = 0; // seconds between two contact hits of one enemy
     float poisonAttack = 0;
 

@@ -85,7 +85,7 @@ EquipmentConfig EquipmentConfig::Read(const DataNode& node) {
         const DataNode sets = RequiredNode(fields, "sets");
         for (const DataNode& set : ItemsOf(sets)) config.ReadSet(set);
         config.ReadStartEquipments(OptionalNode(fields, "startEquipments"));
-        config.ReadCategoryIcons(RequiredNode(fields, "categoryIcons"));
+        config.ReadCategoryDatas(RequiredNode(fields, "categoryDatas"));
         config.ReadMergeRules(RequiredNode(fields, "mergeRules"));
         config.ReadUpgradeValues(RequiredNode(fields, "upgradeValues"));
         config.upgradeCoins = ReadLevelTable(RequiredNode(fields, "upgradeCoins"));
@@ -109,7 +109,7 @@ void EquipmentConfig::ReadSet(const DataNode& node) {
         for (const DataNode& entry : MembersOf(pieces)) {
             const Position position{sets.size(), set.equipments.size()};
             const Equipment& piece = set.equipments.emplace_back(ReadPiece(entry, set.name));
-            if (!positions.emplace(piece.type, position).second)
+            if (!equipmentsDictionary.emplace(piece.type, position).second)
                 entry.Fail(Format("Multiple equipment configs found for {0}", piece.type));
         }
     });
@@ -119,21 +119,23 @@ void EquipmentConfig::ReadSet(const DataNode& node) {
 void EquipmentConfig::ReadStartEquipments(const DataNode& list) {
     for (const DataNode& item : ItemsOf(list)) {
         startEquipments.push_back(ReadAs<EquipmentType>(item));
-        if (!positions.contains(startEquipments.back())) item.Fail(Format("no piece {0}", item.text));
+        if (!equipmentsDictionary.contains(startEquipments.back())) item.Fail(Format("no piece {0}", item.text));
     }
 }
 
-void EquipmentConfig::ReadCategoryIcons(const DataNode& table) {
-    for (const DataNode& entry : MembersOf(table)) categoryIcons[ReadKey<EquipmentCategory>(entry)] = ReadIcon(entry);
+void EquipmentConfig::ReadCategoryDatas(const DataNode& table) {
+    for (const DataNode& entry : MembersOf(table))
+        categoryDatasDictionary[ReadKey<EquipmentCategory>(entry)] = ReadIcon(entry);
     for (const EquipmentCategory slot : Slots()) {
-        if (!categoryIcons.contains(slot)) table.Fail(Format("{0} has no icon", slot));
+        if (!categoryDatasDictionary.contains(slot)) table.Fail(Format("{0} has no icon", slot));
     }
 }
 
 void EquipmentConfig::ReadMergeRules(const DataNode& table) {
-    for (const DataNode& entry : MembersOf(table)) mergeRules[ReadKey<EquipmentQuality>(entry)] = ReadMergeRule(entry);
+    for (const DataNode& entry : MembersOf(table))
+        mergeRulesDictionary[ReadKey<EquipmentQuality>(entry)] = ReadMergeRule(entry);
     for (const EquipmentQuality quality : EnumValues<EquipmentQuality>()) {
-        if (!mergeRules.contains(quality)) table.Fail(Format("{0} has no merge rule", quality));
+        if (!mergeRulesDictionary.contains(quality)) table.Fail(Format("{0} has no merge rule", quality));
     }
 }
 
@@ -144,12 +146,12 @@ void EquipmentConfig::ReadUpgradeValues(const DataNode& table) {
         const DataNode& entry = table.At(EnumName(slot));
         const DataNode& qualities = entry.kind == DataNode::Kind::VALUE ? table.At(entry.text) : entry;
         auto rows = ReadAs<std::map<EquipmentQuality, std::vector<std::array<int, 3>>>>(qualities);
-        for (const auto& [quality, rule] : mergeRules) {
+        for (const auto& [quality, rule] : mergeRulesDictionary) {
             if (std::ssize(rows[quality]) != rule.GradeCount())
                 qualities.Fail(Format("{0} needs values for {1} grade(s)", quality, rule.GradeCount()));
             for (int grade = 0; grade < rule.GradeCount(); ++grade) {
                 const auto [start, step, maxLevel] = rows[quality][grade];
-                upgradeValues[{slot, quality, grade}] = {start, step, maxLevel};
+                upgradeValuesDictionary[{slot, quality, grade}] = {start, step, maxLevel};
             }
         }
     }
@@ -169,7 +171,7 @@ int EquipmentConfig::MergeRule::GetGradeValue(int grade) const {
 
 const EquipmentConfig::Position* EquipmentConfig::Find(EquipmentType type) const {
     if (type == EquipmentType::UNKNOWN) return nullptr;
-    return FindOrLog(positions, type, "Equipment config not found for {0}");
+    return FindOrLog(equipmentsDictionary, type, "Equipment config not found for {0}");
 }
 
 const EquipmentConfig::Set* EquipmentConfig::GetSet(EquipmentType type) const {
@@ -203,8 +205,8 @@ std::vector<const EquipmentConfig::Equipment*> EquipmentConfig::GetEquipments(bo
 
 const EquipmentConfig::UpgradeValue* EquipmentConfig::GetUpgradeValue(EquipmentCategory category,
                                                                       EquipmentQuality quality, int grade) const {
-    const auto rule = upgradeValues.find({category, quality, grade});
-    if (rule != upgradeValues.end()) return &rule->second;
+    const auto rule = upgradeValuesDictionary.find({category, quality, grade});
+    if (rule != upgradeValuesDictionary.end()) return &rule->second;
     VDebug::LogError(Format("Equipment upgrade config not found for ({0}, {1}, {2})", category, quality, grade));
     return nullptr;
 }
@@ -244,11 +246,11 @@ int EquipmentConfig::GetAggregatedUpgradeBlueprint(int level) const {
 }
 
 std::string EquipmentConfig::GetCategoryIcon(EquipmentCategory category) const {
-    const std::string* icon = FindOrLog(categoryIcons, category, "Category icon not available for {0}");
+    const std::string* icon = FindOrLog(categoryDatasDictionary, category, "Category icon not available for {0}");
     return icon ? *icon : "";
 }
 
 const EquipmentConfig::MergeRule* EquipmentConfig::GetMergeRule(EquipmentQuality quality) const {
-    const auto rule = mergeRules.find(quality);
-    return rule == mergeRules.end() ? nullptr : &rule->second;
+    const auto rule = mergeRulesDictionary.find(quality);
+    return rule == mergeRulesDictionary.end() ? nullptr : &rule->second;
 }

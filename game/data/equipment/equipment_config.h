@@ -54,12 +54,13 @@ struct EquipmentConfig {
     };
 
     std::vector<Set> sets;
-    std::map<std::tuple<EquipmentCategory, EquipmentQuality, int>, UpgradeValue> upgradeValues; // the int is the grade
+    // By category, quality and grade.
+    std::map<std::tuple<EquipmentCategory, EquipmentQuality, int>, UpgradeValue> upgradeValuesDictionary;
     CountValues upgradeCoins; // by the level that is left
     CountValues upgradeBlueprints;
     std::vector<EquipmentType> startEquipments;
-    std::map<EquipmentCategory, std::string> categoryIcons;
-    std::map<EquipmentQuality, MergeRule> mergeRules;
+    std::map<EquipmentCategory, std::string> categoryDatasDictionary; // each slot's icon
+    std::map<EquipmentQuality, MergeRule> mergeRulesDictionary;
     std::vector<EquipmentQuality> qualityOrder; // lowest first
     std::vector<EquipmentCategory> categoryOrder;
     std::vector<EquipmentCategory> forcedEquipmentOrder; // early rewards fill the gaps in these orders
@@ -105,10 +106,10 @@ private:
 
     void ReadSet(const DataNode& node);
     void ReadStartEquipments(const DataNode& list);
-    void ReadCategoryIcons(const DataNode& table);
+    void ReadCategoryDatas(const DataNode& table);
     void ReadMergeRules(const DataNode& table);
     void ReadUpgradeValues(const DataNode& table);
     const Position* Find(EquipmentType type) const;
 
-    std::map<EquipmentType, Position> positions;
+    std::map<EquipmentType, Position> equipmentsDictionary;
 };

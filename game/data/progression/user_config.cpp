@@ -22,7 +22,7 @@ UserConfig UserConfig::Read(const DataNode& node) {
         fields("startEliteKey", config.startEliteKey);
         ReadPositive(fields, "maxEnergy", config.maxEnergy);
         ReadPositive(fields, "energyRefillTime", config.energyRefillTime);
-        config.levelUpgrades = ReadCumulativeTable(RequiredNode(fields, "levelUpgradesIncrease"));
+        config.levelUpgradesArray = ReadCumulativeTable(RequiredNode(fields, "levelUpgradesIncrease"));
         const DataNode rewards = OptionalNode(fields, "rewards");
         for (const DataNode& row : MembersOf(rewards))
             config.rewards.push_back({ReadKey<ItemType>(row), ReadLevelTable(row)});

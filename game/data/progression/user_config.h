@@ -20,7 +20,7 @@ struct UserConfig {
     int startEliteKey = 0;
     int maxEnergy = 0;        // before bonuses
     int energyRefillTime = 0; // seconds for one point
-    CumulativeTable levelUpgrades;
+    CumulativeTable levelUpgradesArray;
     std::vector<Reward> rewards;
 
     // The contents of config/user.json, loaded and checked on first use.
@@ -29,5 +29,5 @@ struct UserConfig {
 
     int GetMaxEnergy(int plus) const { return maxEnergy + plus; }
     // The experience that it takes to leave `level`, counted from 1.
-    int GetLevelUpgrade(int level) const { return levelUpgrades.At(level); }
+    int GetLevelUpgrade(int level) const { return levelUpgradesArray.At(level); }
 };

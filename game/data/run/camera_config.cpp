@@ -22,18 +22,18 @@ CameraConfig CameraConfig::Read(const DataNode& node) {
         ReadPositive(fields, "angle", config.angle);
         ReadPositive(fields, "orthographicSize", config.orthographicSize);
         fields.Required("zoomDuration", config.zoomDuration);
-        fields.Required("zoomCoefficients", config.zoomCoefficients);
+        fields.Required("zoomCoefficients", config.zoomCoefficientsDictionary);
     });
     return config;
 }
 
 float CameraConfig::GetZoomCoefficient(Zoom zoom) const {
-    const float* coefficient = FindOrLog(zoomCoefficients, zoom, "Zoom Coefficient not defined: {0}");
+    const float* coefficient = FindOrLog(zoomCoefficientsDictionary, zoom, "Zoom Coefficient not defined: {0}");
     return coefficient ? *coefficient : 1;
 }
 
 float CameraConfig::GetMaxZoomCoefficient() const {
     float largest = 1;
-    for (const auto& [zoom, coefficient] : zoomCoefficients) largest = std::max(largest, coefficient);
+    for (const auto& [zoom, coefficient] : zoomCoefficientsDictionary) largest = std::max(largest, coefficient);
     return largest;
 }

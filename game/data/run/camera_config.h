@@ -13,7 +13,7 @@ struct CameraConfig {
     float angle = 0;            // pitch, in degrees
     float orthographicSize = 0; // half the height of the view at zoom 1, in units
     float zoomDuration = 0;     // seconds
-    std::map<Zoom, float> zoomCoefficients;
+    std::map<Zoom, float> zoomCoefficientsDictionary;
 
     // The contents of config/camera.json, loaded and checked on first use.
     static const CameraConfig& Get();

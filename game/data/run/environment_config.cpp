@@ -36,7 +36,7 @@ EnvironmentConfig EnvironmentConfig::Read(const DataNode& node) {
     EnvironmentConfig config;
     for (const DataNode& entry : MembersOf(node)) {
         const auto type = ReadKey<EnvironmentType>(entry);
-        Environment& arena = config.environments[type];
+        Environment& arena = config.environmentDictionary[type];
         arena.environmentType = type;
         Fields::ReadRecord(entry, [&](Fields& fields) { ReadEnvironment(fields, arena); });
     }
@@ -44,8 +44,8 @@ EnvironmentConfig EnvironmentConfig::Read(const DataNode& node) {
 }
 
 const Environment& EnvironmentConfig::GetEnvironment(EnvironmentType type) const {
-    if (!environments.contains(type)) throw std::out_of_range(Format("No arena {0}", type));
-    return environments.at(type);
+    if (!environmentDictionary.contains(type)) throw std::out_of_range(Format("No arena {0}", type));
+    return environmentDictionary.at(type);
 }
 
 void Environment::Init() {

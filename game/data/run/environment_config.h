@@ -30,7 +30,7 @@ struct Environment {
 };
 
 struct EnvironmentConfig {
-    std::map<EnvironmentType, Environment> environments;
+    std::map<EnvironmentType, Environment> environmentDictionary;
 
     // The contents of config/environments, loaded and checked on first use.
     static const EnvironmentConfig& Get();

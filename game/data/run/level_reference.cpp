@@ -25,7 +25,7 @@ LevelReference LevelReference::Read(Fields& fields) {
 
     const DataNode arena = RequiredNode(fields, "arena");
     ReadValue(arena, level.environmentType);
-    const auto& arenas = EnvironmentConfig::Get().environments;
+    const auto& arenas = EnvironmentConfig::Get().environmentDictionary;
     if (!arenas.contains(level.environmentType)) arena.Fail(Format("no arena {0}", level.environmentType));
     // A vertical story spreads its groups over the arena's whole width.
     if (story.isVertical && !arenas.at(level.environmentType).HasBoundedWidth())

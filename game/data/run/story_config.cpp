@@ -32,7 +32,8 @@ std::vector<StoryConfig::TimeZoom> ReadTimeZooms(const DataNode& table) {
         const auto time = static_cast<int>(WaveNotation::ReadTime(Fields::KeyOf(entry)));
         const auto zoom = ReadAs<CameraZoom>(entry);
         if (!zooms.empty() && time <= zooms.back().time) entry.Fail("the times of the zooms must rise");
-        if (!CameraConfig::Get().zoomCoefficients.contains(zoom)) entry.Fail(Format("no zoom step {0}", zoom));
+        if (!CameraConfig::Get().zoomCoefficientsDictionary.contains(zoom))
+            entry.Fail(Format("no zoom step {0}", zoom));
         zooms.push_back({time, zoom});
     }
     return zooms;
@@ -41,10 +42,10 @@ std::vector<StoryConfig::TimeZoom> ReadTimeZooms(const DataNode& table) {
 StoryConfig::Variation ReadVariation(const DataNode& entry) {
     StoryConfig::Variation variation{.name = entry.key};
     for (const DataNode& swap : MembersOf(entry)) {
-        const auto original = ReadKey<EnemyType>(swap);
-        const EnemyType substitute = EnemyConfig::Get().ReadEnemyType(swap);
-        if (IsBoss(original) != IsBoss(substitute)) swap.Fail("a boss can only be swapped with another boss");
-        variation.overridenEnemies[original] = substitute;
+        const auto defaultEnemy = ReadKey<EnemyType>(swap);
+        const EnemyType overridenEnemy = EnemyConfig::Get().ReadEnemyType(swap);
+        if (IsBoss(defaultEnemy) != IsBoss(overridenEnemy)) swap.Fail("a boss can only be swapped with another boss");
+        variation.overridenEnemies[defaultEnemy] = overridenEnemy;
     }
     return variation;
 }
@@ -58,8 +59,9 @@ void ReadStory(Fields& fields, StoryConfig::Story& story) {
     const StoryConfig::Wave defaults = WaveNotation::ReadDefaults(OptionalNode(fields, "defaults"));
     const DataNode waves = RequiredNode(fields, "waves");
     for (const DataNode& line : ItemsOf(waves)) story.waves.push_back(WaveNotation::ReadWave(line, defaults));
+    if (story.waves.empty()) waves.Fail("Duration not found. A story needs waves.");
     if (std::ranges::none_of(story.waves, IsBoss, &StoryConfig::Wave::enemyType))
-        waves.Fail("a story without a boss cannot be won");
+        waves.Fail("Final boss not found. A story without a boss cannot be won.");
 
     story.variations.emplace_back();
     const DataNode variations = OptionalNode(fields, "variations");

@@ -47,23 +47,26 @@ XpConfig XpConfig::Read(const DataNode& node) {
     Fields::ReadRecord(node, [&](Fields& fields) {
         fields("initialRegenerationProbability", config.initialRegenerationProbability);
         const DataNode gems = RequiredNode(fields, "xpTypeDatas");
-        for (const DataNode& entry : MembersOf(gems)) config.xpTypeDatas[ReadKey<XpType>(entry)] = ReadGem(entry);
+        for (const DataNode& entry : MembersOf(gems))
+            config.xpTypeDatasDictionary[ReadKey<XpType>(entry)] = ReadGem(entry);
         const DataNode tables = RequiredNode(fields, "xpStrategyDatas");
-        for (const DataNode& entry : MembersOf(tables))
-            config.xpStrategyDatas[ReadKey<XpStrategy>(entry)] = ReadDropTable(entry, config.xpTypeDatas);
-        config.xpUpgrades = ReadCumulativeTable(RequiredNode(fields, "xpUpgradesIncrease"));
+        for (const DataNode& entry : MembersOf(tables)) {
+            const XpStrategyData table = ReadDropTable(entry, config.xpTypeDatasDictionary);
+            config.xpStrategyDatasDictionary[table.strategy] = table;
+        }
+        config.xpUpgradesArray = ReadCumulativeTable(RequiredNode(fields, "xpUpgradesIncrease"));
     });
     return config;
 }
 
 void XpConfig::RequireStrategy(XpStrategy strategy, const DataNode& user) const {
-    if (!xpStrategyDatas.contains(strategy)) user.Fail(Format("no drop table {0}", strategy));
+    if (!xpStrategyDatasDictionary.contains(strategy)) user.Fail(Format("no drop table {0}", strategy));
 }
 
 const XpConfig::XpTypeData* XpConfig::GetXpTypeData(XpType type) const {
-    return FindOrLog(xpTypeDatas, type, "Xp type data not found for {0}");
+    return FindOrLog(xpTypeDatasDictionary, type, "Xp type data not found for {0}");
 }
 
 const XpConfig::XpStrategyData* XpConfig::GetXpStrategyData(XpStrategy strategy) const {
-    return FindOrLog(xpStrategyDatas, strategy, "Xp type data not found for {0}");
+    return FindOrLog(xpStrategyDatasDictionary, strategy, "Xp type data not found for {0}");
 }

@@ -25,9 +25,9 @@ struct XpConfig {
     };
 
     float initialRegenerationProbability = 0; // percent of the saved gems that a resumed run gets back
-    std::map<XpType, XpTypeData> xpTypeDatas;
-    std::map<XpStrategy, XpStrategyData> xpStrategyDatas;
-    CumulativeTable xpUpgrades;
+    std::map<XpType, XpTypeData> xpTypeDatasDictionary;
+    std::map<XpStrategy, XpStrategyData> xpStrategyDatasDictionary;
+    CumulativeTable xpUpgradesArray;
 
     // The contents of config/xp.json, loaded and checked on first use.
     static const XpConfig& Get();
@@ -40,6 +40,6 @@ struct XpConfig {
     const XpStrategyData* GetXpStrategyData(XpStrategy strategy) const;
 
     // The experience that fills the bar at a run level, counted from 1.
-    int GetXpUpgrade(int level) const { return xpUpgrades.At(level); }
-    const std::vector<int>& XpUpgradesArray() const { return xpUpgrades.Amounts(); }
+    int GetXpUpgrade(int level) const { return xpUpgradesArray.At(level); }
+    const std::vector<int>& XpUpgradesArray() const { return xpUpgradesArray.Amounts(); }
 };

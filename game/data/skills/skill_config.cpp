@@ -54,6 +54,13 @@ void ReadSkill(Fields& fields, SkillConfig::Skill<Parameter>& skill, std::string
     if (skill.levels.empty()) levels.Fail("a skill needs at least one level");
 }
 
+// A main weapon belongs to the piece of equipment of the same name.
+EquipmentType EquipmentOfMainWeapon(const DataNode& entry) {
+    const auto piece = ParseEnum<EquipmentType>(entry.key);
+    if (!piece) entry.Fail("WeaponType and EquipmentType are not equal for main weapon: " + entry.key);
+    return *piece;
+}
+
 SkillConfig::Chest ReadChest(const DataNode& node) {
     SkillConfig::Chest chest;
     Fields::ReadRecord(node, [&](Fields& fields) {
@@ -98,10 +105,10 @@ void SkillConfig::ReadBoosters(const DataNode& table) {
         Booster& booster = boosters.emplace_back();
         booster.boosterType = ReadKey<BoosterType>(entry);
         Fields::ReadRecord(entry, [&](Fields& fields) { ReadSkill(fields, booster, "boosters"); });
-        boosterIndices[booster.boosterType] = boosters.size() - 1;
+        boostersDictionary[booster.boosterType] = boosters.size() - 1;
     }
     for (const BoosterType fallback : {BoosterType::HEALTH, BoosterType::COIN}) {
-        if (!boosterIndices.contains(fallback) || GetBooster(fallback)->levels.front().items.empty())
+        if (!boostersDictionary.contains(fallback) || GetBooster(fallback)->levels.front().items.empty())
             table.Fail(Format("the default booster {0} must exist and have a value", fallback));
     }
 }
@@ -111,16 +118,15 @@ void SkillConfig::ReadWeapons(const DataNode& table) {
     for (const DataNode& entry : MembersOf(table)) {
         Weapon& weapon = weapons.emplace_back();
         weapon.weaponType = ReadKey<WeaponType>(entry);
-        weaponIndices[weapon.weaponType] = weapons.size() - 1;
+        weaponsDictionary[weapon.weaponType] = weapons.size() - 1;
         Fields::ReadRecord(entry, [&](Fields& fields) {
             ReadSkill(fields, weapon, "weapons");
             fields("isMainWeapon", weapon.isMainWeapon);
             if (DataNode evo; fields("evo", evo)) evolutions.emplace_back(weapon.weaponType, evo);
         });
         if (!weapon.isMainWeapon) continue;
-        // A main weapon belongs to the piece of equipment of the same name.
-        weapon.mainWeaponEquipmentType = ReadKey<EquipmentType>(entry);
-        mainWeapons[weapon.mainWeaponEquipmentType] = weapon.weaponType;
+        weapon.mainWeaponEquipmentType = EquipmentOfMainWeapon(entry);
+        mainWeaponsDictionary[weapon.mainWeaponEquipmentType] = weapon.weaponType;
     }
     for (const auto& [weapon, evo] : evolutions) ReadEvo(weapon, evo);
 }
@@ -133,9 +139,9 @@ void SkillConfig::ReadEvo(WeaponType weapon, const DataNode& node) {
     });
     if (IsEvo(evo.evoWeapon)) node.Fail(Format("Multiple evos with same weapon type: {0}", evo.evoWeapon));
     evos.push_back(evo);
-    evosByEvo[evo.evoWeapon] = evo;
-    evosByWeapon[weapon] = evo;
-    weaponsByBooster[evo.booster].push_back(weapon);
+    evosDictionaryByEvo[evo.evoWeapon] = evo;
+    evosDictionaryByWeapon[weapon] = evo;
+    evosDictionaryByBooster[evo.booster].push_back(evo);
 }
 
 SkillConfig::Upgrade SkillConfig::ReadTutorialUpgrade(const DataNode& row) const {
@@ -152,29 +158,35 @@ SkillConfig::Upgrade SkillConfig::ReadTutorialUpgrade(const DataNode& row) const
 
 WeaponType SkillConfig::ReadWeaponType(const DataNode& node) const {
     const auto type = ReadAs<WeaponType>(node);
-    if (!weaponIndices.contains(type)) node.Fail(Format("no weapon {0}", type));
+    if (!weaponsDictionary.contains(type)) node.Fail(Format("no weapon {0}", type));
     return type;
 }
 
 BoosterType SkillConfig::ReadBoosterType(const DataNode& node) const {
     const auto type = ReadAs<BoosterType>(node);
-    if (!boosterIndices.contains(type)) node.Fail(Format("no booster {0}", type));
+    if (!boostersDictionary.contains(type)) node.Fail(Format("no booster {0}", type));
     return type;
 }
 
 const SkillConfig::Weapon* SkillConfig::GetWeapon(WeaponType weaponType) const {
-    const size_t* index = FindOrLog(weaponIndices, weaponType, "Weapon config not found for {0}");
+    const size_t* index = FindOrLog(weaponsDictionary, weaponType, "Weapon config not found for {0}");
     return index ? &weapons[*index] : nullptr;
 }
 
 const SkillConfig::Booster* SkillConfig::GetBooster(BoosterType boosterType) const {
-    const size_t* index = FindOrLog(boosterIndices, boosterType, "Booster config not found for {0}");
+    const size_t* index = FindOrLog(boostersDictionary, boosterType, "Booster config not found for {0}");
     return index ? &boosters[*index] : nullptr;
 }
 
 WeaponType SkillConfig::GetMainWeapon(EquipmentType equipmentType) const {
-    const WeaponType* weapon = FindOrLog(mainWeapons, equipmentType, "Main weapon not recognized for {0}");
+    const WeaponType* weapon = FindOrLog(mainWeaponsDictionary, equipmentType, "Main weapon not recognized for {0}");
     return weapon ? *weapon : WeaponType::KNIFE;
+}
+
+std::vector<WeaponType> SkillConfig::GetWeaponCanEvo(BoosterType boosterType) const {
+    std::vector<WeaponType> types;
+    for (const Evo& evo : evosDictionaryByBooster.at(boosterType)) types.push_back(evo.weapon);
+    return types;
 }
 
 float SkillConfig::GetWeaponRatio(int level) const {

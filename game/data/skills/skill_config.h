@@ -85,22 +85,24 @@ struct SkillConfig {
     const Weapon* GetWeapon(WeaponType weaponType) const;
     const Booster* GetBooster(BoosterType boosterType) const;
 
-    bool HasMainWeapon(EquipmentType equipmentType) const { return mainWeapons.contains(equipmentType); }
+    bool HasMainWeapon(EquipmentType equipmentType) const { return mainWeaponsDictionary.contains(equipmentType); }
     // The weapon that a piece of equipment brings; the knife, after an error, when it brings none.
     WeaponType GetMainWeapon(EquipmentType equipmentType) const;
     float GetWeaponRatio(int level) const;
     std::vector<float> GetChestProbabilities() const;
 
-    bool IsEvo(WeaponType evoWeaponType) const { return evosByEvo.contains(evoWeaponType); }
-    bool HasEvo(WeaponType weaponType) const { return evosByWeapon.contains(weaponType); }
-    bool CanEvo(BoosterType boosterType) const { return weaponsByBooster.contains(boosterType); }
+    bool IsEvo(WeaponType evoWeaponType) const { return evosDictionaryByEvo.contains(evoWeaponType); }
+    bool HasEvo(WeaponType weaponType) const { return evosDictionaryByWeapon.contains(weaponType); }
+    bool CanEvo(BoosterType boosterType) const { return evosDictionaryByBooster.contains(boosterType); }
 
     // These four throw unless the matching test above holds.
-    WeaponType GetWeaponByEvo(WeaponType evoWeaponType) const { return evosByEvo.at(evoWeaponType).weapon; }
-    WeaponType GetEvoByWeapon(WeaponType weaponType) const { return evosByWeapon.at(weaponType).evoWeapon; }
-    BoosterType GetBoosterRequiredForEvo(WeaponType weaponType) const { return evosByWeapon.at(weaponType).booster; }
+    WeaponType GetWeaponByEvo(WeaponType evoWeaponType) const { return evosDictionaryByEvo.at(evoWeaponType).weapon; }
+    WeaponType GetEvoByWeapon(WeaponType weaponType) const { return evosDictionaryByWeapon.at(weaponType).evoWeapon; }
+    BoosterType GetBoosterRequiredForEvo(WeaponType weaponType) const {
+        return evosDictionaryByWeapon.at(weaponType).booster;
+    }
     // The weapons that this booster helps to evolve, in table order.
-    std::vector<WeaponType> GetWeaponCanEvo(BoosterType boosterType) const { return weaponsByBooster.at(boosterType); }
+    std::vector<WeaponType> GetWeaponCanEvo(BoosterType boosterType) const;
 
 private:
     void ReadBoosters(const DataNode& table);
@@ -108,10 +110,10 @@ private:
     void ReadEvo(WeaponType weapon, const DataNode& node);
     Upgrade ReadTutorialUpgrade(const DataNode& row) const;
 
-    std::map<WeaponType, size_t> weaponIndices;
-    std::map<BoosterType, size_t> boosterIndices;
-    std::map<WeaponType, Evo> evosByEvo;
-    std::map<WeaponType, Evo> evosByWeapon;
-    std::map<BoosterType, std::vector<WeaponType>> weaponsByBooster;
-    std::map<EquipmentType, WeaponType> mainWeapons;
+    std::map<WeaponType, size_t> weaponsDictionary;   // indices into `weapons`
+    std::map<BoosterType, size_t> boostersDictionary; // indices into `boosters`
+    std::map<WeaponType, Evo> evosDictionaryByEvo;
+    std::map<WeaponType, Evo> evosDictionaryByWeapon;
+    std::map<BoosterType, std::vector<Evo>> evosDictionaryByBooster;
+    std::map<EquipmentType, WeaponType> mainWeaponsDictionary;
 };

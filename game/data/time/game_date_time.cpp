@@ -35,9 +35,9 @@ DateTime GameDateTime::Today() {
     return Instance().Shifted(SystemClock::Now(), "Today").Date();
 }
 
-void GameDateTime::Skip(TimeSpan span) {
+void GameDateTime::Skip(TimeSpan timeSpan) {
     GameDateTime& clock = Instance();
-    clock.skipAmount = clock.doSkip ? clock.skipAmount + span : span;
+    clock.skipAmount = clock.doSkip ? clock.skipAmount + timeSpan : timeSpan;
     clock.doSkip = true;
     clock.Save();
 }

@@ -14,7 +14,7 @@ public:
     static DateTime Today();
 
     // Adds to the offset; a negative span moves the clock back.
-    static void Skip(TimeSpan span);
+    static void Skip(TimeSpan timeSpan);
 
     void Start() override;
 

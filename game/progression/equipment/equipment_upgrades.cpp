@@ -99,7 +99,7 @@ ItemList EquipmentManager::GetRecycleResult(const Equipment& piece) {
 }
 
 ItemList EquipmentManager::GetDowngradeResult(const Equipment& piece) {
-    const int materials = EquipmentConfig::Get().mergeRules.at(piece.quality).GetGradeValue(piece.grade) - 1;
+    const int materials = EquipmentConfig::Get().mergeRulesDictionary.at(piece.quality).GetGradeValue(piece.grade) - 1;
     ItemList result = GetRecycleResult(piece);
     result.insert(result.begin() + 1, std::make_shared<EquipmentItem>(materials, piece.quality, piece.category, true));
     return result;

@@ -10,7 +10,7 @@ const std::vector<EquipmentQuality>& Qualities() {
 }
 
 const EquipmentConfig::MergeRule& RuleOf(EquipmentQuality quality) {
-    return EquipmentConfig::Get().mergeRules.at(quality);
+    return EquipmentConfig::Get().mergeRulesDictionary.at(quality);
 }
 
 } // namespace

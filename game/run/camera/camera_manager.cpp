@@ -15,16 +15,24 @@ namespace {
 constexpr float CAMERA_HEIGHT = 80;
 constexpr float EDGE_INSET = 0.02f; // share of the screen, at each edge, that counts as outside
 
+// Units by which each kind of user sees the screen's rectangle grown on every side
+constexpr float REFLECTOR_WALL_OFFSET = -1;
+constexpr float INDICATOR_OFFSET = 0;
+constexpr float VISIABLE_ENEMY_OFFSET = 2;
+constexpr float COLLECTIBLES_OFFSET = 0.2f;
+constexpr float SPIKY_BALL_OFFSET = 1;
+constexpr float PROJECTILES_OFFSET = 2;
+
 float MarginOf(ScreenSizeType type) {
     using enum ScreenSizeType;
     switch (type) {
-    case SCREEN:
-    case INDICATOR: return 0;
-    case VISIBLE_ENEMY:
-    case PROJECTILES: return 2;
-    case REFLECTOR_WALL: return -1;
-    case COLLECTIBLE: return 0.2f;
-    case SPIKY_BALL: return 1;
+    case SCREEN: return 0;
+    case VISIBLE_ENEMY: return VISIABLE_ENEMY_OFFSET;
+    case REFLECTOR_WALL: return REFLECTOR_WALL_OFFSET;
+    case INDICATOR: return INDICATOR_OFFSET;
+    case COLLECTIBLE: return COLLECTIBLES_OFFSET;
+    case SPIKY_BALL: return SPIKY_BALL_OFFSET;
+    case PROJECTILES: return PROJECTILES_OFFSET;
     }
     throw std::out_of_range("type: " + EnumName(type));
 }
@@ -66,7 +74,9 @@ void CameraManager::SetScreenSize() {
 
 // Measured from the centre of the view, which the hero leaves when the camera is held at an arena's edge.
 Vec3 CameraManager::GetSceneSize(float horizontalP, float verticalP) const {
-    const auto groundAt = [this](Vec2 share) { return camera->ScreenToGround(camera->PixelSize() * share).value_or(Vec3(0)); };
+    const auto groundAt = [this](Vec2 share) {
+        return camera->ScreenToGround(camera->PixelSize() * share).value_or(Vec3(0));
+    };
     return Math::Flat(groundAt(Vec2(0.5f)) - groundAt({horizontalP, verticalP}));
 }
 

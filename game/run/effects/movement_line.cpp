@@ -25,16 +25,16 @@ void MovementLine::Init(SceneObject& boss, float lifeTime, float distance) {
     SetAim(distance);
 }
 
-void MovementLine::SetAim(float length) {
+void MovementLine::SetAim(float lenght) {
     Tween::KillAll(*line);
     line->SetLocalScale({1, 1, 0});
     line->SetLocalPosition(Vec3(0));
-    Tween::Scale(*line, Axis::Z, length - HEAD_OFFSET, GROW_DURATION);
-    Tween::MoveLocal(*line, Axis::Z, length * 0.5f - HEAD_OFFSET, GROW_DURATION);
+    Tween::Scale(*line, Axis::Z, lenght - HEAD_OFFSET, GROW_DURATION);
+    Tween::MoveLocal(*line, Axis::Z, lenght * 0.5f - HEAD_OFFSET, GROW_DURATION);
 
     Tween::KillAll(*rectangle);
     rectangle->SetLocalPosition({0, 0, HEAD_OFFSET});
-    Tween::MoveLocal(*rectangle, Axis::Z, length + HEAD_OFFSET, GROW_DURATION);
+    Tween::MoveLocal(*rectangle, Axis::Z, lenght + HEAD_OFFSET, GROW_DURATION);
 }
 
 void MovementLine::Update() {

@@ -12,7 +12,7 @@ public:
     void Update() override;
 
 private:
-    void SetAim(float length);
+    void SetAim(float lenght);
 
     Ref<SceneObject> line;
     Ref<SceneObject> rectangle; // the arrow's head

@@ -46,6 +46,8 @@ public:
     void AddRocketExplosion(Vec3 position) { AddEffect("rocket-explosion", position); }
     // Of radius 1, to be scaled to the blast.
     SceneObject& AddEvoRocketExplosion(Vec3 position) { return AddEffect("evo-rocket-explosion", position); }
+    void AddDroneProjectileExplosion(Vec3 position) { AddEffect("drone-projectile-explosion", position); }
+    void AddEvoDroneProjectileExplosion(Vec3 position) { AddEffect("evo-drone-projectile-explosion", position); }
     void AddTurretExplosion(Vec3 position) { AddEffect("turret-explosion", position); }
     SceneObject& AddLaserImpact(Vec3 position) { return AddEffect("laser_impact", position); }
 

@@ -47,7 +47,11 @@ void FloorGenerator::OnGamePreInit() {
     playerPosition = PlayerController::Instance().Position();
 
     const Vec2 tileSize = Arena().GetTileSize();
-    LayMainTiles(GridFor(CameraManager::Instance().GetMAxScreenSize(), tileSize), tileSize);
+    const Int2 grid = GridFor(CameraManager::Instance().GetMAxScreenSize(), tileSize);
+    columnNum = grid.x;
+    rowNum = grid.y;
+    SetFloorCollectorBounds(tileSize);
+    LayMainTiles(tileSize);
 
     const Vec2 extents = glm::abs(Arena().GetFloorSize());
     if (std::isfinite(extents.x)) CloseSides(extents.x, tileSize);
@@ -55,11 +59,14 @@ void FloorGenerator::OnGamePreInit() {
     border->Set(extents, Arena().GetFloorMaterial(), walls.empty() ? "" : Arena().GetOutsideFloorMaterial());
 }
 
-void FloorGenerator::LayMainTiles(Int2 grid, Vec2 tileSize) {
-    gridSize = {tileSize.x * float(grid.x), 0, tileSize.y * float(grid.y)};
-    for (int row = 0; row < grid.y; ++row) {
-        for (int column = 0; column < grid.x; ++column) {
-            const Vec2 at = tileSize * (Vec2(column, row) - Vec2(grid - 1) * 0.5f);
+void FloorGenerator::SetFloorCollectorBounds(Vec2 tileSize) {
+    collectorWallPos = Vec3(tileSize.x * float(columnNum), 0, tileSize.y * float(rowNum)) * 0.5f;
+}
+
+void FloorGenerator::LayMainTiles(Vec2 tileSize) {
+    for (int row = 0; row < rowNum; ++row) {
+        for (int column = 0; column < columnNum; ++column) {
+            const Vec2 at = tileSize * (Vec2(column, row) - Vec2(columnNum - 1, rowNum - 1) * 0.5f);
             PlaceTile(LevelPool::Instance().GetFloorUnit(&Object()), Arena().GetFloorMaterial(),
                       Object().Position() + Vec3(at.x, 0, at.y));
         }
@@ -107,5 +114,5 @@ void FloorGenerator::Update() {
 
 void FloorGenerator::MoveFloorUnit(OutSide side, SceneObject& tile) const {
     static constexpr Vec3 LEAPS[] = {{0, 0, -1}, {-1, 0, 0}, {0, 0, 1}, {1, 0, 0}, {0, 0, 0}}; // by OutSide
-    tile.SetPosition(tile.Position() + LEAPS[int(side)] * gridSize);
+    tile.SetPosition(tile.Position() + LEAPS[int(side)] * collectorWallPos * 2.0f);
 }

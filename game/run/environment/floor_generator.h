@@ -18,8 +18,8 @@ public:
 
     void OnGamePreInit();
     // The corners of the box round the hero in which the tiles stay.
-    Vec3 CollectorWallURPos() const { return playerPosition + gridSize * 0.5f; }
-    Vec3 CollectorWallDLPos() const { return playerPosition - gridSize * 0.5f; }
+    Vec3 CollectorWallURPos() const { return playerPosition + collectorWallPos; }
+    Vec3 CollectorWallDLPos() const { return playerPosition - collectorWallPos; }
     // Moves a tile that has left the box on this side across the whole grid.
     void MoveFloorUnit(OutSide side, SceneObject& tile) const;
 
@@ -28,7 +28,8 @@ public:
     void Update() override;
 
 private:
-    void LayMainTiles(Int2 grid, Vec2 tileSize);
+    void SetFloorCollectorBounds(Vec2 tileSize);
+    void LayMainTiles(Vec2 tileSize);
     void CloseSides(float width, Vec2 tileSize);
     void CloseEnds(float height, Vec2 tileSize);
     void AddOutsideTile(Vec3 position);
@@ -36,6 +37,8 @@ private:
 
     Ref<ArenaBorder> border;
     std::vector<Ref<SceneObject>> walls;
-    Vec3 gridSize{0}; // units
+    int columnNum = 0;
+    int rowNum = 0;
+    Vec3 collectorWallPos{0}; // half the size of the grid, in units
     Vec3 playerPosition{0};
 };

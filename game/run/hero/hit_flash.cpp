@@ -17,7 +17,7 @@ constexpr float HIT_EFFECT_FADE_OUT_DURATION = 0.1f; // from the start of the fa
 
 void HitFlash::OnCreate() {
     for (ModelRenderer* renderer : Object().FindAllInChildren<ModelRenderer>())
-        surfaces.push_back({renderer, renderer->GetMaterial().color});
+        initialMaterials.push_back({renderer, renderer->GetMaterial().color});
 }
 
 bool HitFlash::Play() {
@@ -40,6 +40,6 @@ void HitFlash::Clear() {
 }
 
 void HitFlash::Redden(float progress) const {
-    for (const auto& [renderer, initial] : surfaces)
+    for (const auto& [renderer, initial] : initialMaterials)
         renderer->OwnMaterial()->color = Math::Lerp(initial, RED, HIT_RED_INTENSITY * progress);
 }

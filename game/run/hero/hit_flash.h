@@ -18,13 +18,13 @@ public:
     void OnCreate() override;
 
 private:
-    struct Surface {
+    struct InitialMaterial {
         Ref<ModelRenderer> renderer;
         Color initial;
     };
 
     void Redden(float progress) const;
 
-    std::vector<Surface> surfaces;
+    std::vector<InitialMaterial> initialMaterials;
     Tween flash;
 };

@@ -17,6 +17,7 @@ namespace {
 
 constexpr float LAYER_BLEND_DURATION = 0.1f; // seconds
 constexpr float REVIVED_SWORD_WEIGHT = 0.5f;
+constexpr std::string_view SWORD_END = "SwordEnd"; // the animator's flag that a swing is over
 
 bool OwnsAny(std::initializer_list<WeaponType> types) {
     return std::ranges::any_of(types,
@@ -84,8 +85,10 @@ void PlayerAnimationEvents::SetHandState(IkState state) {
     const bool revolver = state == IkState::REVOLVER;
     const bool minigun = state == IkState::MINI_GUN;
     const Ref<SceneObject>& rightHandPos = revolver ? revolverRightHandPos : minigunRightHandPos;
-    animator->SetHandTarget(Animator::Side::RIGHT, rightHandPos.Get(), revolver || minigun ? 1 : 0);
-    animator->SetHandTarget(Animator::Side::LEFT, minigunLeftHandPos.Get(), minigun ? 1 : 0);
+    const float rightHandIKWeight = revolver || minigun ? 1 : 0;
+    const float leftHandIKWeight = minigun ? 1 : 0;
+    animator->SetHandTarget(Animator::Side::RIGHT, rightHandPos.Get(), rightHandIKWeight);
+    animator->SetHandTarget(Animator::Side::LEFT, minigunLeftHandPos.Get(), leftHandIKWeight);
     knife->SetActive(state == IkState::KNIFE);
 }
 
@@ -123,7 +126,7 @@ void PlayerAnimationEvents::SetSwordProjectile() {
 }
 
 void PlayerAnimationEvents::SwordEnd() {
-    SetAnimatorBoolParameter("SwordEnd", true);
+    SetAnimatorBoolParameter(SWORD_END, true);
 }
 
 void PlayerAnimationEvents::OnDeathStart() {

@@ -104,7 +104,7 @@ void PlayerController::OnGameInit() {
     Figure().SetAnimatorTrigger("Reset");
     display->Reset();
     BuildStats();
-    itemCollector->SetLocalScale(Magnet());
+    OnMagnetChanged();
     hitFlash->Clear();
     StartRoutine(LeaveFootsteps());
 }
@@ -118,14 +118,21 @@ void PlayerController::BuildStats() {
     for (const auto& [parameter, type, value] : GameConfig::Get().player.items)
         stats.at(parameter).GetModifier(ModifierType::MAIN)->Set(type, value);
 
-    stats.at(PlayerParameter::MAGNET).AddListener([this](const auto&) { itemCollector->SetLocalScale(Magnet()); });
+    stats.at(PlayerParameter::MAGNET).AddListener([this](const auto&) { OnMagnetChanged(); });
     Stat& maxHealth = stats.at(PlayerParameter::MAX_HEALTH);
-    maxHealth.AddListener([this](const Stat::CallbackData& change) {
-        SetHealth(health + std::max(change.newValue - change.oldValue, 0.0f));
-    });
+    maxHealth.AddListener([this](const auto& change) { OnMaxHealthChanged(change); });
     maxHealth.AddModifier(ModifierType::POWER, false);
     const float power = float(GameManager::Instance().GetPlayerHealth());
     maxHealth.GetModifier(ModifierType::POWER)->Set(ParameterType::FACTOR, GameUtils::GetStatFactor(power));
+}
+
+// What the maximum gains, he gains too.
+void PlayerController::OnMaxHealthChanged(const Stat::CallbackData& change) {
+    SetHealth(health + std::max(change.newValue - change.oldValue, 0.0f));
+}
+
+void PlayerController::OnMagnetChanged() const {
+    itemCollector->SetLocalScale(Magnet());
 }
 
 void PlayerController::OnGamePostInit() {

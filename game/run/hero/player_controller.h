@@ -82,6 +82,8 @@ private:
     void OnGamePostInit();
     void OnGameEnd();
     void BuildStats();
+    void OnMaxHealthChanged(const Stat::CallbackData& change);
+    void OnMagnetChanged() const;
     float StatValue(PlayerParameter parameter) const;
 
     void AutoHeal();

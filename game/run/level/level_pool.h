@@ -47,6 +47,14 @@ public:
     SceneObject& GetEvoOrbitalStrikeProjectileParent(SceneObject* parent) {
         return Take("evo-orbital-strike-projectile-parent", parent);
     }
+    SceneObject& GetSolarGrenadeProjectile(SceneObject* parent) { return Take("solar-grenade-projectile", parent); }
+    SceneObject& GetEvoSolarGrenadeProjectile(SceneObject* parent) {
+        return Take("evo-solar-grenade-projectile", parent);
+    }
+    SceneObject& GetDroneModel(SceneObject* parent) { return Take("drone-model", parent); }
+    SceneObject& GetEvoDroneModel(SceneObject* parent) { return Take("evo-drone-model", parent); }
+    SceneObject& GetDroneAimingArea(SceneObject* parent) { return Take("drone-aiming-area", parent); }
+    SceneObject& GetEvoDroneAimingArea(SceneObject* parent) { return Take("evo-drone-aiming-area", parent); }
     SceneObject& GetDroneLaserProjectile(SceneObject* parent) { return Take("evo-drone-laser-projectile", parent); }
     SceneObject& GetTurretUnit(SceneObject* parent) { return Take("turret-unit", parent); }
     SceneObject& GetEvoTurretUnit(SceneObject* parent) { return Take("evo-turret-unit", parent); }

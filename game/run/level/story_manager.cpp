@@ -82,7 +82,7 @@ void StoryManager::OnGameInit() {
 
     // A saved time beyond the final boss, as after a change to the story, would leave a run that cannot be won.
     const InGameSaveManager& saved = InGameSaveManager::Instance();
-    timer = saved.IsValid() ? std::min(float(saved.GetTime()), finalBoss->config->start) : 0;
+    timer = saved.IsValid() ? std::min(float(saved.GetTime()), waves[finalBossIndex].config->start) : 0;
     zoom = story->GetZoom(timer);
     CameraManager::Instance().SetCameraZoom(zoom, true);
     EventManager::Call(Events::Game::TimerChanged(timer, timer));
@@ -97,8 +97,8 @@ void StoryManager::LoadStory(int storyIndex, int variationIndex) {
         const EnemyType enemyType = wave.GetEnemyType(story->variations.at(variationIndex));
         waves.push_back({&wave, enemyType, ::IsBoss(enemyType)});
     }
-    finalBoss = &*std::ranges::max_element(waves, {},
-                                           [](const Wave& wave) { return std::pair(wave.isBoss, wave.config->start); });
+    const auto bossThenStart = [](const Wave& wave) { return std::pair(wave.isBoss, wave.config->start); };
+    finalBossIndex = std::ranges::max_element(waves, {}, bossThenStart) - waves.begin();
 }
 
 void StoryManager::Update() {
@@ -121,7 +121,7 @@ void StoryManager::Advance(const Wave& wave, float now) {
 }
 
 void StoryManager::Tick(const Wave& wave) {
-    if (&wave == finalBoss) waitingForWin = true;
+    if (&wave == &waves[finalBossIndex]) waitingForWin = true;
     if (wave.isBoss) {
         waitingForBoss = true;
         LevelController::Instance().RecycleAllEnemiesForBoss();

@@ -61,10 +61,10 @@ private:
 
     const StoryConfig::Story* story = nullptr;
     std::vector<Wave> waves;
-    const Wave* finalBoss = nullptr;
-    float timer = 0;     // seconds
-    float totalTime = 0; // seconds
-    float zoom = 1;      // the coefficient that the camera was last given
+    size_t finalBossIndex = 0; // into `waves`
+    float timer = 0;           // seconds
+    float totalTime = 0;       // seconds
+    float zoom = 1;            // the coefficient that the camera was last given
     bool active = false;
     bool waitingForBoss = false;
     bool waitingForWin = false;

@@ -40,10 +40,10 @@ private:
         do {
             co_await Seconds(OPEN_DELAY);
         } while (!GameManager::Instance().IsUnderWay());
-        Open();
+        OnCollectComplete();
     }
 
-    static void Open() {
+    static void OnCollectComplete() {
         if (!GameplayTestManager::Instance().IsTestMode()) return UiManager::Instance().ShowChestPanel();
         const ChestUiData contents = SkillManager::Instance().GetChestUpgrades();
         for (const SkillUiItem& card : contents.chosens) SkillManager::Instance().SetUpgrade(card.id);

@@ -133,7 +133,11 @@ void CollectibleGenerator::Update() {
     savedTime += Time::Delta();
     if (savedTime < interval) return;
     savedTime -= interval;
-    if (VRandom::Range(0.0f, 1.0f) < CollectibleSpawned()) GetBox();
+    if (LetSpawn()) GetBox();
+}
+
+bool CollectibleGenerator::LetSpawn() const {
+    return VRandom::Range(0.0f, 1.0f) < CollectibleSpawned();
 }
 
 void CollectibleGenerator::GetBox() {
@@ -158,11 +162,15 @@ void CollectibleGenerator::OnBoxDestroyed(SceneObject& box) {
 // Chests
 
 void CollectibleGenerator::SetChest(Vec3 position) {
-    LevelPool& pool = LevelPool::Instance();
-    SceneObject& chest = pool.GetChest(chestsParent.Get());
+    SceneObject& chest = LevelPool::Instance().GetChest(chestsParent.Get());
     chest.SetPosition(position + Math::UP * CHEST_HEIGHT);
-    pool.GetChestIndicator(&IndicatorParent()).Get<Indicator>().Init(chest, PlayerController::Instance().Object());
+    SetChestIndicator(chest);
     EventManager::Call<Events::Game::ChestSpawned>();
+}
+
+void CollectibleGenerator::SetChestIndicator(SceneObject& chest) const {
+    auto& indicator = LevelPool::Instance().GetChestIndicator(&IndicatorParent()).Get<Indicator>();
+    indicator.Init(chest, PlayerController::Instance().Object());
 }
 
 int CollectibleGenerator::GetChestCount() const {
@@ -172,11 +180,11 @@ int CollectibleGenerator::GetChestCount() const {
 // Those that a resumed run had left lying stand in a ring round the hero.
 void CollectibleGenerator::InitialChests() {
     const InGameSaveManager& saved = InGameSaveManager::Instance();
-    const int count = saved.IsValid() ? saved.GetChestCount() : 0;
+    const int initialChestNum = saved.IsValid() ? saved.GetChestCount() : 0;
     const float angleOffset = float(VRandom::Range(0, 359));
-    const float depth = (GetRadius(count) - CLEARING) / 2;
+    const float depth = (GetRadius(initialChestNum) - CLEARING) / 2;
     const float radius = CLEARING + depth + CHEST_RING_MARGIN;
-    for (const Vec3& position : VGame::GetPositionsOnCircle(count, radius, RING_SPREAD, depth, angleOffset))
+    for (const Vec3& position : VGame::GetPositionsOnCircle(initialChestNum, radius, RING_SPREAD, depth, angleOffset))
         SetChest(position);
 }
 

@@ -49,6 +49,9 @@ private:
     void OnGameInit();
     void OnGameEnd();
     void InitialChests();
+    void SetChestIndicator(SceneObject& chest) const;
+    // Draws whether a box that is due really comes.
+    bool LetSpawn() const;
     void GetBox();
     void Detonate();
     Routine AnimateBombFlash();

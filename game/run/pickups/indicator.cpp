@@ -22,6 +22,11 @@ Vec2 Corner(CameraManager::Coordinate corner) {
     return WorldToUISpace(CameraManager::Instance().GetCoordinates(ScreenSizeType::INDICATOR, corner));
 }
 
+// A chest that is in view needs no arrow.
+bool IsVisible(Vec2 chest, Vec2 held) {
+    return glm::distance(chest, held) > VISIBLE_DISTANCE;
+}
+
 } // namespace
 
 void Indicator::Describe(Fields& fields) {
@@ -45,14 +50,17 @@ void Indicator::Update() {
     SetRotation();
 }
 
-void Indicator::SetPosition(float lerpStep) {
+Vec2 Indicator::SetPositionLimitations(Vec2 position) const {
     using enum CameraManager::Coordinate;
+    return glm::clamp(position, Corner(DOWN_LEFT), Corner(UP_RIGHT) - Vec2(0, topMargin * Canvas::WORLD_PER_UNIT));
+}
+
+void Indicator::SetPosition(float lerpStep) {
     const Vec2 chest = WorldToUISpace(target.Get()->Position());
-    const Vec2 upRight = Corner(UP_RIGHT) - Vec2(0, topMargin * Canvas::WORLD_PER_UNIT);
-    const Vec2 held = glm::clamp(chest, Corner(DOWN_LEFT), upRight);
+    const Vec2 held = SetPositionLimitations(chest);
     const Vec3 now = Object().Position();
     Object().SetPosition(Math::Lerp(now, Vec3(held, now.z), lerpStep));
-    visiblePart->SetActive(glm::distance(chest, held) > VISIBLE_DISTANCE);
+    visiblePart->SetActive(IsVisible(chest, held));
 }
 
 void Indicator::SetRotation() {

@@ -16,10 +16,12 @@ private:
     // Moves that share of the way to where it belongs.
     void SetPosition(float lerpStep);
     void SetRotation();
+    // The nearest point of the canvas at which it may stand.
+    Vec2 SetPositionLimitations(Vec2 position) const;
 
     Ref<SceneObject> visiblePart;
     Ref<SceneObject> icon; // stays upright
-    float topMargin = 0; // canvas units that it keeps clear of the top edge
+    float topMargin = 0;   // canvas units that it keeps clear of the top edge
     ObjectUse target;
     Ref<SceneObject> player; // empty while it is not bound
 };

@@ -32,7 +32,8 @@ void MusicManager::PlayOn(const Track& track) {
 }
 
 void MusicManager::Start() {
-    for (const Track* track : {&introMusic, &menuMusic, &gameMusic, &bossMusic}) SoundLibrary::Preload(SoundLibrary::GetClip(track->clip));
+    for (const Track* track : {&introMusic, &menuMusic, &gameMusic, &bossMusic})
+        SoundLibrary::Preload(SoundLibrary::GetClip(track->clip));
     PlayOn<Events::GameState::IntroInit>(introMusic);
     PlayOn<Events::GameState::UiInit>(menuMusic);
     PlayOn<Events::GameState::GameInit>(gameMusic);
@@ -51,7 +52,7 @@ Routine MusicManager::SwitchTo(const Track* track) {
             co_await RealSeconds(track->silentDuration + FADE_OUT_DURATION);
         }
         currentMusic = track;
-        musicSource->SetLooping(track->loops);
+        musicSource->SetLooping(track->playback == LOOP);
         musicSource->SetVolume(0);
         musicSource->Play(SoundLibrary::GetClip(track->clip));
     }
@@ -61,5 +62,8 @@ Routine MusicManager::SwitchTo(const Track* track) {
 
 void MusicManager::Fade(float volume, float seconds) {
     fade.Kill();
-    fade = Tween::Value(*this, musicSource->Volume(), volume, seconds, [this](float value) { musicSource->SetVolume(value); }).Linear().RealTime();
+    fade = Tween::Value(*this, musicSource->Volume(), volume, seconds,
+                        [this](float value) { musicSource->SetVolume(value); })
+               .Linear()
+               .RealTime();
 }

@@ -14,11 +14,18 @@ public:
     void Describe(Fields& fields) override;
 
 private:
+    static constexpr float INTRO_VOLUME = 0.2f, INTRO_FADE_DURATION = 0.01f, INTRO_SILENT_DURATION = 0;
+    static constexpr float MENU_VOLUME = 0.2f, MENU_FADE_DURATION = 0.25f, MENU_SILENT_DURATION = 0;
+    static constexpr float GAME_VOLUME = 0.1f, GAME_FADE_DURATION = 0.25f, GAME_SILENT_DURATION = 1;
+    static constexpr float BOSS_VOLUME = 0.1f, BOSS_FADE_DURATION = 0.25f, BOSS_SILENT_DURATION = 0;
+
+    enum Playback { ONCE, LOOP };
+
     struct Track {
         float volume;
         float fadeDuration;   // seconds
         float silentDuration; // seconds before it
-        bool loops;
+        Playback playback;
         std::string clip{};
     };
 
@@ -30,10 +37,10 @@ private:
     Routine SwitchTo(const Track* track);
     void Fade(float volume, float seconds);
 
-    Track menuMusic{.volume = 0.2f, .fadeDuration = 0.25f, .silentDuration = 0, .loops = true};
-    Track gameMusic{.volume = 0.1f, .fadeDuration = 0.25f, .silentDuration = 1, .loops = true};
-    Track bossMusic{.volume = 0.1f, .fadeDuration = 0.25f, .silentDuration = 0, .loops = true};
-    Track introMusic{.volume = 0.2f, .fadeDuration = 0.01f, .silentDuration = 0, .loops = false};
+    Track introMusic{INTRO_VOLUME, INTRO_FADE_DURATION, INTRO_SILENT_DURATION, ONCE};
+    Track menuMusic{MENU_VOLUME, MENU_FADE_DURATION, MENU_SILENT_DURATION, LOOP};
+    Track gameMusic{GAME_VOLUME, GAME_FADE_DURATION, GAME_SILENT_DURATION, LOOP};
+    Track bossMusic{BOSS_VOLUME, BOSS_FADE_DURATION, BOSS_SILENT_DURATION, LOOP};
     Ref<AudioSource> musicSource;
     const Track* currentMusic = nullptr; // the one that was started last
     Tween fade;

@@ -18,16 +18,20 @@ bool IsWithin(int value, int low, int high) {
 }
 
 bool IsPlausible(const SavedRun& run) {
-    const auto isGem = [](XpType type) { return type != XpType::NONE && XpConfig::Get().xpTypeDatas.contains(type); };
+    const auto isGem = [](XpType type) {
+        return type != XpType::NONE && XpConfig::Get().xpTypeDatasDictionary.contains(type);
+    };
     const auto isGemCount = [](int count) { return IsWithin(count, 0, MAX_GEMS_OF_A_KIND); };
-    return SavedRun::Exists(run.gameLevel) && std::min({run.killCount, run.coinCount, run.xpCount, run.time, run.playerHealth}) >= 0 &&
+    return SavedRun::Exists(run.gameLevel) &&
+           std::min({run.killCount, run.coinCount, run.xpCount, run.time, run.playerHealth}) >= 0 &&
            IsWithin(run.xpLevel, 1, MAX_XP_LEVEL) && IsWithin(run.chestCount, 0, MAX_CHESTS) &&
            std::ranges::all_of(run.xpTypes, isGem) && std::ranges::all_of(run.xpCounts, isGemCount);
 }
 
 // The whole numbers, in the order of the file.
 auto CountersOf(auto& run) {
-    return std::array{&run.gameLevel.level, &run.killCount, &run.coinCount, &run.xpCount, &run.xpLevel, &run.time, &run.chestCount, &run.playerHealth};
+    return std::array{&run.gameLevel.level, &run.killCount, &run.coinCount,  &run.xpCount,
+                      &run.xpLevel,         &run.time,      &run.chestCount, &run.playerHealth};
 }
 
 } // namespace

@@ -12,6 +12,17 @@
 
 REGISTER_COMPONENT(ProjectileGenerator);
 
+namespace {
+
+constexpr float GRENADE_HALF_TURN_TIME = 0.2f; // seconds
+
+SceneObject& Placed(SceneObject& object, Vec3 position) {
+    object.SetPosition(position);
+    return object;
+}
+
+} // namespace
+
 void ProjectileGenerator::Start() {
     EventManager::AddListener<Events::GameState::GamePreInit>(this, &ProjectileGenerator::OnGamePreInit);
 }
@@ -21,10 +32,6 @@ void ProjectileGenerator::OnGamePreInit() {
     projectileSpawnPos = player->Child("Model");
     solarGrenadeSpawnPos = player->FindDescendant("SolarGrenadeSpawnPos");
     enemyProjectileParent = LevelController::Instance().EnemyProjectilesParent();
-}
-
-SceneObject& ProjectileGenerator::GetObject(std::string_view id, SceneObject* parent) {
-    return *LevelPool::Instance().GetObject(id, parent ? parent : &Object());
 }
 
 ProjectileController& ProjectileGenerator::GetProjectile(WeaponType type, SceneObject* parent) {
@@ -41,6 +48,22 @@ ProjectileController& ProjectileGenerator::GetGunProjectile(WeaponController& gu
     VfxManager::Instance().AddFireEffect(start, PlayerController::Instance().GetRotatingPart().EulerAngles(),
                                          player.Get());
     return projectile;
+}
+
+SceneObject& ProjectileGenerator::GetGrenade(WeaponType type) {
+    LevelPool& pool = LevelPool::Instance();
+    SceneObject& grenade = type == WeaponType::EVO_SOLAR_GRENADE ? pool.GetEvoSolarGrenadeProjectile(&Object())
+                                                                 : pool.GetSolarGrenadeProjectile(&Object());
+    SetRotation(grenade.Child("Rotary"), GRENADE_HALF_TURN_TIME, Math::UP);
+    return Placed(grenade, GetSolarGrenadeSpawnPos());
+}
+
+SceneObject& ProjectileGenerator::GetDroneAimingArea(Vec3 startPosition) {
+    return Placed(LevelPool::Instance().GetDroneAimingArea(&Object()), startPosition);
+}
+
+SceneObject& ProjectileGenerator::GetEvoDroneAimingArea(Vec3 startPosition) {
+    return Placed(LevelPool::Instance().GetEvoDroneAimingArea(&Object()), startPosition);
 }
 
 void ProjectileGenerator::Aim(ProjectileController& projectile, const SceneObject* target, float screenScale) const {

@@ -15,13 +15,16 @@ public:
 
     static constexpr float OUT_OF_SCREEN_SCALE = 12;
 
-    // Any object of the level's pool, under `parent` or else under the generator. Throws for an unknown id.
-    SceneObject& GetObject(std::string_view id, SceneObject* parent = nullptr);
-    // The shot of a kind of weapon, likewise; not yet set up.
+    // The shot of a kind of weapon, under `parent` or else under the generator; not yet set up.
     ProjectileController& GetProjectile(WeaponType type, SceneObject* parent = nullptr);
     // A weapon's shot, scaled, registered and sent out of its muzzle with a flash.
     ProjectileController& GetGunProjectile(WeaponController& gun, const SceneObject& spawnTransform,
                                            float aimingAngle = 0, float angleRange = 0, float angleOffset = 0);
+    // The solar grenade or its evolved form, tumbling in the hero's hand.
+    SceneObject& GetGrenade(WeaponType type);
+    // The mark on the spot where a drone's bomb will land.
+    SceneObject& GetDroneAimingArea(Vec3 startPosition);
+    SceneObject& GetEvoDroneAimingArea(Vec3 startPosition);
     // Aims a shot ahead of the target. Without one, at a random point of the screen scaled by `screenScale`.
     void Aim(ProjectileController& projectile, const SceneObject* target,
              float screenScale = OUT_OF_SCREEN_SCALE) const;

@@ -177,7 +177,7 @@ TEST_F(Configs, Skills) {
                   {".FACTOR", ".TIMES", 6, "TIMES"},
                   {"\"into\": \"EVO_ROCKET\"", "\"into\": \"EVO_DRONE\"", 6, "no weapon EVO_DRONE"},
                   {"\"into\": \"EVO_ROCKET\"", "\"into\": \"EVO_REVOLVER\"", 6, "Multiple evos with same weapon type"},
-                  {"\"ROCKET\": {", "\"ROCKET\": {\"isMainWeapon\": true, ", 6, "ROCKET"},
+                  {"\"ROCKET\": {", "\"ROCKET\": {\"isMainWeapon\": true, ", 6, "not equal for main weapon: ROCKET"},
                   {"\"COIN\"", "\"GAME_COIN\"", 3, "default booster COIN"},
                   {"[\"ROCKET\", ", "[", 8, "TutorialUpgrade count is not equal to UpgradeCount."},
               });
@@ -189,7 +189,7 @@ TEST_F(Configs, Equipment) {
         {"name": "Probes", "type": "SPECIAL", "special": true, "equipments": {"COSMIC_SUIT": {$ "SUIT"}}}],
         "specialStartCoefficient": 1.5, "upgradeCoins": [[4, 100], [5, 200]], "upgradeBlueprints": [1],
         "qualityOrder": "NORMAL GOOD BETTER EXCELLENT EPIC LEGEND", "categoryOrder": "WEAPON HELMET GLOVES SUIT GADGET SHOES",
-        "categoryIcons": {"WEAPON": "gem", "HELMET": "gem", "GLOVES": "gem", "SUIT": "gem", "GADGET": "gem", "SHOES": "gem"},
+        "categoryDatas": {"WEAPON": "gem", "HELMET": "gem", "GLOVES": "gem", "SUIT": "gem", "GADGET": "gem", "SHOES": "gem"},
         "mergeRules": {"NORMAL": [{"count": 2}], "GOOD": [{"count": 2}], "BETTER": [{"count": 2}], "LEGEND": [{"count": 0}],
             "EXCELLENT": [{"count": 2}], "EPIC": [{"count": 2}, {"count": 2, "grade": 1}, {"count": 0}]},
         "upgradeValues": {"HELMET": "SUIT", "GLOVES": "SUIT", "WEAPON": "SUIT", "GADGET": "SUIT", "SHOES": "SUIT",

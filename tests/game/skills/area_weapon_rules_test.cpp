@@ -75,6 +75,15 @@ TEST_F(AreaWeaponRules, ADroneSpreadsItsBombsOverTheDurationNearItsAimingPoint) 
     EXPECT_EQ(Plays("drone-projectile-impact"), 0);
 }
 
+TEST_F(AreaWeaponRules, TheEvolvedDroneAndGrenadeBringTheirOwnLooks) {
+    Arm(WeaponType::EVO_DRONE, {{NUMBER, 1}});
+    for (const char* id : {"evo-drone-model", "evo-drone-aiming-area"}) Await(id);
+    EXPECT_THAT(Out("drone-aiming-area"), IsEmpty());
+    Arm(WeaponType::EVO_SOLAR_GRENADE, {{NUMBER, 1}});
+    Await("evo-solar-grenade-projectile");
+    EXPECT_THAT(Out("solar-grenade-projectile"), IsEmpty());
+}
+
 TEST_F(AreaWeaponRules, ABombHitsWhatStandsOnItsSpotAndTakesItsMarkerAlong) {
     Arm(WeaponType::DRONE, {{NUMBER, 1}, {COOLDOWN, NEVER}, {HEALTH, 100}});
     const EnemyController& dummy = PlaceDummy(Math::Flat(Await("drone-aiming-area").Position()));

@@ -83,9 +83,14 @@ Routine ChestMenuLightBar::Spin() {
     }
 }
 
-void ChestMenuLightBar::ShowNextUpgrade(const SceneObject& slot) {
-    slot.Get<Image>().SetIcon(items.at(currentItemIndex).icons.coloredOutline);
+const SkillUiItem& ChestMenuLightBar::GetNextUpgrade() {
+    const SkillUiItem& next = items.at(currentItemIndex);
     currentItemIndex = (currentItemIndex + 1) % items.size();
+    return next;
+}
+
+void ChestMenuLightBar::ShowNextUpgrade(const SceneObject& slot) {
+    slot.Get<Image>().SetIcon(GetNextUpgrade().icons.coloredOutline);
 }
 
 void ChestMenuLightBar::FadeSlots() {

@@ -21,6 +21,8 @@ public:
 
 private:
     Routine Spin();
+    // Goes round `items` without end.
+    const SkillUiItem& GetNextUpgrade();
     void ShowNextUpgrade(const SceneObject& slot);
     void FadeSlots();
 

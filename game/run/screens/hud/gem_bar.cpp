@@ -43,8 +43,10 @@ void GemBar::OnCreate() {
 
 void GemBar::Start() {
     using namespace Events::Game;
-    EventManager::AddListener<XpBarChange>(this, [this](const XpBarChange& change) { UpdateGemBar(lockBar ? 1 : change.amount, false); });
-    EventManager::AddListener<SkillLevelChange>(this, [this](const SkillLevelChange& change) { OnLevelChange(change.level); });
+    EventManager::AddListener<XpBarChange>(
+        this, [this](const XpBarChange& change) { UpdateGemBar(lockBar ? 1 : change.amount, false); });
+    EventManager::AddListener<SkillLevelChange>(this,
+                                                [this](const SkillLevelChange& change) { UpdateLevel(change.level); });
     EventManager::AddListener<UpgradeSelected>(this, &GemBar::OnUpgradeSelected);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &GemBar::Unlock);
     EventManager::AddListener<Events::GameState::GameInit>(this, [this] {
@@ -60,7 +62,7 @@ void GemBar::OnShow() {
     lastFlashTime = Time::Real();
 }
 
-void GemBar::OnLevelChange(int level) {
+void GemBar::UpdateLevel(int level) {
     levelText->SetText(std::to_string(level));
     if (level == 1) return;
     lockBar = true;
@@ -78,7 +80,7 @@ void GemBar::OnUpgradeSelected() {
 
 void GemBar::Unlock() {
     lockBar = false;
-    colorTween.Kill();
+    StopColors();
     gemBarFill->SetColor(initialColor);
     levelUpEffect->SetActive(false);
 }
@@ -87,7 +89,7 @@ void GemBar::UpdateGemBar(float amount, bool instant) {
     instant ? shineEffect->Stop() : PlayShine();
     UpdateBarLength(amount, !instant);
     if (lockBar) return;
-    colorTween.Kill();
+    StopColors();
     colorTween = Tween::Sequence(*this)
                      .Then(Tween::Tint(*gemBarFill, brightColor, FLASH_DURATION).Linear())
                      .Then(Tween::Tint(*gemBarFill, initialColor, FLASH_DURATION).Linear())
@@ -112,9 +114,15 @@ void GemBar::PlayShine() {
     lastFlashTime = Time::Real();
 }
 
-void GemBar::CycleColors() {
+void GemBar::StopColors() {
     colorTween.Kill();
-    colorTween = Tween::Sequence(*this).RealTime();
-    for (const Color color : CYCLE_COLORS) colorTween.Then(Tween::Tint(*gemBarFill, color, CYCLE_STEP_DURATION).Linear());
-    colorTween.Then(Tween::Tint(*gemBarFill, initialColor, CYCLE_STEP_DURATION).Linear()).Forever();
+    colorSequence.Kill();
+}
+
+void GemBar::CycleColors() {
+    StopColors();
+    colorSequence = Tween::Sequence(*this).RealTime();
+    for (const Color color : CYCLE_COLORS)
+        colorSequence.Then(Tween::Tint(*gemBarFill, color, CYCLE_STEP_DURATION).Linear());
+    colorSequence.Then(Tween::Tint(*gemBarFill, initialColor, CYCLE_STEP_DURATION).Linear()).Forever();
 }

@@ -17,13 +17,14 @@ private:
     void OnCreate() override;
     void Start() override;
 
-    void OnLevelChange(int level);
+    void UpdateLevel(int level);
     void OnUpgradeSelected();
     void Unlock();
     void UpdateGemBar(float amount, bool instant);
     void UpdateBarLength(float amount, bool animated);
     void PlayShine();
     void CycleColors();
+    void StopColors();
 
     Ref<RectTransform> barParent;
     Ref<Graphic> gemBarFill;
@@ -34,6 +35,7 @@ private:
     Color brightColor;
     bool lockBar = false; // held full while a level-up waits for its choice
     Tween barTween;
-    Tween colorTween;         // a flash or the cycle
+    Tween colorTween;         // the flash of a gain
+    Tween colorSequence;      // the cycle of a level-up
     double lastFlashTime = 0; // real seconds
 };

@@ -39,7 +39,7 @@ void InGameMenu::OnShow() {
     UpdateJoystickSize();
 }
 
-void InGameMenu::Update() {
+void InGameMenu::UpdateJoystick() {
     if (!joystick->Object().IsActiveSelf()) joystick->SetAlpha(0);
     joystick->Object().SetActive(VJoystick::Enabled());
     if (!VJoystick::Enabled()) return;

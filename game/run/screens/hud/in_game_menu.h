@@ -17,7 +17,8 @@ public:
     void OnShow() override;
 
 private:
-    void Update() override;
+    void Update() override { UpdateJoystick(); }
+    void UpdateJoystick();
     void UpdateJoystickSize();
     void FadeJoystick();
     // Both from the bottom left.

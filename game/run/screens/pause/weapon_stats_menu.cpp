@@ -14,12 +14,12 @@ void WeaponStatsMenu::Describe(Fields& fields) {
 
 void WeaponStatsMenu::OnShow() {
     SkillManager& skills = SkillManager::Instance();
-    const std::vector<WeaponStatsItem*> rows = weaponRows->FindAllInChildren<WeaponStatsItem>();
-    auto row = rows.begin();
+    const std::vector<WeaponStatsItem*> weaponStatsItems = weaponRows->FindAllInChildren<WeaponStatsItem>();
+    auto row = weaponStatsItems.begin();
     for (const auto& [weapon, share] : skills.GetTotalDamagesDeliveredByWeapons()) {
-        if (row != rows.end()) (*row++)->Init(skills.GetWeaponIcon(weapon), share);
+        if (row != weaponStatsItems.end()) (*row++)->Init(skills.GetWeaponIcon(weapon), share);
     }
-    for (; row != rows.end(); ++row) (*row)->Init();
+    for (; row != weaponStatsItems.end(); ++row) (*row)->Init();
 }
 
 void WeaponStatsMenu::Hide() {

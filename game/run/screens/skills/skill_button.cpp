@@ -70,7 +70,7 @@ void SkillButton::OnRecycle() {
 
 void SkillButton::SetSkillType(SkillType skillType, bool isEvo, bool isDefaultBooster) {
     SkillUiElement::SetSkillType(skillType, isEvo, isDefaultBooster);
-    look = &SkillLooks::Of(skillType, isEvo, isDefaultBooster);
+    targetTypeData = &SkillLooks::Of(skillType, isEvo, isDefaultBooster);
     Object().Get<CanvasGroup>().SetAlpha(1);
     selectedHalo->SetAlpha(0);
     center->SetColor(initialDisplayColor);
@@ -91,20 +91,23 @@ void SkillButton::DisableAllEvoIcons() {
 
 void SkillButton::SetEvoIcon(bool hasEffect, std::string_view icon) {
     evo->SetActive(true);
-    const auto free = std::ranges::find_if(evo->Children(), [](const SceneObject* child) { return IsEvoIcon(child) && !child->IsActiveSelf(); });
+    const auto free = std::ranges::find_if(
+        evo->Children(), [](const SceneObject* child) { return IsEvoIcon(child) && !child->IsActiveSelf(); });
     if (free == evo->Children().end()) return VDebug::Log("Icons are not enought");
 
     SceneObject& mark = **free;
     mark.SetActive(true);
     mark.GetInChildren<Image>().SetIcon(icon);
     mark.SetLocalScale(1);
-    if (hasEffect) Tween::Scale(mark, EVO_PULSE_SCALE, EVO_PULSE_DURATION).Ease(Ease::OUT_SINE).Yoyo().Forever().RealTime();
+    if (hasEffect)
+        Tween::Scale(mark, EVO_PULSE_SCALE, EVO_PULSE_DURATION).Ease(Ease::OUT_SINE).Yoyo().Forever().RealTime();
 }
 
 void SkillButton::Animate() {
     RectTransform& icon = iconImage->GetRectTransform();
     icon.SetAnchoredPosition(initialIconPosition - Vec2(0, FLOAT_HEIGHT));
-    Sway(Tween::MoveAnchored(icon, Axis::Y, initialIconPosition.y + FLOAT_HEIGHT, Randomize(FLOAT_DURATION, FLOAT_RANGE)));
+    Sway(Tween::MoveAnchored(icon, Axis::Y, initialIconPosition.y + FLOAT_HEIGHT,
+                             Randomize(FLOAT_DURATION, FLOAT_RANGE)));
     icon.Object().SetLocalEulerAngles({0, 0, -TILT});
     Sway(Tween::RotateLocal(icon.Object(), {0, 0, TILT}, Randomize(TILT_DURATION, TILT_RANGE)));
 }
@@ -116,8 +119,8 @@ void SkillButton::SetSelected(bool selected) {
         if (targetStar) Tween::Fade(*targetStar, 0, STAR_FADE_DURATION).Linear().RealTime();
         return;
     }
-    center->SetColor(look->lip);
-    stripes->SetColor(look->light);
+    center->SetColor(targetTypeData->lip);
+    stripes->SetColor(targetTypeData->light);
     selectedHalo->SetAlpha(1);
     if (!targetStar) return;
     targetStar->SetAlpha(1);

@@ -33,5 +33,5 @@ private:
     Ref<Graphic> stripes;
     Ref<SceneObject> evo;
     Vec2 initialIconPosition;
-    const Palette* look = nullptr;
+    const Palette* targetTypeData = nullptr; // the colours of its kind of skill
 };

@@ -22,8 +22,6 @@ constexpr float MARKER_HEIGHT = 0.02f;
 
 void Drone::Describe(Fields& fields) {
     WeaponController::Describe(fields);
-    fields.Required("drone", droneId);
-    fields.Required("marker", markerId);
     fields("aimingAreaRotationDuration", aimingAreaRotationDuration);
     fields("droneMovementSmoothTime", droneMovementSmoothTime);
     fields.Bind("aimingPoint", aimingPoint);
@@ -41,8 +39,14 @@ void Drone::SetWeaponParent(SceneObject& hero) {
     Object().SetPosition(Math::Lerp(Object().Position(), hero.Position(), APPROACH_SHARE));
 }
 
+bool Drone::IsEvolved() const {
+    return weapon->Type() == WeaponType::EVO_DRONE;
+}
+
 void Drone::SetDroneModel() {
-    drone = ProjectileGenerator::Instance().GetObject(droneId);
+    LevelPool& pool = LevelPool::Instance();
+    SceneObject* parent = &ProjectileGenerator::Instance().Object();
+    drone = IsEvolved() ? pool.GetEvoDroneModel(parent) : pool.GetDroneModel(parent);
     drone->SetPosition(movementPosition->Position());
     model = drone->Child("Model");
     model->SetActive(false);
@@ -94,8 +98,9 @@ void Drone::InitProjectile() {
     ProjectileGenerator& generator = ProjectileGenerator::Instance();
     ProjectileController& bomb = generator.GetProjectile(weapon->Type());
     const Vec3 spot = GetTargetPosition();
-    SceneObject& marker = generator.GetObject(markerId);
-    marker.SetPosition(spot + Math::UP * MARKER_HEIGHT);
+    const Vec3 markedAt = spot + Math::UP * MARKER_HEIGHT;
+    SceneObject& marker =
+        IsEvolved() ? generator.GetEvoDroneAimingArea(markedAt) : generator.GetDroneAimingArea(markedAt);
     Register(bomb, GetSpawnPos(), &marker);
     bomb.SetTarget(spot, 0, true);
 }

@@ -24,13 +24,12 @@ protected:
 private:
     void SetWeaponParent(SceneObject& hero) override;
     void InitProjectile() override;
+    bool IsEvolved() const;
     void SetDroneModel();
     void SetAimingArea();
     Vec3 GetTargetPosition() const;
     Vec3 GetSpawnPos() const;
 
-    std::string droneId;                  // in the level's pool
-    std::string markerId;                 // likewise: what lies on a bomb's spot until it lands
     float aimingAreaRotationDuration = 6; // seconds a turn
     float droneMovementSmoothTime = 0.3f; // seconds
     Ref<SceneObject> aimingPoint;         // its parent spins

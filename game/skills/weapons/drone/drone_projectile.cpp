@@ -1,6 +1,5 @@
 #include "game/skills/weapons/drone/drone_projectile.h"
 
-#include "engine/assets/fields.h"
 #include "game/data/utils/game_utils.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/skills/weapons/weapon_controller.h"
@@ -15,14 +14,12 @@ void PlayImpactSound() {
 
 } // namespace
 
-void DroneProjectile::Describe(Fields& fields) {
-    ContactProjectile::Describe(fields);
-    fields.Required("explosion", explosion);
-}
-
 void DroneProjectile::Update() {
     if (Object().Position().y > targetFixedPos.y) return;
-    VfxManager::Instance().AddEffect(explosion, Object().Position());
+    if (weaponController->GetWeapon().Type() == WeaponType::EVO_DRONE)
+        VfxManager::Instance().AddEvoDroneProjectileExplosion(Object().Position());
+    else
+        VfxManager::Instance().AddDroneProjectileExplosion(Object().Position());
     PlayImpactSound();
     weaponController->RecycleProjectileGroups(projectileGroup);
 }

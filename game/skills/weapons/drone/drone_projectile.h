@@ -3,11 +3,8 @@
 
 #include "game/skills/projectiles/contact_projectile.h"
 
-#include <string>
-
 class DroneProjectile final : public ContactProjectile {
 public:
-    void Describe(Fields& fields) override;
     void PhysicsStep() override { OnMovement(); }
     void Update() override;
 
@@ -15,6 +12,4 @@ private:
     // The collider stays with the bomb, so that it passes over the heads of the crowd.
     void SetStartPosition(Vec3 position, float) override { Object().SetPosition(position); }
     void OnEnemyEnter(EnemyController& enemy, const Collider& collider) override;
-
-    std::string explosion; // in the pool of effects
 };

@@ -11,14 +11,12 @@ REGISTER_COMPONENT(SolarGrenade);
 
 namespace {
 
-constexpr float GROW_TIME = 0.2f;      // seconds
-constexpr float HALF_TURN_TIME = 0.2f; // seconds
+constexpr float GROW_TIME = 0.2f; // seconds
 
 } // namespace
 
 void SolarGrenade::Describe(Fields& fields) {
     WeaponController::Describe(fields);
-    fields.Required("grenade", grenadeId);
     fields("grenadeTime", grenadeTime);
 }
 
@@ -39,8 +37,7 @@ void SolarGrenade::InitProjectile() {
     SetProjectileRange(fire.Object());
     fire.Object().SetActive(false);
 
-    SceneObject& grenade = generator.GetObject(grenadeId);
-    grenade.SetPosition(generator.GetSolarGrenadeSpawnPos());
+    SceneObject& grenade = generator.GetGrenade(weapon->Type());
     Register(fire, currentProjectilePos, &grenade);
     InitGrenade(grenade, fire);
 }
@@ -48,7 +45,6 @@ void SolarGrenade::InitProjectile() {
 // The flight belongs to the grenade's object, so a grenade that is recycled on its way never lands.
 void SolarGrenade::InitGrenade(SceneObject& grenade, SolarGrenadeFire& fire) const {
     ChangeScaleAnim(0, 1, grenade, GROW_TIME, true);
-    ProjectileGenerator::SetRotation(grenade.Child("Rotary"), HALF_TURN_TIME, Math::UP);
 
     const Vec3 landing = fire.Object().Position();
     Tween::Move(grenade, Axis::X, landing.x, grenadeTime).Linear();

@@ -20,7 +20,6 @@ private:
     void InitProjectile() override;
     void InitGrenade(SceneObject& grenade, SolarGrenadeFire& fire) const;
 
-    std::string grenadeId;            // in the level's pool
     float grenadeTime = GRENADE_TIME; // seconds of flight
     Vec3 currentProjectilePos{0};     // where the next grenade lands
 };
