@@ -2,12 +2,12 @@
 
 #include "engine/app/engine.h"
 #include "engine/assets/fields.h"
+#include "engine/core/format.h"
 #include "engine/input/input_state.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
-#include "framework/core/localization/localization_utils.h"
 #include "framework/core/ui/animations/animated_ui_element.h"
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/progression_events.h"
@@ -80,8 +80,7 @@ void BattleMenu::OnStartPressed() {
     ChapterManager& chapters = ChapterManager::Instance();
     const int number = chapters.GetChapterNumber();
     if (UserManager::Instance().GetEnergy() < chapters.GetRequiredEnergy()) {
-        UiManager::Instance().ShowToastMessage(
-            LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+        UiManager::Instance().ShowLowEnergyToast();
         Journey::Send("NoEnergy");
     } else {
         GameManager::Instance().StartGame(GameMode::CHAPTER, number, 0, true);

@@ -79,6 +79,10 @@ void UiManager::ShowToastMessage(std::string message) {
     Object().Get<ToastMessages>("Canvas/ToastMessages").ShowMessage(std::move(message));
 }
 
+void UiManager::ShowLowEnergyToast() {
+    ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+}
+
 void UiManager::ShowComingSoon() {
     ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", "toast.coming-soon", "Coming soon"));
 }

@@ -22,6 +22,7 @@ public:
 
     void ShowMessage(std::string message);
     void ShowToastMessage(std::string message);
+    void ShowLowEnergyToast();
     // The answer of every button whose feature is not in the game.
     void ShowComingSoon();
     // Cover the screen while an ad is being fetched.

@@ -36,8 +36,7 @@ void TrialInfoMenu::OnShow(const TrialUiData& data) {
 
 void TrialInfoMenu::OnStartPressed() {
     if (UserManager::Instance().GetEnergy() < TrialManager::Instance().GetRequiredEnergy()) {
-        UiManager::Instance().ShowToastMessage(
-            LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+        UiManager::Instance().ShowLowEnergyToast();
         return Journey::Send("NoEnergy");
     }
     GameManager::Instance().StartGame(GameMode::TRIAL, trialUiData.level, static_cast<int>(trialUiData.Difficulty()),

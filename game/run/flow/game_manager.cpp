@@ -5,7 +5,6 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/message_manager.h"
 #include "framework/core/input/input.h"
-#include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/mission_events.h"
@@ -80,8 +79,7 @@ bool GameManager::IsUnderWay() const {
 bool GameManager::PayEnergy() const {
     const int required = GetLevelRequiredEnergy();
     if (UserManager::Instance().GetEnergy() < required) {
-        UiManager::Instance().ShowToastMessage(
-            LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+        UiManager::Instance().ShowLowEnergyToast();
         VDebug::LogError("Insufficient energy for starting the game.");
         return false;
     }

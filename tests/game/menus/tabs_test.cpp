@@ -69,7 +69,6 @@ TEST_F(TabsTest, ASingleTrialsButtonShowsItsStateAndActsOnIt) {
     int claims = 0;
     TrialUiData trial;
     trial.level = 1;
-    trial.icon = ChapterManager::Instance().GetCurrentChapterUiData().icon;
     trial.trial = TrialConfig::Get().GetTrial(TrialDifficulty::HARD);
     trial.claimPressed = [&claims] { ++claims; };
 
