@@ -26,7 +26,7 @@ layout(location = 7) in vec3 firstPartAndHulls; // index of the instance's first
 uniform sampler2D texture1; // a matrix for each part of each instance: three texels, 256 matrices to a row
 uniform vec4 projection;    // scales of x, y and z, and the offset of z
 uniform vec2 hullWeights;   // picks the ink hull or the halo
-uniform vec3 modelExtent;   // lowest y, height, number of paint cells
+uniform vec3 modelExtent;   // lowest y, height, width of the paint in cells
 uniform vec4 ground;        // the plane onto which lower vertices are lifted, or zero
 
 const vec2 SETBACKS = vec2(0.06, 2.0); // the halo lies behind the whole figure, so that it only rims the silhouette

@@ -1,4 +1,4 @@
-// Blob shadows: one soft ellipse an instance, on an octagon so that few empty pixels are shaded.
+// Blob shadows: one soft ellipse an instance.
 
 VARYING vec2 fromCentre;
 flat VARYING float strength;
@@ -8,9 +8,8 @@ layout(location = 0) in vec4 centreAndRadii; // clip space
 layout(location = 1) in float opacity;
 
 void main() {
-    int triangle = gl_VertexID / 3, corner = gl_VertexID % 3;
-    float angle = float(corner == 0 ? 0 : triangle + corner) * 0.7853982;
-    fromCentre = vec2(cos(angle), sin(angle)) * 1.06;
+    int corner = gl_VertexID / 3 + gl_VertexID % 3;
+    fromCentre = vec2(corner & 1, corner >> 1) * 2.0 - 1.0;
     strength = opacity;
     gl_Position = vec4(centreAndRadii.xy + fromCentre * centreAndRadii.zw, 0.0, 1.0);
 }

@@ -124,6 +124,8 @@ public:
     virtual void Finish() = 0;
     virtual Bitmap Read(const GpuTarget& target) = 0;
 
+    // Whether the processor does the drawing, so that every triangle counts.
+    virtual bool IsSoftware() const = 0;
     // How many draws have been issued since the device was made.
     virtual long DrawCallCount() const = 0;
 };

@@ -21,6 +21,7 @@ public:
     void Draw(GpuTarget& target, const DrawCall& call, std::span<const Uniform> uniforms) override;
     void Finish() override;
     Bitmap Read(const GpuTarget& target) override;
+    bool IsSoftware() const override { return isSoftware; }
     long DrawCallCount() const override { return drawCalls; }
 
 private:

@@ -75,7 +75,8 @@ Rasterizer& DesktopHost::GetRasterizer() {
 
 void DesktopHost::Present() {
     Log::Guard([this] { window.Present(Renderer::DrawFrame()); });
-    Renderer::SetSmoothing(smoothing.Judge(Renderer::GetFrameStats().gpuMilliseconds));
+    // A software renderer is quick enough only on a loading screen, and would stumble into every run.
+    if (!Graphics().IsSoftware()) Renderer::SetSmoothing(smoothing.Judge(Renderer::GetFrameStats().gpuMilliseconds));
 }
 
 void DesktopHost::WriteLog(Log::Level level, std::string_view message) {

@@ -109,7 +109,7 @@ void TenRuns(benchmark::State& state) {
         Playtest game({.echoLog = false});
         for (int run = 1; run <= 10; ++run) {
             Play(game, FIRST_CHAPTER);
-            Play(game, "until screens has VictoryMenu within 3600\nwait 6\ntap VictoryMenu/ConfirmButton\n"
+            Play(game, "until run == WON within 3600\nwait 10\ntap VictoryMenu/ConfirmButton\n"
                        "until app == UI within 10\nwait 2");
             if (run == 3 || run == 10) state.counters[fmt::format("MBAfter{}", run)] = ResidentMemory();
         }

@@ -38,9 +38,11 @@ double ReadNumber(Playtest& game, std::string_view key) {
 void FrameTimes::Step(Simulation& game) {
     const clockid_t clock = mode == Mode::DRAWN ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID;
     const double start = Milliseconds(clock);
+    const double ownStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
     game.Step();
     if (mode == Mode::DRAWN) Renderer::DrawFrame();
     milliseconds.push_back(Milliseconds(clock) - start);
+    mainThreadMilliseconds += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
     mostDrawCalls = std::max(mostDrawCalls, Renderer::GetFrameStats().drawCalls);
 }
 
@@ -52,6 +54,7 @@ void FrameTimes::Report(benchmark::State& state) {
     state.counters["longest"] = milliseconds.back();
     if (mode == Mode::SIMULATED) return;
     state.counters["fps"] = 1000 * double(count) / std::reduce(milliseconds.begin(), milliseconds.end());
+    state.counters["mainThread"] = mainThreadMilliseconds / double(count);
     state.counters["drawCalls"] = mostDrawCalls;
 }
 

@@ -19,12 +19,14 @@ public:
 
     // Runs one frame of the game and notes how long it took.
     void Step(Simulation& game);
-    // As counters: `median`, `p99` and `longest` in milliseconds; when drawn, also `fps` and the most `drawCalls`.
+    // As counters: `median`, `p99` and `longest` in milliseconds; when drawn, also `fps`, the most `drawCalls`, and
+    // the mean processor time of the `mainThread`, which more cores cannot shorten.
     void Report(benchmark::State& state);
 
 private:
     Mode mode;
     std::vector<double> milliseconds;
+    double mainThreadMilliseconds = 0;
     int mostDrawCalls = 0;
 };
 

@@ -29,15 +29,17 @@ Bitmap BakeIcon(const Icon& icon) {
 } // namespace
 
 SpriteAtlas::SpriteAtlas(GraphicsDevice& device)
-    : texture(device.CreateTexture({.width = ATLAS_PIXELS, .height = ATLAS_PIXELS}, nullptr)) {}
+    : texture(device.CreateTexture({.width = ATLAS_PIXELS, .height = ATLAS_PIXELS}, nullptr)) {
+    // All at once, while the game is loading: a large shape would cost a frame at its first use.
+    for (const SpriteShape& shape : SpriteShape::All()) shapes[&shape] = Pack(shape.Bake());
+}
 
 Rect SpriteAtlas::GetUv(const SpriteLook& look) {
     if (look.icon) {
         const auto found = icons.find(look.icon);
         return found != icons.end() ? found->second : icons[look.icon] = Pack(BakeIcon(*look.icon));
     }
-    const auto found = shapes.find(look.shape);
-    return found != shapes.end() ? found->second : shapes[look.shape] = Pack(look.shape->Bake());
+    return shapes.at(look.shape);
 }
 
 Rect SpriteAtlas::Pack(const Bitmap& picture) {

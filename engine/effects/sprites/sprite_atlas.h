@@ -1,4 +1,4 @@
-// The one texture of all sprites. A shape or icon is baked onto a shelf when it is first drawn.
+// The one texture of all sprites. It starts with every shape; an icon is baked onto a shelf when it is first drawn.
 #pragma once
 
 #include "engine/core/math.h"

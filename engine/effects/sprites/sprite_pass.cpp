@@ -2,6 +2,8 @@
 
 #include "engine/render/render_view.h"
 
+#include <utility>
+
 namespace {
 
 constexpr DepthMode DEPTH_BY_STAGE[] = {DepthMode::BEHIND, DepthMode::TEST, DepthMode::IGNORE, DepthMode::IGNORE};
@@ -33,11 +35,20 @@ void SpritePass::Add(const SpriteLook& look, std::span<const RibbonJoint> joints
 }
 
 void SpritePass::Draw(RenderStage stage, RenderView& view) {
+    if (!std::exchange(warmedUp, true)) WarmUp();
     if (stage == RenderStage::GROUND) DrawBatch(SpriteStage::GROUND, view);
     if (stage == RenderStage::TRANSPARENT) DrawBatch(SpriteStage::WORLD, view);
     if (stage == RenderStage::ON_TOP) {
         DrawBatch(SpriteStage::TOP, view);
         DrawBatch(SpriteStage::TOPMOST, view);
+    }
+}
+
+// Drivers compile a shader at its first draw with each state, so the first frame adds a triangle without area to all.
+void SpritePass::WarmUp() {
+    for (Batch& batch : batches) {
+        batch.vertices.emplace_back();
+        batch.indices.resize(batch.indices.size() + 3, 0);
     }
 }
 

@@ -36,10 +36,12 @@ private:
         std::vector<std::uint32_t> indices;
     };
 
+    void WarmUp();
     void DrawBatch(SpriteStage stage, RenderView& view);
 
     SpriteAtlas atlas;
     std::array<Batch, 4> batches; // by SpriteStage
     std::unique_ptr<GpuBuffer> vertices;
     std::unique_ptr<GpuBuffer> indices;
+    bool warmedUp = false;
 };

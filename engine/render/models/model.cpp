@@ -46,6 +46,12 @@ const ModelMesh& Model::Mesh() const {
     return *mesh;
 }
 
+const ModelMesh& Model::CoarseMesh() const {
+    constexpr float DETAIL = 0.7f;
+    if (!coarseMesh) coarseMesh = std::make_unique<ModelMesh>(shapes, DETAIL);
+    return *coarseMesh;
+}
+
 void ReadValue(const DataNode& node, const Model*& model) {
     if (!node.text.empty()) Catalog::Require("model", node.text, node.place);
     model = node.text.empty() ? nullptr : &Model::Get(node.text);

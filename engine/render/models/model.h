@@ -43,6 +43,8 @@ public:
     // -1 when there is none.
     int FindPart(std::string_view name) const;
     const ModelMesh& Mesh() const;
+    // With about a third fewer triangles, which nobody misses in a packed crowd.
+    const ModelMesh& CoarseMesh() const;
 
     std::string id;
     float scale = 1;
@@ -57,6 +59,7 @@ public:
 
 private:
     mutable std::unique_ptr<ModelMesh> mesh;
+    mutable std::unique_ptr<ModelMesh> coarseMesh;
 };
 
 // A field that names a model. It is checked as it loads; an empty name gives null.

@@ -9,6 +9,7 @@
 
 namespace {
 
+constexpr int ANGULAR_SEGMENTS = 4;
 constexpr float CELL_MARGIN = 1.08f;
 constexpr float PAINT_WRAP = 0.15f;  // how far round the side the paint reaches
 constexpr float GRADIENT_TOP = 0.8f; // share of a shape's height at which its top colour is reached
@@ -61,8 +62,15 @@ void AppendCopy(ModelMesh& mesh, const ShapeSurface& surface, const Vertices& ve
         mesh.indices.insert(mesh.indices.end(), {first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
 }
 
-void AppendShape(ModelMesh& mesh, const Shape& shape) {
-    const ShapeSurface surface = BuildSurface(shape);
+// Few segments, or facets, are meant to be seen.
+Shape WithDetail(Shape shape, float detail) {
+    if (shape.segments > ANGULAR_SEGMENTS && !shape.faceted)
+        shape.segments = std::max(ANGULAR_SEGMENTS, static_cast<int>(std::lround(shape.segments * detail)));
+    return shape;
+}
+
+void AppendShape(ModelMesh& mesh, const Shape& shape, float detail) {
+    const ShapeSurface surface = BuildSurface(WithDetail(shape, detail));
     if (surface.triangles.empty()) return;
     Vertices vertices = ColorSurface(shape, surface);
     if (!shape.paint.empty()) mesh.paintCells.push_back(ProjectPaint(shape, vertices, mesh.paintCells.size()));
@@ -105,8 +113,8 @@ std::vector<ModelMesh::PartBox> BoxParts(const Vertices& vertices) {
 
 } // namespace
 
-ModelMesh::ModelMesh(std::span<const Shape> shapes) {
-    for (const Shape& shape : shapes) AppendShape(*this, shape);
+ModelMesh::ModelMesh(std::span<const Shape> shapes, float detail) {
+    for (const Shape& shape : shapes) AppendShape(*this, shape, detail);
     PutPaintedFirst(*this);
     partBoxes = BoxParts(vertices);
     if (!vertices.empty()) low = high = vertices.front().position;

@@ -32,8 +32,8 @@ struct ModelMesh {
         Vec3 halfSize;
     };
 
-    // The shapes must outlive the mesh.
-    explicit ModelMesh(std::span<const Shape> shapes);
+    // The shapes must outlive the mesh. A `detail` below 1 takes segments from the rounder ones.
+    explicit ModelMesh(std::span<const Shape> shapes, float detail = 1);
 
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices; // the triangles that paint reaches come first

@@ -3,11 +3,13 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
 
 constexpr int CELL_PIXELS = 256;
+constexpr int BLANK_PIXELS = 2; // the least that has mipmaps
 constexpr int MAX_TEXTURE_PIXELS = 4096;
 constexpr float EYE_EDGE = 0.045f;
 constexpr float MOUTH_EDGE = 0.035f;
@@ -189,12 +191,15 @@ private:
 
 } // namespace
 
+int PaintSlots(std::size_t cellCount) {
+    return static_cast<int>(std::bit_ceil(cellCount));
+}
+
 Bitmap PaintCells(std::span<const ModelMesh::PaintCell> cells) {
-    if (cells.empty()) return {1, 1, {0, 0, 0, 0}};
-    const int count = static_cast<int>(cells.size());
-    int side = CELL_PIXELS;
-    while (side * count > MAX_TEXTURE_PIXELS) side /= 2;
-    Bitmap sheet{side * count, side, std::vector<std::uint8_t>(std::size_t{4} * side * side * count)};
+    const int count = static_cast<int>(cells.size()), slots = PaintSlots(cells.size());
+    int side = cells.empty() ? BLANK_PIXELS : CELL_PIXELS;
+    while (side * slots > MAX_TEXTURE_PIXELS) side /= 2;
+    Bitmap sheet{side * slots, side, std::vector<std::uint8_t>(std::size_t{4} * side * side * slots)};
     for (int index = 0; index < count; ++index) {
         CellPainter painter(side, cells[index].halfSize);
         for (const PaintMark& mark : cells[index].marks) painter.Paint(mark);

@@ -5,5 +5,8 @@
 #include "engine/platform/bitmap.h"
 #include "engine/render/models/model_mesh.h"
 
-// The cells side by side, premultiplied, with the lowest row first. Without cells it is one transparent pixel.
+// The cells side by side, premultiplied, with the lowest row first. Without cells it is blank.
 Bitmap PaintCells(std::span<const ModelMesh::PaintCell> cells);
+// How many cells wide that sheet is: a power of two, since a software renderer would stop to compile every shader
+// again for a texture of another kind.
+int PaintSlots(std::size_t cellCount);

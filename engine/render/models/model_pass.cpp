@@ -9,12 +9,18 @@
 #include "engine/render/render_view.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 namespace {
 
 constexpr int MATRICES_PER_ROW = 256; // as in the shader
 constexpr int TEXELS_PER_MATRIX = 3;
+
+// In one view. A crowd ends well below where it starts, so that the detail does not flicker.
+constexpr std::size_t CROWD_START_TRIANGLES = 90'000;
+constexpr std::size_t CROWD_END_TRIANGLES = 70'000;
+constexpr std::size_t SPECIES_TRIANGLES = 3'000; // a model with fewer keeps its detail
 
 struct Technique {
     const char* defines;
@@ -88,24 +94,45 @@ std::span<Mat4> ModelPass::Add(RenderView& view, const Model& model, const Mater
 
 ModelPass::Batch& ModelPass::BatchOf(const Model& model) {
     Batch& batch = batches[&model];
-    if (!batch.paint) {
-        const ModelMesh& mesh = model.Mesh();
-        batch.model = &model;
-        batch.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
-        batch.vertices->Write(mesh.vertices);
-        batch.indices = device.CreateIndexBuffer();
-        batch.indices->Write(mesh.indices);
-        const Bitmap paint = PaintCells(mesh.paintCells);
-        batch.paint = device.CreateTexture(
-            {.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED}, paint.pixels.data());
-    }
+    batch.model = &model;
     if (!std::exchange(batch.inUse, true)) usedBatches.push_back(&batch);
     return batch;
+}
+
+const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh) {
+    Geometry& geometry = geometries[&mesh];
+    if (!geometry.paint) {
+        geometry.mesh = &mesh;
+        geometry.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
+        geometry.vertices->Write(mesh.vertices);
+        geometry.indices = device.CreateIndexBuffer();
+        geometry.indices->Write(mesh.indices);
+        const Bitmap paint = PaintCells(mesh.paintCells);
+        geometry.paint = device.CreateTexture(
+            {.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED}, paint.pixels.data());
+    }
+    return geometry;
+}
+
+// On a software renderer, the species that make up a packed crowd are drawn coarser.
+void ModelPass::ChooseGeometry() {
+    const auto trianglesOf = [](const Batch* batch) {
+        return (batch->instances[PLAIN].size() + batch->instances[RECOLORED].size()) *
+               batch->model->Mesh().indices.size() / 3;
+    };
+    std::size_t triangles = 0;
+    for (const Batch* batch : usedBatches) triangles += trianglesOf(batch);
+    crowded = device.IsSoftware() && triangles > (crowded ? CROWD_END_TRIANGLES : CROWD_START_TRIANGLES);
+    for (Batch* batch : usedBatches) {
+        const bool coarse = crowded && batch->instances[HULL].empty() && trianglesOf(batch) > SPECIES_TRIANGLES;
+        batch->geometry = &GeometryOf(coarse ? batch->model->CoarseMesh() : batch->model->Mesh());
+    }
 }
 
 void ModelPass::Draw(RenderStage stage, RenderView& view) {
     if (usedBatches.empty()) return;
     if (stage == RenderStage::FIGURES) {
+        ChooseGeometry();
         CullAndMarkOutlines(view);
         if (!std::exchange(warmedUp, true)) WarmUp();
         UploadMatrices();
@@ -125,7 +152,7 @@ void ModelPass::CullAndMarkOutlines(RenderView& view) {
         const auto isUnseen = [&](const Instance& instance) {
             const Mat4* toView = &matrices[static_cast<std::size_t>(instance.firstMatrix)];
             const Rect area =
-                Footprint(batch->model->Mesh().partBoxes, toView, batch->model->buried ? &ground : nullptr);
+                Footprint(batch->geometry->mesh->partBoxes, toView, batch->model->buried ? &ground : nullptr);
             return !outline.Mark(view, {area.min - instance.hull, area.max + instance.hull});
         };
         for (const Manner manner : {PLAIN, RECOLORED, DISSOLVING}) std::erase_if(batch->instances[manner], isUnseen);
@@ -133,11 +160,13 @@ void ModelPass::CullAndMarkOutlines(RenderView& view) {
 }
 
 // Drivers compile a shader at its first draw, which would stall the first kill. So the first frame draws, in every
-// manner, one instance that is shrunk to a point.
+// manner, one instance of each model that is shrunk to a point.
 void ModelPass::WarmUp() {
-    Batch& batch = *usedBatches.front();
-    for (auto& instances : batch.instances) instances.push_back({.firstMatrix = static_cast<float>(matrices.size())});
-    matrices.resize(matrices.size() + batch.model->parts.size(), Mat4(0));
+    for (Batch* batch : usedBatches) {
+        const Instance point{.firstMatrix = static_cast<float>(matrices.size())};
+        for (auto& instances : batch->instances) instances.push_back(point);
+        matrices.resize(matrices.size() + batch->model->parts.size(), Mat4(0));
+    }
 }
 
 // Nearest first spares shading what is hidden; what is blended must come farthest first.
@@ -152,7 +181,7 @@ void ModelPass::UploadMatrices() {
     const int height = static_cast<int>(matrices.size()) / MATRICES_PER_ROW + 1;
     constexpr int WIDTH = MATRICES_PER_ROW * TEXELS_PER_MATRIX;
     if (height > matrixTextureHeight) {
-        matrixTextureHeight = 2 * height;
+        matrixTextureHeight = static_cast<int>(std::bit_ceil(2u * height)); // as for the paint: see PaintSlots
         matrixTexture = device.CreateTexture(
             {WIDTH, matrixTextureHeight, PixelFormat::FOUR_FLOATS, TextureFilter::NEAREST}, nullptr);
     }
@@ -173,19 +202,19 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
     for (Batch* batch : usedBatches) {
         std::vector<Instance>& instances = batch->instances[manner];
         if (instances.empty()) continue;
-        const ModelMesh& mesh = batch->model->Mesh();
-        const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, std::max<std::size_t>(mesh.paintCells.size(), 1));
+        const ModelMesh& mesh = *batch->geometry->mesh;
+        const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, PaintSlots(mesh.paintCells.size()));
         SortByDepth(instances, technique.blend);
         instanceBuffer->Write(instances);
         const auto draw = [&](const char* defines, int first, int end) {
             view.Draw({.shader = &view.Shader("model", defines),
-                       .vertices = batch->vertices.get(),
-                       .indices = batch->indices.get(),
+                       .vertices = batch->geometry->vertices.get(),
+                       .indices = batch->geometry->indices.get(),
                        .first = first,
                        .count = end - first,
                        .instances = instanceBuffer.get(),
                        .instanceCount = static_cast<int>(instances.size()),
-                       .textures = {batch->paint.get(), matrixTexture.get()},
+                       .textures = {batch->geometry->paint.get(), matrixTexture.get()},
                        .blend = technique.blend,
                        .depth = technique.depth,
                        .cull = technique.cull},

@@ -11,6 +11,7 @@
 
 class Material;
 class Model;
+struct ModelMesh;
 
 class ModelPass final : public RenderPass {
 public:
@@ -43,16 +44,24 @@ private:
         float firstMatrix, hull, halo;
     };
 
-    struct Batch {
-        const Model* model;
+    // A mesh on the GPU.
+    struct Geometry {
+        const ModelMesh* mesh;
         std::unique_ptr<GpuBuffer> vertices;
         std::unique_ptr<GpuBuffer> indices;
         std::unique_ptr<GpuTexture> paint;
+    };
+
+    struct Batch {
+        const Model* model;
+        const Geometry* geometry; // chosen for each view
         std::array<std::vector<Instance>, MANNER_COUNT> instances;
         bool inUse = false;
     };
 
     Batch& BatchOf(const Model& model);
+    const Geometry& GeometryOf(const ModelMesh& mesh);
+    void ChooseGeometry();
     void CullAndMarkOutlines(RenderView& view);
     void WarmUp();
     void SortByDepth(std::vector<Instance>& instances, Blend blend) const;
@@ -60,6 +69,7 @@ private:
     void DrawManner(RenderView& view, Manner manner);
 
     GraphicsDevice& device;
+    std::map<const ModelMesh*, Geometry> geometries;
     std::map<const Model*, Batch> batches;
     std::vector<Batch*> usedBatches; // in the order of their first instances
     std::vector<Mat4> matrices;
@@ -67,5 +77,6 @@ private:
     std::unique_ptr<GpuTexture> matrixTexture;
     int matrixTextureHeight = 0;
     std::unique_ptr<GpuBuffer> instanceBuffer;
+    bool crowded = false;
     bool warmedUp = false;
 };

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int OCTAGON_VERTICES = 18;
+constexpr int QUAD_VERTICES = 6;
 constexpr float FLATTENING = 0.78f; // shadows lie a little flatter than the ground, to suit the leaning figures
 constexpr float MIN_ASPECT = 0.22f; // so that a level camera still sees them
 
@@ -21,7 +21,7 @@ void ShadowPass::Draw(RenderStage stage, RenderView& view) {
     if (stage != RenderStage::SHADOWS) return;
     buffer->Write(blobs);
     view.Draw({.shader = &view.Shader("shadow"),
-               .count = OCTAGON_VERTICES,
+               .count = QUAD_VERTICES,
                .instances = buffer.get(),
                .instanceCount = static_cast<int>(blobs.size()),
                .depth = DepthMode::BEHIND});

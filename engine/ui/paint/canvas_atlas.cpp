@@ -30,13 +30,13 @@ int RasterHeight(Vec2 iconSize, Vec2 pixels) {
 } // namespace
 
 CanvasAtlas::Region CanvasAtlas::GetIcon(const Icon& icon, const Palette* palette, Vec2 pixels, bool repeats) {
-    const int height = RasterHeight(icon.size, pixels);
+    const int height = icon.isSoft ? Math::CeilToInt(icon.size.y) : RasterHeight(icon.size, pixels);
     Region& region = icons[{&icon, palette, height, repeats}];
     if (region.texture) return region;
 
     const std::string svg = palette ? icon.InPalette(*palette) : icon.svg;
     const Bitmap picture = Engine::GetHost().GetRasterizer().RasterizeSvg(svg, height);
-    const bool standsAlone = repeats || std::max(picture.width, picture.height) > LARGEST_PACKED;
+    const bool standsAlone = repeats || icon.isSoft || std::max(picture.width, picture.height) > LARGEST_PACKED;
     return region = standsAlone ? Keep(picture, repeats) : Pack(picture);
 }
 
@@ -48,7 +48,8 @@ const CanvasAtlas::Glyph& CanvasAtlas::GetGlyph(FontWeight weight, char32_t char
     Bitmap picture{field.width, field.height, {}};
     for (const std::uint8_t distance : field.distances) picture.pixels.insert(picture.pixels.end(), 4, distance);
     constexpr float EM = GlyphField::EM;
-    return glyph = {Pack(picture), Rect::FromSize(Vec2(field.left, field.bottom) / EM, Vec2(field.width, field.height) / EM)};
+    return glyph = {Pack(picture),
+                    Rect::FromSize(Vec2(field.left, field.bottom) / EM, Vec2(field.width, field.height) / EM)};
 }
 
 void CanvasAtlas::Trim() {

@@ -3,6 +3,7 @@
 #include "engine/render/render_view.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -19,7 +20,8 @@ std::string ShaderDefines(const CanvasBatch& batch) {
 } // namespace
 
 CanvasPass::CanvasPass(GraphicsDevice& device)
-    : atlas(device), vertices(device.CreateBuffer({4, 4, 4, 1})), indices(device.CreateIndexBuffer()) {}
+    : atlas(device), vertices(device.CreateBuffer({4, 4, 4, 1})), indices(device.CreateIndexBuffer()),
+      blank(device.CreateTexture({}, nullptr)) {}
 
 Painter& CanvasPass::GetPainter(RenderView& view) {
     painter.Begin(view);
@@ -28,6 +30,7 @@ Painter& CanvasPass::GetPainter(RenderView& view) {
 
 void CanvasPass::Draw(RenderStage stage, RenderView& view) {
     if (stage != RenderStage::CANVAS || painted.batches.empty()) return;
+    if (!std::exchange(warmedUp, true)) WarmUp();
     vertices->Write(painted.vertices);
     indices->Write(painted.indices);
     const Vec2 targetSize = SizeOf(view.target);
@@ -37,12 +40,23 @@ void CanvasPass::Draw(RenderStage stage, RenderView& view) {
                    .indices = indices.get(),
                    .first = batch.firstIndex,
                    .count = batch.indexCount,
-                   .textures = {batch.texture}},
+                   .textures = {batch.texture ? batch.texture : blank.get()}},
                   {{"targetSize", targetSize},
                    {"clipBox", batch.effects.clipBox},
                    {"clipRadius", batch.effects.clipRadius},
                    {"sweep", batch.effects.sweep}});
     }
+}
+
+// Drivers compile a shader at its first draw, which would stall the first level-up. So the first frame adds a triangle
+// without area for each.
+void CanvasPass::WarmUp() {
+    using enum CanvasMode;
+    const int first = static_cast<int>(painted.indices.size());
+    painted.indices.resize(painted.indices.size() + 3, 0);
+    for (const std::optional<CanvasMode> mode : {std::optional<CanvasMode>(), {BOX}, {GLOW}, {PICTURE}, {SPRITE}})
+        for (const float clipRadius : {0.f, 1.f})
+            painted.batches.push_back({nullptr, {.clipRadius = clipRadius}, mode, first, 3});
 }
 
 void CanvasPass::Clear() {

@@ -17,9 +17,14 @@ public:
     void Clear() override;
 
 private:
+    void WarmUp();
+
     CanvasAtlas atlas;
     CanvasBatches painted;
     Painter painter{atlas, painted};
     std::unique_ptr<GpuBuffer> vertices;
     std::unique_ptr<GpuBuffer> indices;
+    std::unique_ptr<GpuTexture>
+        blank; // for batches without one, so that a shader always meets the same kind of texture
+    bool warmedUp = false;
 };

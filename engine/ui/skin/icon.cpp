@@ -70,6 +70,7 @@ private:
         const auto viewBox = ReadAs<Vec4>(root.At("viewBox"));
         if (viewBox.z <= 0 || viewBox.w <= 0) root.Fail("the view box is empty");
         entry.icon.size = {viewBox.z, viewBox.w};
+        if (const DataNode* soft = root.Find("data-soft")) entry.icon.isSoft = ReadAs<bool>(*soft);
         entry.icon.svg = std::move(svg);
     }
 
@@ -92,6 +93,7 @@ private:
             }
         });
         entry.icon.size = original->size;
+        entry.icon.isSoft = original->isSoft;
         entry.icon.svg = Recolor(palette ? original->InPalette(*palette) : original->svg, swaps);
     }
 };

@@ -23,6 +23,7 @@ struct Icon {
     std::string name;
     std::string folder; // that defines it
     std::string svg;
-    Vec2 size{0, 0}; // of its view box
+    Vec2 size{0, 0};     // of its view box
+    bool isSoft = false; // data-soft="true": it has no edges, so the size of its view box does for any screen
 };
 void ReadValue(const DataNode& node, const Icon*& icon);

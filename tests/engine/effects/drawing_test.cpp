@@ -16,7 +16,8 @@ protected:
     }
 
     const Camera& camera =
-        InstantiateXml(R"(<Camera name="Camera" background="#000000" position="0 46 -38.6" rotation="50 0 0"/>)").Get<Camera>();
+        InstantiateXml(R"(<Camera name="Camera" background="#000000" position="0 46 -38.6" rotation="50 0 0"/>)")
+            .Get<Camera>();
 };
 
 TEST_F(EffectDrawingTest, StagesOrderSpritesAndGlowAddsLight) {
@@ -56,12 +57,14 @@ TEST_F(EffectDrawingTest, TheFloorBeyondABorderIsBakedBeforeItComesIntoView) {
 }
 
 TEST_F(EffectDrawingTest, AllShippedEffectsAndFloorsLoadAndAllEffectsShareThreeDraws) {
-    for (const std::string& name : FloorMaterial::Names()) EXPECT_FALSE(FloorMaterial::Get(name).layers.empty()) << name;
+    for (const std::string& name : FloorMaterial::Names())
+        EXPECT_FALSE(FloorMaterial::Get(name).layers.empty()) << name;
 
     Renderer::DrawFrame();
     const int bare = Renderer::GetFrameStats().drawCalls;
     for (const std::string& name : Effect::Names()) InstantiateXml("<ParticleSystem name='P' effect='" + name + "'/>");
     RunFor(0.1);
+    Renderer::DrawFrame(); // the first sprites also warm up the shaders
     Renderer::DrawFrame();
     EXPECT_EQ(Renderer::GetFrameStats().drawCalls - bare, 3);
 }

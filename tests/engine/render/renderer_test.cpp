@@ -74,6 +74,19 @@ TEST_F(RendererTest, TheOutlineHasTheWidthThatIsSet) {
     EXPECT_GT(inked[2], 3 * inked[1]);
 }
 
+TEST_F(RendererTest, TheOutlineFollowsAPosedPartAndReachesInFromBeyondTheEdge) {
+    ModelRenderer& ball = AddBall(R"(lean="false")");
+    const int atRest = Count(Renderer::Capture(), INK);
+    for (const float x : {-0.7f, 0.6f, 2.f}) {
+        ball.Pose("root").offset = {x, 0, 0};
+        EXPECT_NEAR(Count(Renderer::Capture(), INK), atRest, 4) << x;
+    }
+
+    ball.Pose("root").offset = {};
+    ball.Object().SetPosition({5.6f, 0, 0});
+    EXPECT_GT(Count(Renderer::Capture(), INK), 10);
+}
+
 TEST_F(RendererTest, FlashesAndTintsStayWithTheirInstancesAndACrowdCostsNoCalls) {
     AddBall();
     AddBall(R"(position="-3 0 0" color="#000000")");

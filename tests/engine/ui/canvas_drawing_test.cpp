@@ -72,6 +72,7 @@ TEST_F(CanvasDrawingTest, EachFeatureLeavesItsMark) {
 
 TEST_F(CanvasDrawingTest, BoxesIconsTextAndSquareMasksShareADrawCall) {
     SceneObject& canvas = Show("");
+    Renderer::DrawFrame(); // the first frame also warms up the shaders
     Renderer::DrawFrame();
     const int emptyCalls = Renderer::GetFrameStats().drawCalls;
     for (int count = 0; count < 30; ++count)
