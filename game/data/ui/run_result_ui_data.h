@@ -15,6 +15,7 @@ struct GameDefeatUiData {
     ItemList rewards;
     std::string levelTitle;
     int killCount = 0;
+    bool hasBestTime = false; // only chapters keep one
     bool isRecord = false;
     int survivedSeconds = 0;
     int recordSurvivedSeconds = 0;

@@ -233,10 +233,12 @@ GameDefeatUiData GameManager::GetGameDefeatUiData() {
     const int survivedSeconds = int(StoryManager::Instance().GetCurrentTime());
     const int previousRecord = std::exchange(currentChapterRecordSurvivedSeconds,
                                              ChapterManager::Instance().GetCurrentChapterSurvivedSeconds());
+    const bool hasBestTime = GetLevel().mode == GameMode::CHAPTER;
     return {.rewards = GetLevelRewards(false),
             .levelTitle = GetLevelTitle(),
             .killCount = killCount,
-            .isRecord = previousRecord < survivedSeconds,
+            .hasBestTime = hasBestTime,
+            .isRecord = hasBestTime && previousRecord < survivedSeconds,
             .survivedSeconds = survivedSeconds,
             .recordSurvivedSeconds = currentChapterRecordSurvivedSeconds};
 }

@@ -23,6 +23,7 @@ void DefeatMenu::Describe(Fields& fields) {
     ResultMenu::Describe(fields);
     fields.Bind("newRecordText", newRecordText);
     fields.Bind("timeText", timeText);
+    fields.Bind("bestTimeRow", bestTimeRow);
     fields.Bind("bestTime", bestTime);
 }
 
@@ -30,6 +31,7 @@ void DefeatMenu::OnShow() {
     const GameDefeatUiData data = GameManager::Instance().GetGameDefeatUiData();
     Conclude(data.levelTitle, data.killCount, data.rewards, Place::GAME_LOSE_REWARD);
     timeText->SetText(GameUtils::GetTimeString(data.survivedSeconds));
+    bestTimeRow->SetActive(data.hasBestTime);
     bestTime->SetText(GameUtils::GetTimeString(data.recordSurvivedSeconds));
     newRecordText->SetActive(data.isRecord);
     newRecordText->SetLocalScale(0);

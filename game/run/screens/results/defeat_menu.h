@@ -14,5 +14,6 @@ private:
 
     Ref<SceneObject> newRecordText;
     Ref<Text> timeText;
+    Ref<SceneObject> bestTimeRow;
     Ref<Text> bestTime;
 };
