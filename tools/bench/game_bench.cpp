@@ -150,7 +150,8 @@ void HomeScreenDrawn(benchmark::State& state) {
 #define GAME_BENCHMARK(name, iterations)                                                                               \
     BENCHMARK(name)->Iterations(iterations)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()
 
-// Those that weigh memory come before the first drawn frame, which loads the graphics driver for good.
+// Benchmarks run in the order of their files and lines. Those that weigh memory come before any that draws, since the
+// graphics driver stays loaded.
 GAME_BENCHMARK(LaunchHeadless, 5);
 GAME_BENCHMARK(WorstFrame, 3000);
 GAME_BENCHMARK(WholeRun, 1);
