@@ -47,8 +47,11 @@ launch() {
     game=$!
     eventually xdotool search --onlyvisible --name '^Velmora$'
     window=$(xdotool search --onlyvisible --name '^Velmora$')
-    xdotool windowmove "$window" 0 0 windowfocus "$window"
 }
+
+# A window that is still opening may go back to the middle of the display, so this comes later, or is repeated.
+place() { xdotool windowmove "$window" 0 0 windowfocus "$window"; }
+is_drawn() { place && is_lit 144 320; }
 
 # There is no window manager to offer a close button; SDL turns this signal into the same event.
 close() {
@@ -65,6 +68,7 @@ export DISPLAY=":$(cat display)"
 echo "The window is 9:20, fits the display, and follows clicks, drags and keys"
 launch "$build/window_probe"
 eventually logged started
+place
 xdotool getwindowgeometry "$window" | grep -q 288x640 || fail "$(xdotool getwindowgeometry "$window")"
 eventually shows 60 100 0000ff
 xdotool mousemove 60 100 click 1
@@ -83,8 +87,9 @@ eventually shows 470 20 0000ff
 shows 190 20 000000 && shows 500 20 000000 || fail "no bars"
 xdotool windowfocus "$window"
 eventually logged "foreground after 0 frames"
-xdotool mousemove 250 40 click 1
-eventually logged "press 50 600"
+# A click that comes right after the focus counts as the one that gave it, and is dropped.
+click_until_logged() { logged "$3" || { xdotool mousemove "$1" "$2" click 1; false; }; }
+eventually click_until_logged 250 40 "press 50 600"
 
 echo "Closing it finishes the writes"
 close
@@ -98,7 +103,7 @@ exits_with 2 "unknown option" usr/bin/velmora --fast
 exits_with 2 "needs a folder" usr/bin/velmora --profile
 exits_with 1 "no display" env -u DISPLAY usr/bin/velmora
 launch env ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null usr/bin/velmora --profile saved
-eventually is_lit 144 320
+eventually is_drawn
 eventually test -d saved
 close
 ! grep -E '^(error|ALSA lib|AL lib)' log || fail "errors were logged"
