@@ -14,7 +14,6 @@
 #include "game/devtools/debug_manager.h"
 #include "game/enemies/enemy_group.h"
 #include "game/enemies/gold_enemy.h"
-#include "game/enemies/shots/poison.h"
 #include "game/run/effects/damage_text_generator.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/hero/player_controller.h"
@@ -26,6 +25,7 @@
 #include "game/run/level/xp_manager.h"
 #include "game/run/pickups/collectible_generator.h"
 #include "game/run/presentation/performance_manager.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ void EnemyController::OnRecycle() {
     currentHealth = 0;
     appearTween.Kill();
     knockBackTween.Kill();
-    look.Reset();
+    look.CleanUpHitEffect();
 }
 
 void EnemyController::SetEnemyGroup(EnemyGroup& group) {
@@ -154,7 +154,7 @@ Routine EnemyController::UpdateOutOfBounds() {
         if (glm::distance(position, player->Position()) > REGENERATION_DISTANCE) {
             const float age = StoryManager::Instance().GetCurrentTime() - generationTime;
             if (config->stayInScene && (IsMiniBoss() || age < REGENERATION_MAX_LIFETIME))
-                Object().SetPosition(position + 2 * REGENERATION_DISTANCE * GetDirectionTowardPlayer());
+                Object().SetPosition(ChangePositionToTheOppositeSide(position, REGENERATION_DISTANCE));
             else
                 Hit(KILL, 0, Vec3(0), false);
         }
@@ -163,12 +163,16 @@ Routine EnemyController::UpdateOutOfBounds() {
     }
 }
 
+Vec3 EnemyController::ChangePositionToTheOppositeSide(Vec3 position, float distance) const {
+    return position + 2 * distance * GetDirectionTowardPlayer();
+}
+
 Vec3 EnemyController::GetDirectionTowardPlayer() const {
     return Math::Normalized(Math::Flat(player->Object().Position() - Object().Position()));
 }
 
-Vec3 EnemyController::GetDirectionTowardPlayer(const SceneObject& from) const {
-    return Math::Normalized(Math::Flat(player->Position() - from.Position()));
+Vec3 EnemyController::GetFirstDirectionTowardPlayer() const {
+    return Math::Normalized(Math::Flat(player->Position() - Object().Position()));
 }
 
 void EnemyController::Move(float speed) {
@@ -248,7 +252,7 @@ void EnemyController::Die(float knockback, Vec3 hitPoint) {
     const Vec3 position = Object().Position();
     StopAllRoutines();
     if (LeavesChest()) CollectibleGenerator::Instance().SetChest(position);
-    if (config->hasPoison) GeneratePoison(position, PoisonType::PURPLE, 1);
+    if (config->hasPoison) ProjectileGenerator::GeneratePoison(position, PoisonType::PURPLE, 1);
     GameManager::Instance().AddKill(1);
 
     SetCollidersEnabled(false);

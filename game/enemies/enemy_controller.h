@@ -65,7 +65,8 @@ public:
 
     // Unit vectors on the ground; zero where the hero stands on the same point.
     Vec3 GetDirectionTowardPlayer() const;
-    Vec3 GetDirectionTowardPlayer(const SceneObject& from) const;
+    // The same, toward the position that the hero has noted for this frame.
+    Vec3 GetFirstDirectionTowardPlayer() const;
 
     int64_t idInEnemyList = 0; // given by LevelController
 
@@ -106,6 +107,8 @@ private:
     void RestoreBody();
     void SetCollidersEnabled(bool value);
     Routine UpdateOutOfBounds();
+    // From `distance` on one side of the hero to as far on the other.
+    Vec3 ChangePositionToTheOppositeSide(Vec3 position, float distance) const;
 
     void Die(float knockback, Vec3 hitPoint);
     Vec3 GetKnockBackForce(Vec3 hitPoint) const;

@@ -8,6 +8,14 @@ constexpr float SQUASH_DURATION = 0.17f; // seconds
 constexpr int SQUASH_VIBRATO = 20;
 constexpr float SQUASH_ELASTICITY = 0.85f;
 
+void SetMaterialWhiteProgress(Material& material, float progress) {
+    material.exposure = progress * Material::FULL_EXPOSURE;
+}
+
+void SetMaterialGrayscaleProgress(Material& material, float progress) {
+    material.grey = Math::Clamp01(progress);
+}
+
 } // namespace
 
 void EnemyLook::Attach(SceneObject& enemy) {
@@ -17,8 +25,8 @@ void EnemyLook::Attach(SceneObject& enemy) {
         pieces.push_back({renderer, renderer->shadow, renderer->outlined});
 }
 
-void EnemyLook::Reset() {
-    squash.Complete();
+void EnemyLook::CleanUpHitEffect() {
+    shakeTween.Complete();
     flash.Kill();
     dissolve.Kill();
     if (aura) aura->SetActive(true);
@@ -30,13 +38,13 @@ void EnemyLook::Reset() {
 }
 
 void EnemyLook::Squash(float amount) {
-    squash.Complete();
-    squash = Tween::PunchScale(*model, Vec3(-amount), SQUASH_DURATION, SQUASH_VIBRATO, SQUASH_ELASTICITY).Linear();
+    shakeTween.Complete();
+    shakeTween = Tween::PunchScale(*model, Vec3(-amount), SQUASH_DURATION, SQUASH_VIBRATO, SQUASH_ELASTICITY).Linear();
 }
 
 void EnemyLook::FadeWhite(float from, float to, float seconds) {
     const auto show = [this](float white) {
-        for (const Piece& piece : pieces) piece.renderer->OwnMaterial()->exposure = white * Material::FULL_EXPOSURE;
+        for (const Piece& piece : pieces) SetMaterialWhiteProgress(*piece.renderer->OwnMaterial(), white);
     };
     flash.Kill();
     flash = Tween::Value(*model, from, to, seconds, show).Linear();
@@ -48,7 +56,7 @@ void EnemyLook::Dissolve(float seconds) {
         for (const Piece& piece : pieces) {
             Material& material = *piece.renderer->OwnMaterial();
             material.dissolve = progress;
-            material.grey = Math::Clamp01(2 * progress);
+            SetMaterialGrayscaleProgress(material, 2 * progress);
         }
     };
     dissolve = Tween::Value(*model, 0.0f, 1.0f, seconds, show).Linear();

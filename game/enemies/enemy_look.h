@@ -14,7 +14,7 @@ public:
     // Takes the first child of `enemy` as its model, and its child "Aura", if any, as part of its shadow.
     void Attach(SceneObject& enemy);
     // Ends every effect, and makes the figure whole.
-    void Reset();
+    void CleanUpHitEffect();
 
     // Shrinks the model by a share of its size, and lets it spring back.
     void Squash(float amount);
@@ -34,7 +34,7 @@ private:
     Ref<SceneObject> model;
     Ref<SceneObject> aura;
     std::vector<Piece> pieces;
-    Tween squash;
+    Tween shakeTween;
     Tween flash;
     Tween dissolve;
 };

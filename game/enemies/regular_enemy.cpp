@@ -20,7 +20,7 @@ void RegularEnemy::Init() {
     animator->speed = EngineRandom().Range(0.8f, 1.2f);
 
     if (fixedHeading) {
-        movementDirection = GetDirectionTowardPlayer(Object());
+        movementDirection = GetFirstDirectionTowardPlayer();
         TurnModel(Math::Yaw(movementDirection));
     }
 }

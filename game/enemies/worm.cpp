@@ -4,6 +4,7 @@
 #include "game/data/utils/game_utils.h"
 #include "game/enemies/shots/enemy_projectile_controller.h"
 #include "game/run/camera/camera_manager.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(Worm);
 
@@ -34,7 +35,7 @@ Routine Worm::KeepFiring() {
 
 void Worm::Fire() {
     const Vec3 mouth = spawnPos->Position();
-    EnemyProjectileController::Spawn(type, mouth).SetAngle(mouth + GetModelTransform().Forward());
+    ProjectileGenerator::Instance().GetEnemyProjectile(type, mouth).SetAngle(mouth + GetModelTransform().Forward());
     if (CameraManager::Instance().IsVisibleInScreen(ScreenSizeType::SCREEN, mouth))
         GameUtils::PlaySoundWithRandomizedPitch("worm-spit", SPIT_PITCH_RANGE);
 }

@@ -25,7 +25,7 @@ namespace {
 constexpr char ID_SEPARATOR = '#';
 
 std::string MakeUpgradeId(SkillType kind, NamedEnum auto type) {
-    return EnumName(kind) + ID_SEPARATOR + EnumName(type);
+    return Format("{0}#{1}", EnumName(kind), EnumName(type));
 }
 
 template <NamedEnum T>
@@ -100,7 +100,7 @@ void SkillManager::OnGameInit() {
         RestoreSavedSkills();
     } else if (debug.ShouldInitializeSkills()) {
         for (const auto& [type, level] : debug.GetWeaponsForInitialization()) InitializeWeapon(type, level, 0);
-        for (const auto& [type, level] : debug.GetBoostersForInitialization()) AddLevels(type, level);
+        for (const auto& [type, level] : debug.GetBoostersForInitialization()) InitializeBooster(type, level);
     } else {
         InitializeWeapon(GetStartingWeapon(), 1, 0);
     }

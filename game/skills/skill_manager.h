@@ -83,6 +83,7 @@ private:
 
     void RestoreSavedSkills();
     void InitializeWeapon(WeaponType type, int level, float damage);
+    void InitializeBooster(BoosterType type, int level) { AddLevels(type, level); }
     void AddLevels(NamedEnum auto type, int levels) {
         for (int i = 0; i < levels; ++i) SetUpgrade(GetUpgradeIdByType(type));
     }

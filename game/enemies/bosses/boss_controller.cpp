@@ -35,7 +35,7 @@ void BossController::Init() {
     isFinalBoss = StoryManager::Instance().IsFinalBossActive();
     bossWall = LevelController::Instance().GetBossWall();
     signedIn = false;
-    animator->speed = 1;
+    ResetAnimationSpeed();
     Telegraph(false);
     VfxManager::Instance().AddBossAppearffect(Object().Position());
     UpdateBossBar();
@@ -87,7 +87,7 @@ void BossController::OnDeathCompleted() {
     if (!isFinalBoss) DropPowerUps();
     PlaySound("boss-death");
     EventManager::Call<Events::Game::BossDefeated>();
-    animator->speed = 1;
+    ResetAnimationSpeed();
 }
 
 void BossController::InActiveBoss() {
@@ -96,14 +96,20 @@ void BossController::InActiveBoss() {
     UiManager::Instance().HideBossBar();
 }
 
+std::vector<Vec3> BossController::GetPositions(int num) const {
+    std::vector<Vec3> positions;
+    for (int i = 0; i < num; ++i)
+        positions.push_back(GameUtils::GetPositionOnCircle(Object().Position(), i, num, 1, 0));
+    return positions;
+}
+
 void BossController::DropPowerUps() const {
-    auto drop = [this](int place, PowerupType powerUp) {
-        const Vec3 position = GameUtils::GetPositionOnCircle(Object().Position(), place, DROP_PLACES, 1, 0);
-        CollectibleGenerator::Instance().GetPowerUp(position, powerUp);
-    };
-    drop(1, PowerupType::MAGNET);
-    drop(2, PowerupType::MEDKIT);
-    if (GameManager::Instance().GetLevel().mode == GameMode::CHAPTER) drop(3, PowerupType::BLUEPRINT);
+    const std::vector<Vec3> places = GetPositions(DROP_PLACES);
+    CollectibleGenerator& collectibles = CollectibleGenerator::Instance();
+    collectibles.GetPowerUp(places[1], PowerupType::MAGNET);
+    collectibles.GetPowerUp(places[2], PowerupType::MEDKIT);
+    if (GameManager::Instance().GetLevel().mode == GameMode::CHAPTER)
+        collectibles.GetPowerUp(places[3], PowerupType::BLUEPRINT);
 }
 
 void BossController::LookAtPlayer() {
@@ -123,6 +129,10 @@ void BossController::Charge() {
 
 void BossController::Halt() {
     body->velocity = Vec3(0);
+}
+
+void BossController::ResetAnimationSpeed() {
+    animator->speed = 1;
 }
 
 void BossController::SetWalkingSpeed(float speed) {

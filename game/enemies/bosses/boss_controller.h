@@ -37,6 +37,7 @@ protected:
     // One step along `movementDirection`, whatever the state of the run.
     void Charge();
     void Halt();
+    void ResetAnimationSpeed();
     // Replaces the base value of its speed, in units a second.
     void SetWalkingSpeed(float speed);
 
@@ -54,6 +55,8 @@ private:
     void InActiveBoss();
     void ActiveColliders(bool active);
     void UpdateBossBar() const;
+    // Even points on the ground, one unit from it.
+    std::vector<Vec3> GetPositions(int num) const;
     void DropPowerUps() const;
 
     Ref<SceneObject> warning;

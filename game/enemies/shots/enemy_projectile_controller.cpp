@@ -8,15 +8,7 @@
 #include "game/run/flow/game_manager.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/difficulty_manager.h"
-#include "game/run/level/level_controller.h"
 #include "game/run/level/level_pool.h"
-
-EnemyProjectileController& EnemyProjectileController::Spawn(EnemyType type, Vec3 position) {
-    SceneObject& parent = LevelController::Instance().EnemyProjectilesParent();
-    auto& shot = LevelPool::Instance().GetEnemyProjectile(type, &parent).Get<EnemyProjectileController>();
-    shot.SetValues(position);
-    return shot;
-}
 
 void EnemyProjectileController::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
@@ -50,9 +42,9 @@ void EnemyProjectileController::Init() {
 }
 
 void EnemyProjectileController::OnMovement() {
-    Vec3 direction = Math::Normalized(body->velocity);
+    Vec3 direction = Math::Normalized(rigidbody->velocity);
     if (direction == Vec3(0)) direction = Object().Forward();
-    body->velocity = direction * GameManager::Instance().GetRealSpeed(direction, currentSpeed);
+    rigidbody->velocity = direction * GameManager::Instance().GetRealSpeed(direction, currentSpeed);
 }
 
 void EnemyProjectileController::CheckLifeTime(float deltaTime) {

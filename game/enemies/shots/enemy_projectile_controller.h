@@ -2,14 +2,10 @@
 // to be shot down. It does not fly or age by itself: a subclass calls what it needs from its physics step.
 #pragma once
 
-#include "game/data/enemies/enemy_type.h"
 #include "game/skills/projectiles/projectile_controller.h"
 
 class EnemyProjectileController : public ProjectileController {
 public:
-    // That kind's shot, set up at `position` under the level's parent of enemy shots, and not yet aimed.
-    static EnemyProjectileController& Spawn(EnemyType type, Vec3 position);
-
     // Begins a flight. Its damage is fixed now, by the difficulty of the moment.
     void SetValues(Vec3 startPosition);
     using ProjectileController::SetValues;

@@ -14,10 +14,10 @@ void AreaProjectile::Describe(Fields& fields) {
 }
 
 void AreaProjectile::PhysicsStep() {
-    UpdateEnemyInCollisionList(RehitInterval(), Time::FIXED_STEP);
+    UpdateEnemyInCollisionList(HitInterval(), Time::FIXED_STEP);
 }
 
-float AreaProjectile::RehitInterval() const {
+float AreaProjectile::HitInterval() const {
     return weapon->Cooldown();
 }
 

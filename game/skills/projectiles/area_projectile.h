@@ -13,7 +13,7 @@ public:
 
 protected:
     // Seconds before the same enemy can be hit again: the weapon's COOLDOWN, unless overridden.
-    virtual float RehitInterval() const;
+    virtual float HitInterval() const;
     void OnEnemyEnter(EnemyController& enemy, const Collider& collider) override;
     // Also puts the enemy on the hit list.
     void HitEnemy(EnemyController& enemy, bool recycleByHit) override;

@@ -34,7 +34,7 @@ void ProjectileController::Describe(Fields& fields) {
 }
 
 void ProjectileController::OnCreate() {
-    body = Object().Find<Body>();
+    rigidbody = Object().Find<Body>();
     enemyLayer = LayerMask::Of({"Enemy"});
 }
 
@@ -87,7 +87,7 @@ void ProjectileController::SetTargetPosition(Vec3 refPos, const SceneObject& tar
 }
 
 void ProjectileController::InitVelocity() {
-    if (body) body->velocity = Object().Forward() * currentSpeed;
+    if (rigidbody) rigidbody->velocity = Object().Forward() * currentSpeed;
 }
 
 bool ProjectileController::IsOutOfScreen() const {
@@ -121,7 +121,7 @@ void ProjectileController::Hit(float damagePower, bool recycleByHit) {
 void ProjectileController::Raycasting(bool recycleByHit, bool useModelScale) {
     const Vec3 position = Object().Position();
     const float step = glm::distance(savedPosition, Math::Flat(position));
-    const Vec3 heading = Math::Normalized(body->velocity);
+    const Vec3 heading = Math::Normalized(rigidbody->velocity);
     const float radius = SWEEP_RADIUS * (useModelScale ? Object().LocalScale().x : weapon->Size());
     const Vec3 origin = Math::Flat(position) + heading * step * SWEEP_LEAD;
     if (const auto hit = Physics::SphereCast(origin, radius, -heading, step * (1 + SWEEP_LEAD), enemyLayer)) {
@@ -174,5 +174,5 @@ void ProjectileController::RandomReflect(int index) {
 void ProjectileController::Reflect(float wallYaw) {
     const float angle = (wallYaw - 90) * Math::DEG_TO_RAD;
     const Vec3 normal{std::cos(angle), 0, std::sin(angle)};
-    body->velocity = glm::reflect(Math::Normalized(body->velocity), normal) * currentSpeed;
+    rigidbody->velocity = glm::reflect(Math::Normalized(rigidbody->velocity), normal) * currentSpeed;
 }

@@ -78,7 +78,7 @@ protected:
     float currentHealth = 0; // what is left of the pierce budget
     bool isInReflectState = false;
     Vec3 savedPosition{0};
-    Ref<Body> body; // empty for an area that has none
+    Ref<Body> rigidbody; // empty for an area that has none
 
 private:
     struct RecentHit {

@@ -92,20 +92,20 @@ SceneObject* ProjectileGenerator::GetRandomTargetInCircularArea(float minRadius,
     return DrawOne(GetTargetInCircularAreaInScene(minRadius, maxRadius, refPos));
 }
 
-Targets ProjectileGenerator::GetTargetsInAngleRange(const SceneObject& muzzle, float angleRange) {
+Targets ProjectileGenerator::GetTargetsInAngleRange(const SceneObject& refTransform, float angleRange) {
     Targets targets = GetTargetsInScreen();
-    const Vec3 origin = muzzle.Position();
-    const Vec3 backward = muzzle.Forward();
+    const Vec3 origin = refTransform.Position();
+    const Vec3 backward = refTransform.Forward();
     std::erase_if(targets, [&](const SceneObject* target) {
         return Math::Angle(origin - target->Position(), backward) >= angleRange;
     });
     return targets;
 }
 
-SceneObject* ProjectileGenerator::GetClosestTargetInAngleRange(const SceneObject& muzzle, float angleRange) {
-    const Targets targets = GetTargetsInAngleRange(muzzle, angleRange);
+SceneObject* ProjectileGenerator::GetClosestTargetInAngleRange(const SceneObject& refTransform, float angleRange) {
+    const Targets targets = GetTargetsInAngleRange(refTransform, angleRange);
     const auto distance = [&](const SceneObject* target) {
-        return Math::LengthSquared(target->Position() - muzzle.Position());
+        return Math::LengthSquared(target->Position() - refTransform.Position());
     };
     return targets.empty() ? nullptr : std::ranges::min(targets, {}, distance);
 }

@@ -61,7 +61,7 @@ void WeaponController::Destroy() {
 }
 
 void WeaponController::Update() {
-    timeInCooldown = isInCooldown ? timeInCooldown + Time::Delta() : 0;
+    SetTimeInCooldown(Time::Delta());
 }
 
 bool WeaponController::IsPlaying() {
@@ -130,11 +130,11 @@ void WeaponController::SetGunProjectileAngle(ProjectileController& projectile, c
     projectile.SetAngle(spawnPos.Position() + spawnPos.Forward() * AIM_DISTANCE, spread + 180 + angle);
 }
 
-std::vector<Vec3> WeaponController::GetPositionsAround(float radius, float angleOffset) const {
+std::vector<Vec3> WeaponController::SetProjectilePosition(float angleRandomOffset, float radius) const {
     std::vector<Vec3> positions;
     for (int i = 0; i < weapon->Number(); ++i)
         positions.push_back(
-            GameUtils::GetPositionOnCircle(Object().Position(), i, weapon->Number(), radius, angleOffset));
+            GameUtils::GetPositionOnCircle(Object().Position(), i, weapon->Number(), radius, angleRandomOffset));
     return positions;
 }
 

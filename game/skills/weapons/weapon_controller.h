@@ -82,13 +82,14 @@ protected:
     Routine FireOnce();
     // Waits while the hero's cooldown indicator fills.
     Routine CoolDown(float seconds);
+    void SetTimeInCooldown(float deltaTime) { timeInCooldown = isInCooldown ? timeInCooldown + deltaTime : 0; }
 
     virtual void SetWeaponParent(SceneObject& hero);
     void SetWeaponInHand();
     // Scales an object to RANGE.
     void SetWeaponRange(SceneObject& object) const { object.SetLocalScale(weapon->Range()); }
     // NUMBER even points on the ground around the weapon. The offset is in radians.
-    std::vector<Vec3> GetPositionsAround(float radius, float angleOffset = 0) const;
+    std::vector<Vec3> SetProjectilePosition(float angleRandomOffset, float radius) const;
     // ChangeScaleAnim for every shot in the books.
     void ScaleProjectiles(float startScale, float endScale, float duration) const;
 

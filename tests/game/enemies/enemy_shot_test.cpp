@@ -1,9 +1,10 @@
 #include "game/enemies/shots/enemy_projectile_controller.h"
-#include "game/enemies/shots/poison.h"
 #include "game/run/effects/reusable_vfx.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/level/difficulty_manager.h"
+#include "game/run/level/level_controller.h"
 #include "game/run/level/level_pool.h"
+#include "game/skills/projectiles/projectile_generator.h"
 #include "tests/game/enemies/enemy_test.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST_F(EnemyShot, AWormFiresTheWayThatItFacesAndItsChiefNever) {
 }
 
 TEST_F(EnemyShot, APuddleSpreadsAndDriesUpBeforeItIsRecycled) {
-    GeneratePoison({0, 0, 10}, PoisonType::GREEN, 2);
+    ProjectileGenerator::GeneratePoison({0, 0, 10}, PoisonType::GREEN, 2);
     const auto effects = VfxManager::Instance().Object().FindAllInChildren<ReusableVfx>(Search::ACTIVE_ONLY);
     const ReusableVfx& puddle = *effects.back();
     RunFor(0.25);

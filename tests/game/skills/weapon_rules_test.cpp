@@ -136,8 +136,9 @@ TEST_F(WeaponRules, DisksHitOncePerPassCutDownShotsAndRest) {
                             {{NUMBER, 2}, {RANGE, 4}, {SIZE, 1}, {SPEED, 1.0f / 3}, {DURATION, 4}, {COOLDOWN, 2}});
     EXPECT_THAT(AwaitShots(disks, 2)[0]->Position().x, FloatNear(4, 0.1f));
     RunFor(0.1);
-    const ObjectUse shot(
-        EnemyProjectileController::Spawn(EnemyType::ENEMY_WORM_1, Math::Flat(ShotsOf(disks)[0]->Position())).Object());
+    const ObjectUse shot(ProjectileGenerator::Instance()
+                             .GetEnemyProjectile(EnemyType::ENEMY_WORM_1, Math::Flat(ShotsOf(disks)[0]->Position()))
+                             .Object());
     RunFor(0.1);
     EXPECT_FALSE(shot);
     RunFor(4.2);

@@ -5,7 +5,7 @@
 #include "game/enemies/bosses/armadillo/armadillo_projectile.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/level/level_controller.h"
-#include "game/run/level/level_pool.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(ArmadilloBoss);
 REGISTER_COMPONENT(ArmadilloBoss2);
@@ -20,14 +20,6 @@ constexpr float FAST_MOVE_INTERVAL = 0.75f;
 constexpr float BEAM_APPEAR_INTERVAL = 0.2f;
 
 constexpr float SPIN_ANGLE = 120;
-
-EnemyProjectileController* LoadEye(EnemyType type, SceneObject& eye) {
-    SceneObject& object = LevelPool::Instance().GetEnemyProjectile(type, &eye);
-    auto& shot = object.Get<EnemyProjectileController>();
-    shot.SetValues(eye.Position());
-    object.SetLocalRotation(Math::NO_ROTATION);
-    return &shot;
-}
 
 } // namespace
 
@@ -124,7 +116,8 @@ Routine ArmadilloBoss::Spin() {
 }
 
 std::array<EnemyProjectileController*, 2> ArmadilloBoss::LoadEyes() const {
-    return {LoadEye(type, *rightEye), LoadEye(type, *leftEye)};
+    return {&ProjectileGenerator::GetArmadilloProjectile(type, *rightEye),
+            &ProjectileGenerator::GetArmadilloProjectile(type, *leftEye)};
 }
 
 void ArmadilloBoss::OnRageStart() {

@@ -8,6 +8,7 @@
 #include "game/enemies/bosses/clip_events.h"
 #include "game/enemies/bosses/dragon_fly/dragon_fly_boss_projectile.h"
 #include "game/run/effects/vfx_manager.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 #include <algorithm>
 
@@ -35,6 +36,13 @@ constexpr AimingArea::Look BLAST_AREA{.scale = DragonFly::EXPLOSION_SIZE,
 
 } // namespace
 
+const DragonFly::Transition DragonFly::idleToFastMove{"FastMove", 0.5f, 0.9310345f, &DragonFly::OnFastMoveStart};
+const DragonFly::Transition DragonFly::fastMoveToIdle{"Idle", 1, 0.23333333f, &DragonFly::OnIdleStart};
+const DragonFly::Transition DragonFly::idleToWalk{"Walk", 0, 1, &DragonFly::OnWalkStart};
+const DragonFly::Transition DragonFly::walkToIdle{"Idle", 0, 1, &DragonFly::OnIdleStart};
+const DragonFly::Transition DragonFly::idleToWand{"Wand", 1.1f, 1, &DragonFly::OnWandStart};
+const DragonFly::Transition DragonFly::wandToIdle{"Idle", 1.6f, 1, &DragonFly::OnWandEnd};
+
 void DragonFly::Describe(Fields& fields) {
     BossController::Describe(fields);
     fields.Bind("projectileSpawnPos", projectileSpawnPos);
@@ -57,7 +65,8 @@ void DragonFly::ActiveBoss() {
 }
 
 void DragonFly::OnDeathStarted() {
-    StartRoutine(AnimationTransition(*animator, "Die", 0, 1, 1, [this] { state = State::DIE; }).Init());
+    const AnimationTransition anyToDie(*animator, "Die", 0, 1, 1, [this] { state = State::DIE; });
+    StartRoutine(anyToDie.Init());
 }
 
 void DragonFly::Update() {
@@ -82,29 +91,30 @@ Routine DragonFly::Dart() {
     state = State::AIM;
     VfxManager::Instance().AddMovementLine(Object(), AIM_INTERVAL, FAST_MOVE_INTERVAL);
     co_await Seconds(AIM_INTERVAL);
-    Transit("FastMove", 0.5f, 0.9310345f, &DragonFly::OnFastMoveStart);
+    Transit(idleToFastMove);
     co_await Seconds(FAST_MOVE_INTERVAL);
-    const float braking = Transit("Idle", 1, 0.23333333f, &DragonFly::OnIdleStart);
+    const float braking = Transit(fastMoveToIdle);
     co_await Seconds(std::max(braking, IDLE_INTERVAL));
 }
 
 Routine DragonFly::Walk() {
-    Transit("Walk", 0, 1, &DragonFly::OnWalkStart);
+    Transit(idleToWalk);
     co_await Seconds(WALK_INTERVAL);
-    Transit("Idle", 0, 1, &DragonFly::OnIdleStart);
+    Transit(walkToIdle);
     co_await Seconds(IDLE_INTERVAL);
 }
 
 Routine DragonFly::Cast() {
-    const float raising = Transit("Wand", 1.1f, 1, &DragonFly::OnWandStart);
+    const float raising = Transit(idleToWand);
     SetPoweredCanesActivation(true);
     co_await Seconds(std::max(raising, WAND_INTERVAL));
-    const float striking = Transit("Idle", 1.6f, 1, &DragonFly::OnWandEnd);
+    const float striking = Transit(wandToIdle);
     co_await Seconds(WAND_INTERVAL);
     co_await Seconds(std::max(striking, IDLE_INTERVAL));
 }
 
-float DragonFly::Transit(const char* trigger, float length, float share, void (DragonFly::*action)()) {
+float DragonFly::Transit(const Transition& row) {
+    const auto& [trigger, length, share, action] = row;
     const AnimationTransition transition(*animator, trigger, length, share, CLIP_SPEED, std::bind_front(action, this));
     StartRoutine(transition.Init());
     return transition.GetTransitionInterval();
@@ -130,7 +140,7 @@ void DragonFly::OnWalkStart() {
 void DragonFly::OnWand() {
     if (!IsFighting()) return;
     const Vec3 center = projectileSpawnPos->Position();
-    SceneObject& blast = EnemyProjectileController::Spawn(type, center).Object();
+    SceneObject& blast = ProjectileGenerator::Instance().GetEnemyProjectile(type, center).Object();
     blast.Get<DragonFlyBossProjectile>().Expand(EXPLOSION_SIZE, BLAST_DURATION);
     VfxManager::Instance().AddPowerExplosionEffect(center, EXPLOSION_SIZE);
     PlaySound("big-explosion");

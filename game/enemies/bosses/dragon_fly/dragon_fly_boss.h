@@ -33,12 +33,20 @@ protected:
     void OnWandEnd();
 
 private:
+    struct Transition {
+        const char* trigger;
+        float length; // seconds of its clip
+        float share;  // of that, after which the action follows
+        void (DragonFly::*action)();
+    };
+    static const Transition idleToFastMove, fastMoveToIdle, idleToWalk, walkToIdle, idleToWand, wandToIdle;
+
     Routine Fight();
     Routine Dart();
     Routine Walk();
     Routine Cast();
     // Starts a transition, whose clip plays at double speed, and gives its length in seconds.
-    float Transit(const char* trigger, float length, float share, void (DragonFly::*action)());
+    float Transit(const Transition& row);
     void SetPoweredCanesActivation(bool active);
 
     Ref<SceneObject> projectileSpawnPos;

@@ -6,8 +6,7 @@
 #include "game/enemies/bosses/fire_rock/boss_fire_rock_throw_projectile.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/hero/player_controller.h"
-#include "game/run/level/level_controller.h"
-#include "game/run/level/level_pool.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 #include <utility>
 
@@ -81,26 +80,39 @@ Routine FireRockBoss::Fight() {
 }
 
 Routine FireRockBoss::Walk() {
-    Enter(State::WALK, "Walk");
+    StartWalkState();
     co_await Seconds(WALK_INTERVAL);
 }
 
 Routine FireRockBoss::Rest(float seconds) {
-    Enter(State::IDLE, "Idle");
-    Halt();
+    StartIdleState();
     co_await Seconds(seconds);
 }
 
 Routine FireRockBoss::Throw() {
     throwCount = THROW_COUNT;
-    Enter(State::THROW, "Throw");
+    StartThrowState();
     while (throwCount > 0) co_await Seconds(POLL_INTERVAL);
 }
 
 Routine FireRockBoss::Explode() {
+    StartExplodeState();
+    while (isInExplode) co_await Seconds(POLL_INTERVAL);
+}
+
+void FireRockBoss::StartIdleState() {
+    Enter(State::IDLE, "Idle");
+    Halt();
+}
+
+void FireRockBoss::StartExplodeState() {
     isInExplode = true;
     Enter(State::EXPLODE_WALK, "ExplodeWalk");
-    while (isInExplode) co_await Seconds(POLL_INTERVAL);
+}
+
+void FireRockBoss::StartExplosionIdleState() {
+    Enter(State::EXPLODE_IDLE, "ExplodeIdle");
+    Halt();
 }
 
 void FireRockBoss::Enter(State next, std::string_view trigger) {
@@ -113,30 +125,23 @@ void FireRockBoss::OnFireRockBossThrowStart() {
 }
 
 void FireRockBoss::OnFireRockBossThrowAction() {
-    SceneObject& rock = EnemyProjectileController::Spawn(type, projectileThrowSpawnPos->Position()).Object();
-    rock.SetLocalScale(THROW_BALL_SCALE);
-    rock.Get<BossFireRockThrowProjectile>().ThrowProjectile(std::exchange(throwAim, {}));
+    SceneObject& throwProjectile =
+        ProjectileGenerator::Instance().GetEnemyProjectile(type, projectileThrowSpawnPos->Position()).Object();
+    throwProjectile.SetLocalScale(THROW_BALL_SCALE);
+    throwProjectile.Get<BossFireRockThrowProjectile>().ThrowProjectile(std::exchange(throwAim, {}));
     PlaySound("whoosh");
 }
 
 void FireRockBoss::OnFireRockBossExplodeStart() {
-    Enter(State::EXPLODE_IDLE, "ExplodeIdle");
-    Halt();
+    StartExplosionIdleState();
     Telegraph(true);
     PlaySound("charge-up");
 }
 
 void FireRockBoss::OnFireRockBossExplodeAction() {
-    const Vec3 origin = projectileExplodeSpawnPos->Position();
-    const Vec3 ahead = origin + projectileExplodeSpawnPos->Forward() * 10.0f;
-    SceneObject& parent = LevelController::Instance().EnemyProjectilesParent();
-    for (int ball = 0; ball < BALL_COUNT_IN_EXPLODE; ++ball) {
-        auto& shot =
-            LevelPool::Instance().GetFireRockBossExplodeProjectile(type, &parent).Get<EnemyProjectileController>();
-        shot.SetValues(origin);
-        shot.SetTarget(ahead, (float(ball) - float(BALL_COUNT_IN_EXPLODE - 1) / 2) * ANGLE_STEP_IN_EXPLODE);
-    }
+    ProjectileGenerator::Instance().SetFireRockBossExplodeProjectiles(type, *projectileExplodeSpawnPos,
+                                                                      BALL_COUNT_IN_EXPLODE, ANGLE_STEP_IN_EXPLODE);
     Telegraph(false);
-    VfxManager::Instance().AddEffect("boss-rock-impact", Math::Flat(origin));
+    VfxManager::Instance().AddEffect("boss-rock-impact", Math::Flat(projectileExplodeSpawnPos->Position()));
     PlaySound("explosion");
 }

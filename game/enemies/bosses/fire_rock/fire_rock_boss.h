@@ -32,6 +32,11 @@ private:
     Routine Throw();
     Routine Explode();
     void Enter(State next, std::string_view trigger);
+    void StartWalkState() { Enter(State::WALK, "Walk"); }
+    void StartThrowState() { Enter(State::THROW, "Throw"); }
+    void StartIdleState();
+    void StartExplodeState();
+    void StartExplosionIdleState();
     void StartDieState() { Enter(State::DIE, "Die"); }
 
     void OnFireRockBossThrowStart();

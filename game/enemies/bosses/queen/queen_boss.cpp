@@ -2,10 +2,10 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
-#include "engine/core/random.h"
 #include "game/data/utils/v_game.h"
 #include "game/enemies/enemy_group.h"
 #include "game/enemies/shots/enemy_projectile_controller.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(QueenBoss);
 REGISTER_COMPONENT(QueenBoss2);
@@ -16,7 +16,6 @@ constexpr float SHOOT_CLIP_LENGTH = 0.833f; // seconds
 constexpr float SHOOT_DELAY = 0.20825f;     // seconds
 constexpr float CALL_DELAY = 1;             // seconds
 constexpr float WARNING_LEAD = 0.5f;        // seconds before she stops to fire
-constexpr float FAR_AWAY = 100;
 
 } // namespace
 
@@ -49,7 +48,7 @@ void QueenBoss::ActiveBoss() {
 
 void QueenBoss::PhysicsStep() {
     if (!IsAlive()) return;
-    animator->speed = 1;
+    ResetAnimationSpeed();
     switch (state) {
     case State::IDLE:
         for (const char* flag : {"Walk", "Shoot", "SpawnEnemy"}) animator->SetBool(flag, false);
@@ -103,9 +102,8 @@ Routine QueenBoss::WindUpAndShoot() {
 
 Routine QueenBoss::Shoot() {
     while (state == State::ATTACK) {
-        const float angle = float(EngineRandom().Range(0, 360));
-        for (const Vec3& offset : VGame::GetPositionsOnCircle(projectileCount, SHOT_DISTANCE, 0, 0, angle))
-            FireOutward(offset);
+        ProjectileGenerator::Instance().GetQueenProjectiles(type, projectileSpawnPos->Position(), projectileCount,
+                                                            SHOT_DISTANCE);
         PlaySound("spit");
         co_await Seconds(shootingInterval);
     }
@@ -115,15 +113,11 @@ Routine QueenBoss2::Shoot() {
     int left = Math::TruncateToInt(projectileAttackDuration / shootingInterval);
     const std::vector<Vec3> offsets = VGame::GetPositionsOnCircle(left, SHOT_DISTANCE, 0, 0, 0);
     while (state == State::ATTACK && left > 0) {
-        FireOutward(offsets[--left]);
+        const Vec3 centre = projectileSpawnPos->Position();
+        ProjectileGenerator::Instance().GetQueenProjectiles2(type, centre + offsets[--left], centre);
         PlaySound("pop");
         co_await Seconds(shootingInterval);
     }
-}
-
-void QueenBoss::FireOutward(Vec3 offset) const {
-    const Vec3 center = projectileSpawnPos->Position();
-    EnemyProjectileController::Spawn(type, center + offset).SetAngle(center + Math::Normalized(offset) * FAR_AWAY);
 }
 
 Routine QueenBoss::CallChildren() {

@@ -21,9 +21,8 @@ protected:
 
     // Fires for as long as the attack lasts.
     virtual Routine Shoot();
-    // One shot that starts at `offset` from the spawn point and flies on outward.
-    void FireOutward(Vec3 offset) const;
 
+    Ref<SceneObject> projectileSpawnPos;
     State state = State::IDLE;
     float projectileAttackDuration = 1.2f; // seconds
     float shootingInterval = 0.3f;         // seconds
@@ -33,7 +32,6 @@ private:
     Routine WindUpAndShoot();
     Routine CallChildren();
 
-    Ref<SceneObject> projectileSpawnPos;
     int projectileCount = 15; // in a ring
     EnemyType childType = EnemyType::ENEMY_QUEEN_SPIDER_1;
     int enemyCount = 20; // in a ring

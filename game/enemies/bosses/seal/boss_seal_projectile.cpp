@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/tweens/tween.h"
 #include "game/data/utils/game_utils.h"
-#include "game/enemies/shots/poison.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(BossSealProjectile);
 
@@ -34,7 +34,8 @@ void BossSealProjectile::Lob(Vec3 target, AimingArea mark) {
 }
 
 void BossSealProjectile::Land() {
-    GeneratePoison(Math::Flat(Object().Position()) + Math::UP * PUDDLE_HEIGHT, poison, PUDDLE_SCALE);
+    ProjectileGenerator::GeneratePoison(Math::Flat(Object().Position()) + Math::UP * PUDDLE_HEIGHT, poison,
+                                        PUDDLE_SCALE);
     if (!landingSound.empty()) GameUtils::PlaySoundWithRandomizedPitch(landingSound, PITCH_SPREAD);
     Hit(DESTROY);
 }

@@ -23,8 +23,8 @@ void PoisonTrail::Describe(Fields& fields) {
 void PoisonTrail::SetValues(EnemyType enemyType, SceneObject& boss, Vec3 position, Shape shape) {
     parent = ObjectUse(boss);
     trail->Object().SetPosition(position);
-    trail->startWidth = shape.width;
-    trail->time = shape.lifeTime;
+    trail->startWidth = shape.trailWidth;
+    trail->time = shape.trailLifeTime;
     trail->Clear();
     StartRoutine(ShedBubbles(enemyType, shape));
 }
@@ -38,9 +38,9 @@ Routine PoisonTrail::ShedBubbles(EnemyType enemyType, Shape shape) {
     for (float side = 1; parent; side = -side) {
         const Vec3 middle = trail->Object().Position();
         const Vec3 across = glm::cross(parent.Get()->Child("Model").Forward(), Math::UP);
-        const Vec3 position = middle - across * side * VRandom::Range(0.0f, (shape.width - BUBBLE_WIDTH) / 2);
+        const Vec3 position = middle - across * side * VRandom::Range(0.0f, (shape.trailWidth - BUBBLE_WIDTH) / 2);
         SceneObject& bubble = VfxManager::Instance().AddPoisonBubble(enemyType, position, &Object());
-        bubble.Get<PoisonBubble>().Init(middle, shape.lifeTime - BUBBLE_DELAY, VRandom::Range(0.4f, 0.7f));
+        bubble.Get<PoisonBubble>().Init(middle, shape.trailLifeTime - BUBBLE_DELAY, VRandom::Range(0.4f, 0.7f));
         std::erase_if(bubbles, std::logical_not{});
         bubbles.emplace_back(bubble);
         co_await Seconds(shape.bubblesInterval);

@@ -10,9 +10,9 @@ class Trail;
 class PoisonTrail final : public ReusableObject {
 public:
     struct Shape {
-        float width;
+        float trailWidth;
         float bubblesInterval; // seconds
-        float lifeTime;        // seconds for which a stretch lasts
+        float trailLifeTime;   // seconds for which a stretch lasts
     };
 
     // Starts at `position`, and follows the boss until either is recycled.

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "framework/core/utils/v_random.h"
 #include "game/data/utils/v_game.h"
 #include "game/enemies/bosses/seal/boss_seal_projectile.h"
 #include "game/enemies/bosses/seal/poison_trail.h"
@@ -16,7 +17,7 @@ REGISTER_COMPONENT(SealBoss2);
 
 namespace {
 
-constexpr PoisonTrail::Shape TRAIL{.width = 5, .bubblesInterval = 0.5f, .lifeTime = 9};
+constexpr PoisonTrail::Shape TRAIL{.trailWidth = 5, .bubblesInterval = 0.5f, .trailLifeTime = 9};
 // A glob ends its mark when it lands, so the lifespan only has to outlast the longest flight.
 constexpr AimingArea::Look GLOB_AREA{.scale = 1.5f, .radius = 2, .fillTime = 1.9f, .lifespan = 10};
 constexpr int SPACING_CHECKS = 30;  // for a whole volley
@@ -73,17 +74,25 @@ Routine SealBoss::Fight() {
 
 void SealBoss::OnWalkStart() {
     state = State::WALK;
-    SceneObject& trail = LevelPool::Instance().GetPoisonTrail(type, &ProjectileGenerator::Instance().Object());
-    trail.Get<PoisonTrail>().SetValues(type, Object(), trailSpawnPos->Position(), TRAIL);
-    poisonTrail = ObjectUse(trail);
+    AddPoisonTrail();
+}
+
+void SealBoss::AddPoisonTrail() {
+    PoisonTrail& trail = ProjectileGenerator::Instance().GeneratePoisonTrail(type);
+    trail.SetValues(type, Object(), trailSpawnPos->Position(), TRAIL);
+    poisonTrail = ObjectUse(trail.Object());
 }
 
 void SealBoss::OnSpit() {
     state = State::SPIT;
+    SetProjectileAims();
+    animator->SetTrigger("Spit");
+}
+
+void SealBoss::SetProjectileAims() {
     poisonPositions = ChooseTargets();
     marks.clear();
     for (const Vec3& target : poisonPositions) marks.push_back(AimingArea::Show(target, GLOB_AREA));
-    animator->SetTrigger("Spit");
 }
 
 void SealBoss::OnDie() {
@@ -93,7 +102,8 @@ void SealBoss::OnDie() {
 
 void SealBoss::SetProjectiles() {
     for (size_t index = 0; index < poisonPositions.size(); ++index) {
-        SceneObject& glob = EnemyProjectileController::Spawn(type, projectileSpawnPos->Position()).Object();
+        SceneObject& glob =
+            ProjectileGenerator::Instance().GetEnemyProjectile(type, projectileSpawnPos->Position()).Object();
         glob.Get<BossSealProjectile>().Lob(poisonPositions[index], marks[index]);
     }
     marks.clear();

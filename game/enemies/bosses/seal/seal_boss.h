@@ -32,6 +32,9 @@ private:
     void OnWalkStart();
     void OnSpit();
     void OnDie();
+    void AddPoisonTrail();
+    // Chooses where the next volley lands, and marks those spots.
+    void SetProjectileAims();
     void SetProjectiles();
     Vec3 GetTargetPosition() const;
 

@@ -6,7 +6,6 @@
 #include "framework/core/utils/v_random.h"
 #include "game/enemies/shots/enemy_projectile_controller.h"
 #include "game/run/flow/game_manager.h"
-#include "game/run/hero/player_controller.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(ShooterPlantBoss);
@@ -15,17 +14,6 @@ REGISTER_COMPONENT(ShooterPlantBoss2);
 namespace {
 
 constexpr float LINE_INTERVAL = 0.2f; // seconds between the seeds of a line
-
-Routine SpitSeeds(ObjectUse plant, Ref<SceneObject> mouth, EnemyType type, int count, float interval, float angle) {
-    for (int index = 0; index < count && plant; ++index) {
-        auto& seed = EnemyProjectileController::Spawn(type, mouth->Position());
-        SceneObject& rotary = seed.Object().Child("Rotary");
-        ProjectileGenerator::SetRotation(rotary, VRandom::Range(0.25f, 0.4f), Math::UP);
-        ProjectileGenerator::SetRotation(rotary.Child("Model"), VRandom::Range(0.5f, 0.8f), -Math::RIGHT);
-        seed.SetTarget(PlayerController::Instance().Object().Position(), (float(index) - float(count - 1) / 2) * angle);
-        co_await Seconds(interval);
-    }
-}
 
 } // namespace
 
@@ -51,11 +39,9 @@ void ShooterPlant::FireFan(int count, float angle) {
     Fire(count, 0, angle);
 }
 
-// The volley runs on the generator, so that the killing hit does not cut it short.
 void ShooterPlant::Fire(int count, float interval, float angle) {
     PlaySound("spit");
-    ProjectileGenerator::Instance().StartRoutine(
-        SpitSeeds(ObjectUse(Object()), projectileSpawnPos, type, count, interval, angle));
+    ProjectileGenerator::Instance().GetShooterPlantBossProjectile(*this, *projectileSpawnPos, count, interval, angle);
 }
 
 void ShooterPlantBoss::Update() {

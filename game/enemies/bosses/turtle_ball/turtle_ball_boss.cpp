@@ -127,8 +127,11 @@ void TurtleBallBoss::StartRolling() {
     state = State::ROLLING;
     SetRolledBossModel(true);
     currentKnockBack = Config().knockBackForce;
-    Object().SetPosition(Object().Position() + rollingVector * animOffset);
     PlaySound("whoosh");
+}
+
+void TurtleBallBoss::SetAnimationOffsetPos(float direction) {
+    Object().SetPosition(Object().Position() + GetModelTransform().Forward() * animOffset * direction);
 }
 
 void TurtleBallBoss::Roll() {
@@ -154,24 +157,28 @@ void TurtleBallBoss::SetRolledBossModel(bool rolled) {
 void TurtleBallBoss::Slam(Component& relay) {
     VfxManager::Instance().AddEffect("boss-slam", projectileSpawnPos->Position());
     PlaySound("stomp");
-    RaiseRocks(relay);
+    SetSlam(relay);
 }
 
 // On the relay, the line runs on while the turtle dies.
-void TurtleBallBoss::RaiseRocks(Component& relay) {
+void TurtleBallBoss::SetSlam(Component& relay) {
     relay.StartRoutine(SetRocks({.angle = 0, .spacing = 1.6f, .zigzag = 1.6f}));
 }
 
 Routine TurtleBallBoss::SetRocks(RockLine line) {
     const Vec3 start = projectileSpawnPos->Position();
     const Vec3 direction = Math::AngleAxis(line.angle, Math::UP) * GetModelTransform().Forward();
-    const Vec3 aside = glm::cross(direction, Math::UP) * line.zigzag;
     for (int rock = 0; rock < MAX_ROCKS; ++rock) {
-        const Vec3 position = start + direction * float(rock + 1) * line.spacing + (rock % 2 == 0 ? -aside : aside);
+        const Vec3 position = line.GetRockPos(rock, start, direction);
         if (!CheckRockInArea(position)) break;
-        EnemyProjectileController::Spawn(type, position);
+        ProjectileGenerator::Instance().GetEnemyProjectile(type, position);
         co_await Seconds(ROCK_INTERVAL);
     }
+}
+
+Vec3 TurtleBallBoss::RockLine::GetRockPos(int num, Vec3 refPos, Vec3 direction) const {
+    const Vec3 aside = glm::cross(direction, Math::UP) * zigzag;
+    return refPos + direction * float(num + 1) * spacing + (num % 2 == 0 ? -aside : aside);
 }
 
 bool TurtleBallBoss::CheckRockInArea(Vec3 position) const {
@@ -184,7 +191,7 @@ void TurtleBallBoss2::Describe(Fields& fields) {
     fields("projectileAngle", projectileAngle);
 }
 
-void TurtleBallBoss2::RaiseRocks(Component& /*relay*/) {
+void TurtleBallBoss2::SetSlam(Component& /*relay*/) {
     for (const float angle : {0.0f, projectileAngle, -projectileAngle})
         StartRoutine(SetRocks({.angle = angle, .spacing = 3.7f, .zigzag = 0}));
 }

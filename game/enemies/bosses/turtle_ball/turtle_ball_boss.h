@@ -13,6 +13,8 @@ public:
     // The moments of its clips. `relay` is the component on the model that reports them.
     void Slam(Component& relay);
     void StartRolling();
+    // Leaps by as much as its clip has carried the figure: 1 is forward.
+    void SetAnimationOffsetPos(float direction);
     // Turns the model at once.
     void LookAtPlayer() override;
 
@@ -25,13 +27,15 @@ protected:
         float angle;   // degrees from the model's heading
         float spacing; // units between two rocks
         float zigzag;  // units to each side, in turn
+
+        Vec3 GetRockPos(int num, Vec3 refPos, Vec3 direction) const;
     };
 
     void Init() override;
     void ActiveBoss() override;
     void OnDeathStarted() override;
 
-    virtual void RaiseRocks(Component& relay);
+    virtual void SetSlam(Component& relay);
     // Raises one rock after another, until the line leaves the fighting area.
     Routine SetRocks(RockLine line);
 
@@ -64,7 +68,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void RaiseRocks(Component& relay) override;
+    void SetSlam(Component& relay) override;
 
     float projectileAngle = 35; // degrees between its lines
 };

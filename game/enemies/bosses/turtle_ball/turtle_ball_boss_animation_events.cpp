@@ -7,7 +7,10 @@ public:
     void Describe(Fields& fields) override {
         fields.Bind("bossBall", bossBall);
         fields.Action("Slam", [this] { bossBall->Slam(*this); });
-        fields.Action("StartRolling", [this] { bossBall->StartRolling(); });
+        fields.Action("StartRolling", [this] {
+            bossBall->StartRolling();
+            bossBall->SetAnimationOffsetPos(1);
+        });
         fields.Action("EndRolling", [this] { bossBall->LookAtPlayer(); });
     }
 

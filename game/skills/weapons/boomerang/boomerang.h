@@ -5,8 +5,8 @@
 
 class Boomerang : public WeaponController {
 protected:
-    // Sends a boomerang on its way, spinning about `spinAxis`.
-    void Throw(ProjectileController& boomerang, Vec3 spinAxis);
+    // Sends a boomerang on its way, along the heading that it has.
+    void Throw(ProjectileController& boomerang);
 
 private:
     void InitProjectile() override;

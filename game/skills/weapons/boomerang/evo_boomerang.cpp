@@ -21,7 +21,7 @@ Routine EvoBoomerang::Firing() {
 }
 
 void EvoBoomerang::InitProjectile() {
-    ProjectileController& boomerang = ProjectileGenerator::Instance().GetProjectile(weapon->Type(), target.Get());
+    ProjectileController& boomerang = ProjectileGenerator::Instance().GetBoomerangProjectile(weapon->Type(), Math::UP);
     boomerang.Object().SetEulerAngles({0, 360.0f / float(weapon->Number()) * float(index + 1), 0});
-    Throw(boomerang, Math::UP);
+    Throw(boomerang);
 }

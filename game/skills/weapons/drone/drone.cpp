@@ -31,6 +31,10 @@ void Drone::Describe(Fields& fields) {
 void Drone::Init(std::shared_ptr<Weapon> served) {
     WeaponController::Init(std::move(served));
     SetDroneModel();
+    SetYAnimation();
+}
+
+void Drone::SetYAnimation() const {
     model->SetLocalPosition(Vec3(0));
     Tween::MoveLocal(*model, Axis::Y, BOB_HEIGHT, BOB_TIME).Linear().Forever().Yoyo();
 }
@@ -68,17 +72,17 @@ void Drone::SetAimingArea() {
 }
 
 void Drone::Destroy() {
-    turn.Kill();
+    rotationSequence.Kill();
     Tween::KillAll(*model);
     LevelPool::Instance().Recycle(*drone);
     WeaponController::Destroy();
 }
 
-void Drone::PhysicsStep() {
-    VGame::LookAtYAxis(turn, *drone, aimingPoint->Position(), TURN_TIME);
+void Drone::SetDroneRotation() {
+    VGame::LookAtYAxis(rotationSequence, *drone, aimingPoint->Position(), TURN_TIME);
 }
 
-void Drone::Update() {
+void Drone::DroneModelMovement() {
     if (Time::Delta() == 0) return;
     drone->SetPosition(Math::SmoothDamp(drone->Position(), movementPosition->DrawPosition(), velocity,
                                         droneMovementSmoothTime, Time::Delta()));
@@ -95,14 +99,16 @@ Routine Drone::FireCycle() {
 }
 
 void Drone::InitProjectile() {
-    ProjectileGenerator& generator = ProjectileGenerator::Instance();
-    ProjectileController& bomb = generator.GetProjectile(weapon->Type());
+    ProjectileController& bomb = ProjectileGenerator::Instance().GetProjectile(weapon->Type());
     const Vec3 spot = GetTargetPosition();
-    const Vec3 markedAt = spot + Math::UP * MARKER_HEIGHT;
-    SceneObject& marker =
-        IsEvolved() ? generator.GetEvoDroneAimingArea(markedAt) : generator.GetDroneAimingArea(markedAt);
-    Register(bomb, GetSpawnPos(), &marker);
+    Register(bomb, GetSpawnPos(), &GetAimingArea(spot));
     bomb.SetTarget(spot, 0, true);
+}
+
+SceneObject& Drone::GetAimingArea(Vec3 spot) const {
+    ProjectileGenerator& generator = ProjectileGenerator::Instance();
+    spot.y += MARKER_HEIGHT;
+    return IsEvolved() ? generator.GetEvoDroneAimingArea(spot) : generator.GetDroneAimingArea(spot);
 }
 
 Vec3 Drone::GetTargetPosition() const {

@@ -11,10 +11,8 @@ public:
     void Init(std::shared_ptr<Weapon> served) override;
     void ResetWeaponFiring() override;
     void Destroy() override;
-    // Turns the drone toward the aiming point.
-    void PhysicsStep() override;
-    // Lets the drone drift after the hero.
-    void Update() override;
+    void PhysicsStep() override { SetDroneRotation(); }
+    void Update() override { DroneModelMovement(); }
 
 protected:
     Routine FireCycle() override;
@@ -26,7 +24,15 @@ private:
     void InitProjectile() override;
     bool IsEvolved() const;
     void SetDroneModel();
+    // Lets the body bob.
+    void SetYAnimation() const;
+    // Lets the drone drift after the hero.
+    void DroneModelMovement();
+    // Turns it toward the aiming point.
+    void SetDroneRotation();
     void SetAimingArea();
+    // The marker that lies on a bomb's spot.
+    SceneObject& GetAimingArea(Vec3 spot) const;
     Vec3 GetTargetPosition() const;
     Vec3 GetSpawnPos() const;
 
@@ -38,7 +44,7 @@ private:
     Ref<SceneObject> drone;
     Ref<SceneObject> rightSpawnPos;
     Ref<SceneObject> leftSpawnPos;
-    Tween turn;
+    Tween rotationSequence;
     int index = 0; // of the bomb within its cycle
     Vec3 velocity{0};
 };

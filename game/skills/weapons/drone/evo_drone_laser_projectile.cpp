@@ -35,18 +35,18 @@ void EvoDroneLaserProjectile::Init(WeaponController& firedBy, float sign) {
     laserImpact->SetActive(false);
     Object().SetLocalPosition(Vec3(0));
     Object().SetLocalRotation(Math::NO_ROTATION);
-    Sweep();
+    LaserProjectile();
     Fan(sign);
 }
 
-void EvoDroneLaserProjectile::Sweep() {
+void EvoDroneLaserProjectile::LaserProjectile() {
     SceneObject& ray = laser->Object();
     ray.SetLocalScale({1, 1, 0});
     ray.SetLocalPosition(Vec3(0));
 
-    const Tween sequence = Tween::Sequence(*this);
+    const Tween laserSequence = Tween::Sequence(*this);
     const auto stretch = [&](float middle, float length, float seconds) {
-        return sequence.Then(Tween::MoveLocal(ray, Axis::Z, middle, seconds).Linear())
+        return laserSequence.Then(Tween::MoveLocal(ray, Axis::Z, middle, seconds).Linear())
             .With(Tween::Scale(ray, Axis::Z, length, seconds).Linear());
     };
     stretch(START_SIZE / 2, START_SIZE, APPEAR_INTERVAL).Call([this] { laserImpact->SetActive(true); });
@@ -68,7 +68,7 @@ void EvoDroneLaserProjectile::OnRecycle() {
     Tween::KillAll(*this);
 }
 
-void EvoDroneLaserProjectile::LateUpdate() {
+void EvoDroneLaserProjectile::SetLaserImpactPosition() {
     const SceneObject& ray = laser->Object();
     const auto ground = Physics::RayPlane(Object().Position(), ray.Forward(), Vec3(0), Math::UP);
     if (!ground) return;

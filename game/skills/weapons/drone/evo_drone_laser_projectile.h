@@ -23,13 +23,15 @@ public:
 
     void Describe(Fields& fields) override;
     void OnRecycle() override;
-    // Ends the picture of the beam at the ground, and keeps the impact there.
-    void LateUpdate() override;
+    void LateUpdate() override { SetLaserImpactPosition(); }
     void OnTriggerEnter(Collider& other) override;
 
 private:
-    void Sweep();
+    // Grows, sweeps and vanishes.
+    void LaserProjectile();
     void Fan(float sign);
+    // Ends the picture of the beam at the ground, and keeps the impact there.
+    void SetLaserImpactPosition();
 
     Ref<WeaponController> weaponController;
     Ref<SceneObject> laserParent; // fans

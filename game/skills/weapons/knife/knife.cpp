@@ -1,6 +1,5 @@
 #include "game/skills/weapons/knife/knife.h"
 
-#include "framework/core/audio/audio_manager.h"
 #include "game/run/hero/player_animation_events.h"
 #include "game/skills/projectiles/projectile_controller.h"
 #include "game/skills/projectiles/projectile_generator.h"
@@ -23,10 +22,5 @@ Routine Knife::FireCycle() {
 }
 
 void Knife::InitProjectile() {
-    ProjectileGenerator& generator = ProjectileGenerator::Instance();
-    ProjectileController& knife = generator.GetProjectile(weapon->Type());
-    SetProjectileRange(knife.Object());
-    Register(knife, generator.GetProjectileSpawnPos());
-    generator.Aim(knife, ProjectileGenerator::GetClosestTarget(*target));
-    AudioManager::Sfx().Play("game", "weapon-knife");
+    ProjectileGenerator::Instance().GetKnifeProjectile(*this);
 }

@@ -2,7 +2,6 @@
 
 #include "engine/app/time.h"
 #include "engine/assets/fields.h"
-#include "framework/core/audio/audio_manager.h"
 #include "game/run/hero/player_animation_events.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/level_controller.h"
@@ -65,10 +64,7 @@ Routine LightSword::FireCycle() {
 
 void LightSword::InitProjectile() {
     SetAngle();
-    ProjectileGenerator& generator = ProjectileGenerator::Instance();
-    ProjectileController& slash = generator.GetProjectile(weapon->Type(), &Object());
-    Register(slash, generator.GetProjectileSpawnPos());
-    AudioManager::Sfx().Play("game", "weapon-light-sword");
+    ProjectileGenerator::Instance().GetSwordProjectile(*this);
 }
 
 void LightSword::SetAngle() {

@@ -25,8 +25,12 @@ void LightSwordProjectile::Describe(Fields& fields) {
 void LightSwordProjectile::SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) {
     ContactProjectile::SetValues(firedBy, std::move(group), Math::Flat(startPosition));
     Object().SetRotation(PlayerController::Instance().GetRotatingPart().Rotation());
-    Object().Get<SphereCollider>().radius = weapon->Size();
+    SetSwordSize();
     SetParticle(firedBy.Object().Get<LightSword>());
+}
+
+void LightSwordProjectile::SetSwordSize() const {
+    Object().Get<SphereCollider>().radius = weapon->Size();
 }
 
 void LightSwordProjectile::SetParticle(const LightSword& sword) const {

@@ -12,6 +12,7 @@ public:
 
 private:
     void OnEnemyEnter(EnemyController& enemy, const Collider& collider) override;
+    void SetSwordSize() const;
     void SetParticle(const LightSword& sword) const;
 
     std::string effect; // the id of its pooled effect, in which {0} stands for the weapon's level

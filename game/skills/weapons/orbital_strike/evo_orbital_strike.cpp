@@ -3,7 +3,6 @@
 #include "engine/app/time.h"
 #include "engine/tweens/tween.h"
 #include "game/data/utils/v_game.h"
-#include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_controller.h"
 #include "game/skills/projectiles/projectile_generator.h"
 #include "game/skills/weapons/orbital_strike/orbital_strike_laser.h"
@@ -23,11 +22,15 @@ void EvoOrbitalStrike::PhysicsStep() {
 }
 
 Routine EvoOrbitalStrike::FireCycle() {
+    SetProjectileGroup();
+    co_await Seconds(weapon->Duration() + weapon->Cooldown());
+}
+
+void EvoOrbitalStrike::SetProjectileGroup() {
     for (const ObjectUse& slot : ProjectileGenerator::GetDifferentRandomTargets(weapon->Number())) {
         currentTargetPosition = GetCenterPosition(slot.Get());
         Fire();
     }
-    co_await Seconds(weapon->Duration() + weapon->Cooldown());
 }
 
 Vec3 EvoOrbitalStrike::GetCenterPosition(const SceneObject* victim) const {
@@ -36,19 +39,18 @@ Vec3 EvoOrbitalStrike::GetCenterPosition(const SceneObject* victim) const {
 }
 
 void EvoOrbitalStrike::InitProjectile() {
-    SceneObject& pivot =
-        LevelPool::Instance().GetEvoOrbitalStrikeProjectileParent(&ProjectileGenerator::Instance().Object());
-    pivot.SetPosition(currentTargetPosition);
-    ProjectileGenerator::SetRotation(pivot, 1 / weapon->Speed(), Math::UP);
+    SceneObject& projectileParent =
+        ProjectileGenerator::Instance().GetEvoOrbitalStrikeProjectileParent(currentTargetPosition, weapon->Speed());
     for (const Vec3& offset : VGame::GetPositionsOnCircle(PROJECTILE_NUMBER, RADIUS, 0, 0, 0))
-        StartRoutine(SetProjectilesInternal(pivot, currentTargetPosition + offset));
+        StartRoutine(SetProjectilesInternal(projectileParent, currentTargetPosition + offset));
 }
 
-Routine EvoOrbitalStrike::SetProjectilesInternal(Ref<SceneObject> pivot, Vec3 position) {
-    const Ref<SceneObject> beam = OrbitalStrikeLaser::Spawn(weapon->Type(), position, *pivot);
+Routine EvoOrbitalStrike::SetProjectilesInternal(Ref<SceneObject> projectileParent, Vec3 position) {
+    ProjectileGenerator& generator = ProjectileGenerator::Instance();
+    const Ref<SceneObject> beam = generator.GetEvoOrbitalStrikeLaser(position, weapon->Type(), *projectileParent);
     co_await Seconds(OrbitalStrikeLaser::ARRIVE_DELAY);
 
-    ProjectileController& area = ProjectileGenerator::Instance().GetProjectile(weapon->Type(), pivot.Get());
+    ProjectileController& area = generator.GetProjectile(weapon->Type(), projectileParent.Get());
     SetWeaponRange(area.Object());
     Register(area, beam->Position(), beam.Get());
     Tween::MoveLocal(area.Object(), Vec3(0), weapon->Duration()).Ease(Ease::OUT_QUAD);

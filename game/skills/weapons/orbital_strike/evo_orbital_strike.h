@@ -14,10 +14,12 @@ public:
 
 private:
     Routine FireCycle() override;
+    // A volley: one ring for each of NUMBER targets.
+    void SetProjectileGroup();
     // One ring, round `currentTargetPosition`.
     void InitProjectile() override;
     // One beam of a ring. A stat change does not call it off.
-    Routine SetProjectilesInternal(Ref<SceneObject> pivot, Vec3 position);
+    Routine SetProjectilesInternal(Ref<SceneObject> projectileParent, Vec3 position);
     Vec3 GetCenterPosition(const SceneObject* victim) const;
 
     Vec3 currentTargetPosition{0};

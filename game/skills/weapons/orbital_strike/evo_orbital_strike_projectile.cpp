@@ -16,5 +16,9 @@ void EvoOrbitalStrikeProjectile::PhysicsStep() {
     time += Time::FIXED_STEP;
     if (time <= LASER_IMPACT_INTERVAL) return;
     time -= LASER_IMPACT_INTERVAL;
+    SpawnImpact();
+}
+
+void EvoOrbitalStrikeProjectile::SpawnImpact() const {
     VfxManager::Instance().AddLaserImpact(Object().Position()).SetLocalScale(weapon->Size() / 2);
 }

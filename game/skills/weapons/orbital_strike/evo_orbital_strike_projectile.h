@@ -11,5 +11,7 @@ public:
     void PhysicsStep() override;
 
 private:
+    void SpawnImpact() const;
+
     float time = 0; // seconds toward the next flash
 };

@@ -8,5 +8,4 @@ private:
     void InitProjectile() override;
     // One strike. A stat change does not call it off.
     Routine SetProjectilesInternal();
-    Vec3 GetStrikePosition() const;
 };

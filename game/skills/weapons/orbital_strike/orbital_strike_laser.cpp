@@ -5,8 +5,6 @@
 #include "engine/effects/ribbons/beam.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tweens/tween.h"
-#include "framework/core/audio/audio_manager.h"
-#include "game/run/level/level_pool.h"
 
 REGISTER_COMPONENT(OrbitalStrikeLaser);
 
@@ -15,14 +13,11 @@ namespace {
 constexpr float BURN_TIME = 0.25f; // seconds at full length
 constexpr float PLASMA_RATE = 70;  // particles a second
 
-} // namespace
-
-SceneObject& OrbitalStrikeLaser::Spawn(WeaponType type, Vec3 position, SceneObject& parent) {
-    SceneObject& beam = LevelPool::Instance().GetOrbitalStrikeLaser(type, &parent);
-    beam.SetPosition(position);
-    AudioManager::Sfx().Play("game", "weapon-orbital-strike");
-    return beam;
+void SetParticleSystemActive(ParticleSystem& particles, bool active) {
+    particles.SetEmissionRate(active ? PLASMA_RATE : 0);
 }
+
+} // namespace
 
 void OrbitalStrikeLaser::Describe(Fields& fields) {
     ReusableObject::Describe(fields);
@@ -32,17 +27,17 @@ void OrbitalStrikeLaser::Describe(Fields& fields) {
 
 void OrbitalStrikeLaser::OnStart() {
     laser->start = laser->end = 0;
-    plasma->SetEmissionRate(0);
+    SetParticleSystemActive(*plasma, false);
     const auto descend = [this](float Beam::*tip) {
         return Tween::Value(*this, 0.0f, 1.0f, ARRIVE_DELAY, [this, tip](float share) { (*laser).*tip = share; })
             .Ease(Ease::IN_QUAD);
     };
     Tween::Sequence(*this)
         .Then(descend(&Beam::end))
-        .Call([this] { plasma->SetEmissionRate(PLASMA_RATE); })
+        .Call([this] { SetParticleSystemActive(*plasma, true); })
         .Wait(BURN_TIME)
         .Then(descend(&Beam::start))
-        .Call([this] { plasma->SetEmissionRate(0); });
+        .Call([this] { SetParticleSystemActive(*plasma, false); });
 }
 
 void OrbitalStrikeLaser::OnRecycle() {

@@ -4,7 +4,6 @@
 
 #include "engine/core/math.h"
 #include "framework/core/pools/reusable_object.h"
-#include "game/data/skills/skill_types.h"
 
 class Beam;
 class ParticleSystem;
@@ -12,9 +11,6 @@ class ParticleSystem;
 class OrbitalStrikeLaser final : public ReusableObject {
 public:
     static constexpr float ARRIVE_DELAY = 0.25f; // seconds until it reaches the ground
-
-    // The beam of that kind of weapon, with its sound.
-    static SceneObject& Spawn(WeaponType type, Vec3 position, SceneObject& parent);
 
     void Describe(Fields& fields) override;
     void OnStart() override;

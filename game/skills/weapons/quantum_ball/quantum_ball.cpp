@@ -13,9 +13,7 @@ constexpr float GROW_TIME = 0.3f; // seconds
 } // namespace
 
 void QuantumBall::InitProjectile() {
-    ProjectileGenerator& generator = ProjectileGenerator::Instance();
-    ProjectileController& ball = generator.GetProjectile(weapon->Type());
-    Register(ball, target->Position());
-    generator.Aim(ball, CurrentTarget(), SCREEN_SCALE);
+    ProjectileController& ball =
+        ProjectileGenerator::Instance().GetQuantumBallProjectile(*this, CurrentTarget(), SCREEN_SCALE);
     ChangeScaleAnim(0, weapon->Size(), ball.Object(), GROW_TIME, true);
 }

@@ -42,7 +42,7 @@ void QuantumBallProjectile::OnCreate() {
 }
 
 void QuantumBallProjectile::PhysicsStep() {
-    Object().SetForward(body->velocity);
+    Object().SetForward(rigidbody->velocity);
     Raycasting(false, false);
 }
 
@@ -75,7 +75,7 @@ void QuantumBallProjectile::Update() {
     const Vec3 position = Object().Position();
     OutSide side = CameraManager::Instance().GetOutSideState(ScreenSizeType::REFLECTOR_WALL, position);
     if (side == OutSide::NOT_OUT) side = EnvironmentManager::Instance().GetOutSideState(position);
-    if (IsLeavingBy(side, body->velocity))
+    if (IsLeavingBy(side, rigidbody->velocity))
         RandomReflect(int(side));
     else
         isInReflectState = false;

@@ -2,7 +2,7 @@
 
 #include "engine/physics/body.h"
 #include "engine/tweens/tween.h"
-#include "game/run/effects/vfx_manager.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(EvoRocketProjectile);
 
@@ -22,17 +22,20 @@ void EvoRocketProjectile::SetStartPosition(Vec3 position, float) {
 void EvoRocketProjectile::OnMovement() {
     const float distance = glm::distance(Object().Position(), targetFixedPos);
     const float height = std::min(distance * JUMP_HEIGHT_SHARE, MAX_JUMP_HEIGHT);
-    body->velocity = Vec3(0);
+    rigidbody->velocity = Vec3(0);
     Tween::Jump(Object(), targetFixedPos, height, distance / currentSpeed).Linear();
 }
 
 void EvoRocketProjectile::PhysicsStep() {
     GetOutOfScreenCheck();
     if (IsIdle()) return;
-    const Vec3 position = Object().Position();
-    model->SetForward(position - savedPosition);
-    savedPosition = position;
-    if (position.y <= targetFixedPos.y) Detonate();
+    SetModelAngle();
+    savedPosition = Object().Position();
+    if (savedPosition.y <= targetFixedPos.y) Detonate();
+}
+
+void EvoRocketProjectile::SetModelAngle() const {
+    model->SetForward(Object().Position() - savedPosition);
 }
 
 void EvoRocketProjectile::OnEnemyEnter(EnemyController&, const Collider&) {
@@ -40,6 +43,6 @@ void EvoRocketProjectile::OnEnemyEnter(EnemyController&, const Collider&) {
 }
 
 void EvoRocketProjectile::Detonate() {
-    VfxManager::Instance().AddEvoRocketExplosion(Object().Position()).SetLocalScale(EXPLOSION_SIZE);
-    Explode(BLAST_COST).SetRadius(EXPLOSION_SIZE);
+    Explode(ProjectileGenerator::Instance().GetEvoRocketExplosionCollider(Object().Position(), EXPLOSION_SIZE),
+            BLAST_COST);
 }

@@ -17,5 +17,7 @@ public:
 private:
     void SetStartPosition(Vec3 position, float yScale) override;
     void OnEnemyEnter(EnemyController& enemy, const Collider& collider) override;
+    // Points the model along the arc.
+    void SetModelAngle() const;
     void Detonate();
 };

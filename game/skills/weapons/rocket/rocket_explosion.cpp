@@ -18,7 +18,6 @@ void RocketExplosion::OnCreate() {
 
 void RocketExplosion::SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) {
     ContactProjectile::SetValues(firedBy, std::move(group), startPosition);
-    SetRadius(usualRadius);
     StartRoutine(WaitForExplosion());
 }
 

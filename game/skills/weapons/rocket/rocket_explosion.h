@@ -8,8 +8,9 @@ class RocketExplosion final : public ContactProjectile {
 public:
     void OnCreate() override;
     void SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) override;
-    // For this blast only.
     void SetRadius(float radius);
+    // Back to that of its template: both kinds of rocket share one pool.
+    void ResetRadius() { SetRadius(usualRadius); }
 
 private:
     void OnEnemyEnter(EnemyController& enemy, const Collider& collider) override;

@@ -6,8 +6,6 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/time/game_time.h"
 #include "game/enemies/enemy_controller.h"
-#include "game/run/effects/vfx_manager.h"
-#include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(RocketProjectile);
@@ -26,6 +24,10 @@ void RocketProjectile::Describe(Fields& fields) {
 
 void RocketProjectile::SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) {
     ContactProjectile::SetValues(firedBy, std::move(group), startPosition);
+    SetModelAppearEffects();
+}
+
+void RocketProjectile::SetModelAppearEffects() const {
     model->SetLocalScale(0);
     Tween::Scale(*model, 1, APPEAR_TIME).Delay(Time::FIXED_STEP);
 }
@@ -36,15 +38,11 @@ void RocketProjectile::Update() {
 }
 
 void RocketProjectile::OnEnemyEnter(EnemyController& enemy, const Collider&) {
-    VfxManager::Instance().AddRocketExplosion(Object().Position());
-    Explode(enemy.Attack());
+    Explode(ProjectileGenerator::Instance().GetRocketExplosionCollider(Object().Position()), enemy.Attack());
 }
 
-RocketExplosion& RocketProjectile::Explode(float cost) {
-    SceneObject& generator = ProjectileGenerator::Instance().Object();
-    auto& blast = LevelPool::Instance().GetRocketExplosionCollider(&generator).Get<RocketExplosion>();
+void RocketProjectile::Explode(RocketExplosion& blast, float cost) {
     blast.SetValues(*weaponController, projectileGroup, Object().Position());
     Hit(cost, true);
     AudioManager::Sfx().Play("game", "weapon-rocket-explosion");
-    return blast;
 }

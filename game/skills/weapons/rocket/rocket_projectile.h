@@ -14,8 +14,11 @@ public:
 
 protected:
     void OnEnemyEnter(EnemyController& enemy, const Collider& collider) override;
-    // Leaves a blast of the usual radius where it is, and spends `cost` of its budget.
-    RocketExplosion& Explode(float cost);
+    // Sets the blast off where it is, and spends `cost` of its budget.
+    void Explode(RocketExplosion& blast, float cost);
 
     Ref<SceneObject> model;
+
+private:
+    void SetModelAppearEffects() const;
 };

@@ -13,7 +13,6 @@ namespace {
 constexpr float SCALE_ANIM_INTERVAL = 0.5f; // seconds by which a disk outlives DURATION, so that it can shrink away
 constexpr float SCALE_TIME = 0.1f;          // seconds
 constexpr float HALF_TURNS_PER_SPEED = 3;   // of the circle, a second
-constexpr float DISK_HALF_TURN_TIME = 0.2f; // seconds
 constexpr float DISK_HEIGHT = 1;
 
 } // namespace
@@ -41,9 +40,8 @@ Routine RotatingDisk::FireCycle() {
 }
 
 void RotatingDisk::InitProjectile() {
-    for (const Vec3& position : GetPositionsAround(weapon->Range())) {
-        ProjectileController& disk = ProjectileGenerator::Instance().GetProjectile(weapon->Type(), rotary.Get());
-        ProjectileGenerator::SetRotation(disk.Object().Child("Rotary"), DISK_HALF_TURN_TIME, Math::UP);
+    for (const Vec3& position : SetProjectilePosition(0, weapon->Range())) {
+        ProjectileController& disk = ProjectileGenerator::Instance().GetRotatingDiskProjectile(weapon->Type(), *rotary);
         Register(disk, position + Math::UP * DISK_HEIGHT);
     }
     AudioManager::Sfx().Play("game", "weapon-rotating-disk");

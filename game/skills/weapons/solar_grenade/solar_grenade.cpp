@@ -21,7 +21,7 @@ void SolarGrenade::Describe(Fields& fields) {
 }
 
 Routine SolarGrenade::FireCycle() {
-    const std::vector<Vec3> points = GetPositionsAround(weapon->Range(), float(VRandom::Range(0, 360)));
+    const std::vector<Vec3> points = SetProjectilePosition(float(VRandom::Range(0, 360)), weapon->Range());
     for (const Vec3& point : points) {
         currentProjectilePos = point;
         Fire();

@@ -10,7 +10,7 @@ public:
     void Init(float lifespan);
 
 private:
-    float RehitInterval() const override { return HIT_INTERVAL; }
+    float HitInterval() const override { return HIT_INTERVAL; }
     Routine Animate(float lifespan);
 
     Ref<SceneObject> fire; // the picture, of scale 1 at rest

@@ -18,7 +18,7 @@ constexpr int MAX_REDRAWS = 30;
 } // namespace
 
 void SpikyBall::InitProjectile() {
-    for (const Vec3& position : GetProjectilePositions()) {
+    for (const Vec3& position : SetProjectilePosition()) {
         auto& ball = ProjectileGenerator::Instance().GetProjectile(weapon->Type()).Object().Get<SpikyBallProjectile>();
         modelRadius = ball.GetSpikyBallModelRadius();
         SetProjectileRange(ball.Object());
@@ -27,10 +27,10 @@ void SpikyBall::InitProjectile() {
     }
 }
 
-std::vector<Vec3> SpikyBall::GetProjectilePositions() const {
+std::vector<Vec3> SpikyBall::SetProjectilePosition() const {
     const EnvironmentManager& arena = EnvironmentManager::Instance();
-    std::vector<Vec3> positions(std::max(weapon->Number(), 0));
-    for (int index = 0; Vec3 & position : positions) {
+    std::vector<Vec3> projectilePositions(std::max(weapon->Number(), 0));
+    for (int index = 0; Vec3 & position : projectilePositions) {
         for (int redraws = 0; redraws <= MAX_REDRAWS; ++redraws) {
             const float distance = VRandom::Range(NEAREST_START, FARTHEST_START);
             position = GameUtils::GetPositionOnCircle(Object().Position(), index, weapon->Number(), distance, 0);
@@ -38,5 +38,5 @@ std::vector<Vec3> SpikyBall::GetProjectilePositions() const {
         }
         ++index;
     }
-    return positions;
+    return projectilePositions;
 }

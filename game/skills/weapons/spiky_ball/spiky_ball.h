@@ -9,7 +9,7 @@ private:
     Routine Firing() override { return FireOnce(); }
     void InitProjectile() override;
     // A start point for each ball, inside the arena if one can be found.
-    std::vector<Vec3> GetProjectilePositions() const;
+    std::vector<Vec3> SetProjectilePosition() const;
 
     float modelRadius = 0; // of the last ball that was placed, at size 1
 };

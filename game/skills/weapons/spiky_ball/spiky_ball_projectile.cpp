@@ -4,6 +4,7 @@
 #include "engine/effects/particles/particle_system.h"
 #include "engine/tweens/tween.h"
 #include "framework/core/audio/audio_manager.h"
+#include "framework/core/utils/v_random.h"
 #include "game/data/utils/v_game.h"
 #include "game/run/camera/camera_manager.h"
 #include "game/run/environment/environment_manager.h"
@@ -31,6 +32,10 @@ Vec3 WayToHero(Vec3 from) {
     return Math::Flat(PlayerController::Instance().Position() - from);
 }
 
+bool TargetIsCloseToPlayer(Vec3 targetPos, float distanceLimit) {
+    return glm::length(WayToHero(targetPos)) < distanceLimit;
+}
+
 } // namespace
 
 void SpikyBallProjectile::Describe(Fields& fields) {
@@ -50,7 +55,7 @@ void SpikyBallProjectile::SetValues(WeaponController& firedBy, ProjectileGroupPt
     AreaProjectile::SetValues(firedBy, std::move(group), startPosition);
     impact->Clear();
     dust->Clear();
-    StartRoutine(KeepLeaping());
+    StartRoutine(SetNewBallMovement());
 }
 
 // The collider stays with the ball, so that it leaps over the heads of the crowd.
@@ -62,7 +67,7 @@ float SpikyBallProjectile::RestingHeight() const {
     return spikyBallRadius * weapon->Size();
 }
 
-Routine SpikyBallProjectile::KeepLeaping() {
+Routine SpikyBallProjectile::SetNewBallMovement() {
     while (true) {
         co_await Seconds(weapon->Cooldown());
         Leap(GetNewPosition());
@@ -126,7 +131,7 @@ Vec3 SpikyBallProjectile::GetNewPosition() {
 }
 
 bool SpikyBallProjectile::IsGoodLanding(Vec3 point) const {
-    return glm::length(WayToHero(point)) >= distanceLimit &&
+    return !TargetIsCloseToPlayer(point, distanceLimit) &&
            !EnvironmentManager::Instance().IsOutOfEnvironment(point, RestingHeight());
 }
 

@@ -8,7 +8,9 @@ class ParticleSystem;
 
 class SpikyBallProjectile final : public AreaProjectile {
 public:
-    static constexpr float MIN_RADIUS = 3; // units within which it does not look for targets
+    // The ring in which it looks for targets, unless data narrows it.
+    static constexpr float MIN_RADIUS = 3;
+    static constexpr float MAX_RADIUS = 10;
 
     void Describe(Fields& fields) override;
     void SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) override;
@@ -22,7 +24,7 @@ private:
     void SetStartPosition(Vec3 position, float yScale) override;
     float RestingHeight() const;
 
-    Routine KeepLeaping();
+    Routine SetNewBallMovement();
     void Leap(Vec3 goal);
     void Land();
     void SpawnSpikes();
@@ -32,7 +34,7 @@ private:
     Vec3 GetNewPositionOutOfScreen() const;
     bool IsGoodLanding(Vec3 point) const;
 
-    float maxTargetRadius = 10;
+    float maxTargetRadius = MAX_RADIUS;
     float minRadius = 8;       // the shortest leap without a target; RANGE is the longest
     float jumpDuration = 0.8f; // seconds
     float distanceLimit = 2;   // from the hero, within which it does not land at random

@@ -1,6 +1,7 @@
 #include "game/skills/weapons/turret/evo_turret.h"
 
 #include "engine/assets/fields.h"
+#include "framework/core/utils/v_random.h"
 #include "game/data/utils/v_game.h"
 #include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_generator.h"
@@ -19,13 +20,13 @@ constexpr int MAX_DRAWS = 30;
 constexpr float MIN_STAGGER = 0.1f;
 constexpr float MAX_STAGGER = 0.3f;
 
-// A place for each anchor, among the neighbours of that anchor and of those before it. Places are indices into a ring.
-std::vector<int> DrawNeighbours(const std::vector<int>& anchors, int ringSize) {
+// A place for each last target, next to it or to one of those before it. Places are indices into a ring.
+std::vector<int> GetNewPositionNearLastPositions(const std::vector<int>& lastTargets, int ringSize) {
     std::vector<int> candidates;
     std::vector<int> picks;
-    for (const int anchor : anchors) {
+    for (const int last : lastTargets) {
         for (int step = -ADJACENT_INDEX_COUNT; step <= ADJACENT_INDEX_COUNT; ++step) {
-            if (step != 0) candidates.push_back((anchor + step + ringSize) % ringSize);
+            if (step != 0) candidates.push_back((last + step + ringSize) % ringSize);
         }
         int pick = VRandom::Random(candidates);
         for (int draws = 1; draws < MAX_DRAWS && std::ranges::count(picks, pick) > 0; ++draws)
@@ -58,16 +59,13 @@ void EvoTurret::ResetWeaponFiring() {
 Routine EvoTurret::Firing() {
     co_await Seconds(startFiringDelay);
     co_await PlaceUnits();
-    while (true) {
-        co_await Seconds(TURRET_UNIT_MOVEMENT_INTERVAL);
-        co_await MoveUnits();
-    }
+    co_await SetTurretUnitMovementPosition();
 }
 
 Routine EvoTurret::PlaceUnits() {
     co_await WaitUntilPlaying();
-    while (LayRing().empty()) co_await Seconds(TURRET_UNIT_MOVEMENT_INTERVAL);
-    const std::vector<Vec3> places = TurretRing::Spread(LayRing(), weapon->Number());
+    while (SetTurretUnitPositions().empty()) co_await Seconds(TURRET_UNIT_MOVEMENT_INTERVAL);
+    const std::vector<Vec3> places = TurretRing::Spread(SetTurretUnitPositions(), weapon->Number());
     while (turretUnits.size() < places.size()) {
         currentProjectilePos = target->Position() + places[turretUnits.size()];
         InitProjectile();
@@ -83,25 +81,28 @@ void EvoTurret::InitProjectile() {
 }
 
 // Where the ring has too few places, the last units stay where they are.
-Routine EvoTurret::MoveUnits() {
-    const std::vector<Vec3> places = GetTurretUnitMovementTargets();
-    for (size_t i = 0; i < places.size(); ++i) {
-        co_await Seconds(VRandom::Range(MIN_STAGGER, MAX_STAGGER));
-        turretUnits[i]->MoveTowardsTarget(target->Position() + places[i]);
+Routine EvoTurret::SetTurretUnitMovementPosition() {
+    while (true) {
+        co_await Seconds(TURRET_UNIT_MOVEMENT_INTERVAL);
+        const std::vector<Vec3> places = GetTurretUnitMovementTargets();
+        for (size_t i = 0; i < places.size(); ++i) {
+            co_await Seconds(VRandom::Range(MIN_STAGGER, MAX_STAGGER));
+            turretUnits[i]->MoveTowardsTarget(target->Position() + places[i]);
+        }
     }
 }
 
-std::vector<Vec3> EvoTurret::LayRing() const {
+std::vector<Vec3> EvoTurret::SetTurretUnitPositions() const {
     return TurretRing::Lay(weapon->Number(), MINIMUM_PLACEHOLDER_COUNT, weapon->Range(), 0);
 }
 
 std::vector<Vec3> EvoTurret::GetTurretUnitMovementTargets() const {
-    const std::vector<Vec3> ring = LayRing();
+    const std::vector<Vec3> ring = SetTurretUnitPositions();
     if (ring.empty()) return {};
     std::vector<int> indices(ring.size());
     std::iota(indices.begin(), indices.end(), 0);
     indices = VGame::GetNonRepetitiveRandom(indices, int(turretUnits.size()), MAX_DRAWS);
-    if (ring.size() > 2 * ADJACENT_INDEX_COUNT) indices = DrawNeighbours(indices, int(ring.size()));
+    if (ring.size() > 2 * ADJACENT_INDEX_COUNT) indices = GetNewPositionNearLastPositions(indices, int(ring.size()));
 
     std::vector<Vec3> places;
     for (const int index : indices) places.push_back(ring[index]);

@@ -19,9 +19,9 @@ private:
     Routine Firing() override;
     void InitProjectile() override;
     Routine PlaceUnits();
-    Routine MoveUnits();
-    // Offsets from the hero.
-    std::vector<Vec3> LayRing() const;
+    Routine SetTurretUnitMovementPosition();
+    // The ring, and a place on it for each unit: offsets from the hero.
+    std::vector<Vec3> SetTurretUnitPositions() const;
     std::vector<Vec3> GetTurretUnitMovementTargets() const;
 
     float generationInterval = 0; // seconds between placing two units

@@ -10,6 +10,7 @@ REGISTER_COMPONENT(EvoTurretUnit);
 
 namespace {
 
+constexpr const char* MOVE = "Move";    // the animator's switch for walking
 constexpr float LEGS_TURN_TIME = 0.15f; // seconds
 
 } // namespace
@@ -21,16 +22,15 @@ void EvoTurretUnit::Describe(Fields& fields) {
 
 void EvoTurretUnit::WeaponFiring() {
     firingTime = 0;
-    legs->SetBool("Move", movementTween.IsActive());
+    legs->SetBool(MOVE, movementTween.IsActive());
 }
 
 void EvoTurretUnit::MoveTowardsTarget(Vec3 place) {
     movementTween.Kill();
-    legs->SetBool("Move", true);
-    VGame::LookAtYAxis(legsTurn, legs->Object(), place, LEGS_TURN_TIME);
+    legs->SetBool(MOVE, true);
+    VGame::LookAtYAxis(bodyRotationSequence, legs->Object(), place, LEGS_TURN_TIME);
     const float duration = glm::distance(Object().Position(), place) / SPEED;
-    movementTween =
-        Tween::Move(Object(), place, duration).Linear().OnComplete([this] { legs->SetBool("Move", false); });
+    movementTween = Tween::Move(Object(), place, duration).Linear().OnComplete([this] { legs->SetBool(MOVE, false); });
 }
 
 // At most one shot a frame, however short the interval.
@@ -38,12 +38,12 @@ void EvoTurretUnit::Update() {
     firingTime += Time::Delta();
     if (Time::Delta() == 0 || firingTime < weapon->Interval()) return;
     firingTime -= weapon->Interval();
-    ChooseTarget();
+    target = GetTarget();
     SetProjectiles();
 }
 
 void EvoTurretUnit::OnRecycle() {
     TurretUnit::OnRecycle();
     movementTween.Kill();
-    legsTurn.Kill();
+    bodyRotationSequence.Kill();
 }

@@ -23,6 +23,6 @@ private:
 
     Ref<Animator> legs;
     Tween movementTween;
-    Tween legsTurn;
+    Tween bodyRotationSequence;
     float firingTime = 0; // seconds toward the next shot
 };

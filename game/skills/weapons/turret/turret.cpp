@@ -23,8 +23,8 @@ void Turret::Update() {
 }
 
 Routine Turret::FireCycle() {
-    const std::vector<Vec3> places = GetTurretUnitPositions();
-    for (const Vec3& place : places) {
+    const std::vector<Vec3> currentTurretUnitPositions = GetTurretUnitPosition();
+    for (const Vec3& place : currentTurretUnitPositions) {
         currentTurretUnitPosition = target->Position() + place;
         InitProjectile();
         co_await Seconds(generationInterval);
@@ -32,7 +32,7 @@ Routine Turret::FireCycle() {
     co_await Seconds(weapon->Duration() + weapon->Cooldown());
 }
 
-std::vector<Vec3> Turret::GetTurretUnitPositions() const {
+std::vector<Vec3> Turret::GetTurretUnitPosition() const {
     const auto angle = float(VRandom::Range(0, 360));
     const float radius = VRandom::Range(minRadius, maxRadius);
     const std::vector<Vec3> ring = TurretRing::Lay(weapon->Number(), MINIMUM_PLACEHOLDER_COUNT, radius, angle);

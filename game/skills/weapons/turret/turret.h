@@ -16,7 +16,7 @@ private:
     Routine FireCycle() override;
     void InitProjectile() override;
     // An offset from the hero for each unit.
-    std::vector<Vec3> GetTurretUnitPositions() const;
+    std::vector<Vec3> GetTurretUnitPosition() const;
 
     float minRadius = 8.5f; // of the ring
     float maxRadius = 9.5f;

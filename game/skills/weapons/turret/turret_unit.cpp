@@ -1,7 +1,6 @@
 #include "game/skills/weapons/turret/turret_unit.h"
 
 #include "engine/assets/fields.h"
-#include "framework/core/audio/audio_manager.h"
 #include "game/data/utils/v_game.h"
 #include "game/run/flow/game_manager.h"
 #include "game/skills/projectiles/projectile_generator.h"
@@ -25,9 +24,13 @@ void TurretUnit::Describe(Fields& fields) {
 
 void TurretUnit::SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) {
     ProjectileController::SetValues(firedBy, std::move(group), startPosition);
+    AppearAnimation();
+    WeaponFiring();
+}
+
+void TurretUnit::AppearAnimation() const {
     head->SetLocalPosition(-Math::UP * RISE_DEPTH);
     Tween::MoveLocal(*head, Axis::Y, 0, RISE_TIME).Ease(Ease::OUT_CUBIC);
-    WeaponFiring();
 }
 
 void TurretUnit::OnRecycle() {
@@ -43,29 +46,25 @@ void TurretUnit::WeaponFiring() {
 Routine TurretUnit::KeepFiring() {
     co_await Seconds(weapon->Interval());
     while (true) {
-        ChooseTarget();
+        target = GetTarget();
         co_await Seconds(weapon->Interval() / 2);
         SetProjectiles();
         co_await Seconds(weapon->Interval() / 2);
     }
 }
 
-void TurretUnit::ChooseTarget() {
+ObjectUse TurretUnit::GetTarget() const {
     SceneObject* closest = ProjectileGenerator::GetClosestTarget(Object());
-    target = closest ? ObjectUse(*closest) : ObjectUse();
+    return closest ? ObjectUse(*closest) : ObjectUse();
 }
 
 void TurretUnit::TurnToTarget() {
-    if (target) VGame::LookAtYAxis(turn, *head, target.Get()->Position(), weapon->Interval() / 2);
+    if (target) VGame::LookAtYAxis(rotationSequence, *head, target.Get()->Position(), weapon->Interval() / 2);
 }
 
 void TurretUnit::SetProjectiles() {
     if (!target || !GameManager::Instance().IsPlaying()) return;
-    ProjectileGenerator& generator = ProjectileGenerator::Instance();
-    ProjectileController& shot = generator.GetProjectile(weapon->Type());
-    shot.Object().SetLocalScale(weapon->Size());
-    shot.SetValues(*weaponController, nullptr, spawnPoses[pipeIndex]->Position());
-    generator.Aim(shot, target.Get());
-    AudioManager::Sfx().Play("game", "weapon-turret-shot");
+    ProjectileGenerator::Instance().GetTurretProjectile(spawnPoses[pipeIndex]->Position(), target.Get(),
+                                                        *weaponController);
     pipeIndex = (pipeIndex + 1) % spawnPoses.size();
 }

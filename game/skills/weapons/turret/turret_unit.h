@@ -14,17 +14,20 @@ public:
 protected:
     // Starts its firing anew.
     virtual void WeaponFiring();
-    void ChooseTarget();
+    // The closest one; empty when there is none.
+    ObjectUse GetTarget() const;
     void TurnToTarget();
     // One shot from the next muzzle, if it has a target and the run is being played.
     void SetProjectiles();
 
+    ObjectUse target;
+
 private:
+    void AppearAnimation() const;
     Routine KeepFiring();
 
     Ref<SceneObject> head;                    // turns
     std::vector<Ref<SceneObject>> spawnPoses; // the muzzles
     size_t pipeIndex = 0;                     // of the next one
-    ObjectUse target;
-    Tween turn;
+    Tween rotationSequence;
 };

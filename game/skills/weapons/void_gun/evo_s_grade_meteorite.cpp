@@ -31,8 +31,7 @@ void EvoSGradeMeteorite::SetValues(WeaponController& firedBy, ProjectileGroupPtr
 Routine EvoSGradeMeteorite::MeteoritePhases() {
     SetMeteorite();
     co_await Seconds(meteoritePhaseTime);
-    SetExploding(true);
-    GameUtils::PlaySoundWithRandomizedPitch("weapon-meteorite-impact", 0.3f);
+    SetExplosion();
     co_await Seconds(maxLifeTime - meteoritePhaseTime);
     Hit(DESTROY);
 }
@@ -43,6 +42,11 @@ void EvoSGradeMeteorite::SetMeteorite() {
     SetExploding(false);
     Tween::Scale(*meteorite, 1, meteoritePhaseTime * GROW_SHARE);
     Tween::MoveLocal(*meteorite, Axis::Y, endHeight, meteoritePhaseTime).Linear();
+}
+
+void EvoSGradeMeteorite::SetExplosion() {
+    SetExploding(true);
+    GameUtils::PlaySoundWithRandomizedPitch("weapon-meteorite-impact", 0.3f);
 }
 
 void EvoSGradeMeteorite::SetExploding(bool exploding) {

@@ -11,6 +11,7 @@ public:
 private:
     Routine MeteoritePhases();
     void SetMeteorite();
+    void SetExplosion();
     void SetExploding(bool exploding);
 
     Ref<SceneObject> meteorite;

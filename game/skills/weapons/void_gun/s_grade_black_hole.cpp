@@ -4,7 +4,6 @@
 #include "engine/assets/fields.h"
 #include "engine/effects/sprites/sprite.h"
 #include "engine/physics/collider.h"
-#include "game/data/utils/v_game.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/level/level_pool.h"
@@ -58,7 +57,7 @@ void SGradeBlackHole::SetValues(WeaponController& firedBy, ProjectileGroupPtr gr
     time = weapon->Duration();
     savedPosition = Object().Position();
     SetAnimation();
-    if (meteorites.count > 0) StartRoutine(GenerateMeteorites());
+    if (meteorites.count > 0) StartRoutine(GenerateMeteorite());
 }
 
 void SGradeBlackHole::SetStartPosition(Vec3 position, float yScale) {
@@ -72,18 +71,17 @@ void SGradeBlackHole::SetAnimation() {
     Tween::Value(Object(), 0.0f, 1.0f, GLOW_TIME, [this](float alpha) { light->color.a = alpha; }).Forever().Yoyo();
 }
 
-Routine SGradeBlackHole::GenerateMeteorites() {
+Routine SGradeBlackHole::GenerateMeteorite() {
     const float interval = (weapon->Duration() - 2 * METEORITE_MARGIN) / float(meteorites.count);
     co_await Seconds(METEORITE_MARGIN);
     for (int i = 0; i < meteorites.count; ++i) {
-        const Vec3 offset = Math::Heading(VRandom::Range(0.0f, 360.0f)) * (weapon->Size() + meteorites.radiusOffset);
-        SceneObject& meteorite = LevelPool::Instance().GetSGradeMeteoriteExplosion(Object().Parent());
-        weaponController->Register(meteorite.Get<ProjectileController>(), Object().Position() + offset);
+        ProjectileGenerator::Instance().GetMeteorite(*weaponController, Object().Position(),
+                                                     weapon->Size() + meteorites.radiusOffset);
         co_await Seconds(interval);
     }
 }
 
-float SGradeBlackHole::RehitInterval() const {
+float SGradeBlackHole::HitInterval() const {
     return HIT_PERIOD;
 }
 
@@ -118,7 +116,7 @@ void SGradeBlackHole::OnRecycle() {
 
 void SGradeBlackHole::OnEnemyEnter(EnemyController& enemy, const Collider&) {
     visitors.emplace_back(enemy);
-    Catch(enemy);
+    FallEnemyIntoHole(enemy);
 }
 
 void SGradeBlackHole::OnTriggerStay(Collider& other) {
@@ -137,10 +135,10 @@ void SGradeBlackHole::OnTriggerExit(Collider& other) {
 
 void SGradeBlackHole::HitEnemy(EnemyController& enemy, bool recycleByHit) {
     AreaProjectile::HitEnemy(enemy, recycleByHit);
-    Catch(enemy);
+    FallEnemyIntoHole(enemy);
 }
 
-void SGradeBlackHole::Catch(EnemyController& enemy) {
+void SGradeBlackHole::FallEnemyIntoHole(EnemyController& enemy) {
     if (StoryManager::Instance().IsBossActive())
         boss = ObjectUse(enemy.Object());
     else

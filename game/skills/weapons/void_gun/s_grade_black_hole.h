@@ -27,14 +27,15 @@ public:
 
 private:
     void SetStartPosition(Vec3 position, float yScale) override;
-    float RehitInterval() const override;
+    float HitInterval() const override;
     void OnEnemyEnter(EnemyController& enemy, const Collider& collider) override;
     void HitEnemy(EnemyController& enemy, bool recycleByHit) override;
 
     void SetAnimation();
-    Routine GenerateMeteorites();
+    Routine GenerateMeteorite();
     Routine Close();
-    void Catch(EnemyController& enemy);
+    // In a boss fight the hole clings to the enemy instead.
+    void FallEnemyIntoHole(EnemyController& enemy);
     bool IsInHitArea(const Collider& enemy) const;
 
     VoidHole hole{.transform = {}, .straightForce = 8, .crossForce = 8};

@@ -14,17 +14,17 @@ REGISTER_COMPONENT(VoidGunProjectile);
 void VoidGunProjectile::PhysicsStep() {
     OnMovement();
     Raycasting(true, true);
-    if (!IsIdle() && HasFlownItsWay()) GenerateBlackHole(Object().Position());
+    if (!IsIdle()) CheckBlackHoleAuto_Generation();
 }
 
 void VoidGunProjectile::HitEnemy(EnemyController& enemy, bool) {
     GenerateBlackHole(enemy.Object().Position());
 }
 
-bool VoidGunProjectile::HasFlownItsWay() const {
+void VoidGunProjectile::CheckBlackHoleAuto_Generation() {
     const Vec3 position = Object().Position();
-    return glm::distance(position, PlayerController::Instance().Position()) >= weapon->Range() ||
-           EnvironmentManager::Instance().IsOutOfEnvironment(position, 0);
+    const bool isOutOfRange = glm::distance(position, PlayerController::Instance().Position()) >= weapon->Range();
+    if (isOutOfRange || EnvironmentManager::Instance().IsOutOfEnvironment(position, 0)) GenerateBlackHole(position);
 }
 
 void VoidGunProjectile::GenerateBlackHole(Vec3 position) {

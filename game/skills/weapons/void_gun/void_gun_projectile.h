@@ -11,7 +11,8 @@ public:
 
 private:
     void HitEnemy(EnemyController& enemy, bool recycleByHit) override;
-    bool HasFlownItsWay() const;
+    // Opens the hole where the bullet is, once it has flown its way.
+    void CheckBlackHoleAuto_Generation();
     // Also ends the bullet.
     void GenerateBlackHole(Vec3 position);
 
