@@ -6,7 +6,7 @@ REGISTER_COMPONENT(DebugManager);
 
 namespace {
 
-constexpr std::string_view SKIPPABLE_OVERLAYS[] = {"Offers/RateOffer", "UnlockMenu", "ChapterUnlockMenu", "UiTutorial",
+constexpr std::string_view shouldSkipOverlays[] = {"Offers/RateOffer", "UnlockMenu", "ChapterUnlockMenu", "UiTutorial",
                                                    "LevelUpMenu"};
 
 template <class Test>
@@ -17,39 +17,39 @@ const Test& IfActive(const Test& test) {
 
 } // namespace
 
-const DebugConfig::GameTest& DebugManager::Game() const {
+const DebugConfig::GameTest& DebugManager::GameTest() const {
     return IfActive(config.gameTest);
 }
 
-const DebugConfig::ProgressTest& DebugManager::Progress() const {
+const DebugConfig::ProgressTest& DebugManager::ProgressTest() const {
     return IfActive(config.progressTest);
 }
 
-const DebugConfig::WeaponTest& DebugManager::Weapons() const {
+const DebugConfig::WeaponTest& DebugManager::WeaponTest() const {
     return IfActive(config.weaponTest);
 }
 
 bool DebugManager::ShouldSkipOverlay(std::string_view name) const {
-    return (Progress().active || Game().skipOverlays) && std::ranges::count(SKIPPABLE_OVERLAYS, name) > 0;
+    return (ProgressTest().active || GameTest().skipOverlays) && std::ranges::count(shouldSkipOverlays, name) > 0;
 }
 
 const DifficultyEnforcer* DebugManager::GetDifficultyEnforcerConfig() const {
-    return ShouldOverrideDifficultyEnforcer() ? &Progress().difficultyEnforcer : nullptr;
+    return ShouldOverrideDifficultyEnforcer() ? &ProgressTest().difficultyEnforcer : nullptr;
 }
 
 const DifficultyNormalizer* DebugManager::GetDifficultyNormalizerConfig() const {
-    return ShouldOverrideDifficultyNormalizer() ? &Game().difficultyNormalizer : nullptr;
+    return ShouldOverrideDifficultyNormalizer() ? &GameTest().difficultyNormalizer : nullptr;
 }
 
 std::optional<DebugManager::Power> DebugManager::PlayerPower() const {
-    if (scriptedPower || !Progress().overridePlayerPower) return scriptedPower;
-    return Power{Progress().playerAttack, Progress().playerHealth};
+    if (scriptedPower || !ProgressTest().overridePlayerPower) return scriptedPower;
+    return Power{ProgressTest().playerAttack, ProgressTest().playerHealth};
 }
 
 bool DebugManager::ShouldSkipSkillUpgrade(WeaponType type) const {
-    return Game().overridePossibleSkills && std::ranges::count(Game().possibleWeapons, type) == 0;
+    return GameTest().overridePossibleSkills && std::ranges::count(GameTest().possibleWeapons, type) == 0;
 }
 
 bool DebugManager::ShouldSkipSkillUpgrade(BoosterType type) const {
-    return Game().overridePossibleSkills && std::ranges::count(Game().possibleBoosters, type) == 0;
+    return GameTest().overridePossibleSkills && std::ranges::count(GameTest().possibleBoosters, type) == 0;
 }

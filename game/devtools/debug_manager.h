@@ -15,25 +15,25 @@ public:
     // In the profile folder, it stands in for the shipped config.
     static constexpr const char* PROFILE_CONFIG_NAME = "debug-config.json";
 
-    bool ShouldSkipIntro() const { return Progress().active || Game().skipIntro; }
-    bool ShouldSkipUi() const { return Game().skipUi; }
-    bool ShouldSkipTutorial() const { return Game().skipTutorial; }
+    bool ShouldSkipIntro() const { return ProgressTest().active || GameTest().skipIntro; }
+    bool ShouldSkipUi() const { return GameTest().skipUi; }
+    bool ShouldSkipTutorial() const { return GameTest().skipTutorial; }
     // Whether a queued pop-up of that name is left out.
     bool ShouldSkipOverlay(std::string_view name) const;
-    bool ShouldBlockUpgrade() const { return Game().dontUpgrade; }
-    bool ShouldUpgradeUserInstantlyAndQuietly() const { return Progress().active; }
+    bool ShouldBlockUpgrade() const { return GameTest().dontUpgrade; }
+    bool ShouldUpgradeUserInstantlyAndQuietly() const { return ProgressTest().active; }
 
     // The two records are null unless they override.
-    bool ShouldOverrideDifficultyEnforcer() const { return Progress().overrideDifficultyEnforcer; }
+    bool ShouldOverrideDifficultyEnforcer() const { return ProgressTest().overrideDifficultyEnforcer; }
     const DifficultyEnforcer* GetDifficultyEnforcerConfig() const;
-    bool ShouldOverrideDifficultyNormalizer() const { return Game().overrideDifficultyNormalizer; }
+    bool ShouldOverrideDifficultyNormalizer() const { return GameTest().overrideDifficultyNormalizer; }
     const DifficultyNormalizer* GetDifficultyNormalizerConfig() const;
 
-    bool ShouldOverrideEnemyPower() const { return Progress().overrideEnemyPower; }
-    float GetEnemyHealthStart() const { return ShouldOverrideEnemyPower() ? Progress().enemyHealth.x : 0; }
-    float GetEnemyHealthEnd() const { return ShouldOverrideEnemyPower() ? Progress().enemyHealth.y : 0; }
-    float GetEnemyAttackStart() const { return ShouldOverrideEnemyPower() ? Progress().enemyAttack.x : 0; }
-    float GetEnemyAttackEnd() const { return ShouldOverrideEnemyPower() ? Progress().enemyAttack.y : 0; }
+    bool ShouldOverrideEnemyPower() const { return ProgressTest().overrideEnemyPower; }
+    float GetEnemyHealthStart() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyHealth.x : 0; }
+    float GetEnemyHealthEnd() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyHealth.y : 0; }
+    float GetEnemyAttackStart() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyAttack.x : 0; }
+    float GetEnemyAttackEnd() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyAttack.y : 0; }
 
     bool ShouldOverridePlayerPower() const { return PlayerPower().has_value(); }
     int GetPlayerHealth() const { return PlayerPower().value_or(Power{}).health; }
@@ -41,19 +41,19 @@ public:
     // Overrides the hero's power from a script, without the other effects of the progress test.
     void OverridePlayerPower(int attack, int health) { scriptedPower = {attack, health}; }
 
-    bool ShouldOverrideLevel() const { return Game().overrideLevel; }
-    int GetStoryIndex() const { return ShouldOverrideLevel() ? Game().storyIndex : 0; }
-    int GetVariationIndex() const { return ShouldOverrideLevel() ? Game().variationIndex : 0; }
+    bool ShouldOverrideLevel() const { return GameTest().overrideLevel; }
+    int GetStoryIndex() const { return ShouldOverrideLevel() ? GameTest().storyIndex : 0; }
+    int GetVariationIndex() const { return ShouldOverrideLevel() ? GameTest().variationIndex : 0; }
     EnvironmentType GetEnvironmentType() const {
-        return ShouldOverrideLevel() ? Game().environmentType : EnvironmentType{};
+        return ShouldOverrideLevel() ? GameTest().environmentType : EnvironmentType{};
     }
 
-    bool ShouldInitializeSkills() const { return Game().overrideFirstSkills; }
+    bool ShouldInitializeSkills() const { return GameTest().overrideFirstSkills; }
     const std::vector<DebugConfig::GameTest::Weapon>& GetWeaponsForInitialization() const {
-        return Game().firstWeapons;
+        return GameTest().firstWeapons;
     }
     const std::vector<DebugConfig::GameTest::Booster>& GetBoostersForInitialization() const {
-        return Game().firstBoosters;
+        return GameTest().firstBoosters;
     }
     // Whether the kind is kept out of level-ups and chests.
     bool ShouldSkipSkillUpgrade(WeaponType type) const;
@@ -69,10 +69,17 @@ private:
     };
 
     // The test while it is active; else one with every switch off.
-    const DebugConfig::GameTest& Game() const;
-    const DebugConfig::ProgressTest& Progress() const;
-    const DebugConfig::WeaponTest& Weapons() const;
+    const DebugConfig::GameTest& GameTest() const;
+    const DebugConfig::ProgressTest& ProgressTest() const;
+    const DebugConfig::WeaponTest& WeaponTest() const;
 
+    bool ShouldRestartProgress() const { return ProgressTest().restart; }
+    bool ShouldStartStory() const { return GameTest().hasStart; }
+    int GetStoryStartTime() const { return GameTest().start; }
+    bool ShouldEndStory() const { return GameTest().hasEnd; }
+    int GetStoryEndTime() const { return GameTest().end; }
+    bool ShouldUpgradeAutomatically() const { return WeaponTest().upgradeAutomatically; }
+    bool ShouldRunCheats() const { return GameTest().runCheats; }
     std::optional<Power> PlayerPower() const;
 
     void OnCreate() override;

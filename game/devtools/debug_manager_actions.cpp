@@ -60,11 +60,12 @@ void FollowSchedule(const DebugConfig::WeaponTest::AutoUpgrade& schedule, float 
 // Before any loading step, so that no manager has read its save yet.
 void DebugManager::OnCreate() {
     if (Engine::IsDevelopment()) config = LoadConfig();
-    if (Progress().restart) GameSave::DeleteAll();
+    if (ShouldRestartProgress()) GameSave::DeleteAll();
 }
 
 void DebugManager::Start() {
-    if (!Game().active && !Progress().active && !Weapons().active && !config.storyTest.active) return SetEnabled(false);
+    if (!GameTest().active && !ProgressTest().active && !WeaponTest().active && !config.storyTest.active)
+        return SetEnabled(false);
     ResourceManager::AddToLoadingQueue(this, &DebugManager::Init,
                                        After<XpManager, StoryManager, DifficultyManager, class EnemyManager>());
     EventManager::AddListener<Events::GameState::GamePostInit>(this, &DebugManager::OnGamePostInit);
@@ -80,31 +81,32 @@ void DebugManager::Init() {
 }
 
 void DebugManager::OnGamePostInit() {
-    if (Weapons().active) damages.assign(int(StoryManager::Instance().GetTotalTime()) / Weapons().granularity + 1, 0);
-    if (Progress().logDifficulty) DifficultyManager::Instance().LogDifficulty(-1);
+    if (WeaponTest().active)
+        damages.assign(int(StoryManager::Instance().GetTotalTime()) / WeaponTest().granularity + 1, 0);
+    if (ProgressTest().logDifficulty) DifficultyManager::Instance().LogDifficulty(-1);
 }
 
 void DebugManager::OnRunStart() {
     gameInProgress = true;
     gameEnded = false;
-    isCheatExecuted.assign(Game().cheats.size(), false);
-    if (Game().hasStart) CheatManager::Instance().RunCheat(Format("story {0}", Game().start));
+    isCheatExecuted.assign(GameTest().cheats.size(), false);
+    if (ShouldStartStory()) CheatManager::Instance().RunCheat(Format("story {0}", GetStoryStartTime()));
 }
 
 void DebugManager::Update() {
     if (!gameInProgress) return;
     const float now = StoryManager::Instance().GetCurrentTime();
-    if (Game().hasEnd && now > float(Game().end) && !std::exchange(gameEnded, true))
+    if (ShouldEndStory() && now > float(GetStoryEndTime()) && !std::exchange(gameEnded, true))
         CheatManager::Instance().RunCheat("death");
-    if (Weapons().upgradeAutomatically) {
-        for (const auto& schedule : Weapons().autoUpgrades) FollowSchedule(schedule, now);
+    if (ShouldUpgradeAutomatically()) {
+        for (const auto& schedule : WeaponTest().autoUpgrades) FollowSchedule(schedule, now);
     }
-    if (Game().runCheats) RunDueCheats(now);
+    if (ShouldRunCheats()) RunDueCheats(now);
 }
 
 void DebugManager::RunDueCheats(float now) {
     for (size_t i = 0; i < isCheatExecuted.size(); ++i) {
-        const DebugConfig::GameTest::Cheat& cheat = Game().cheats[i];
+        const DebugConfig::GameTest::Cheat& cheat = GameTest().cheats[i];
         if (isCheatExecuted[i] || now < float(cheat.time)) continue;
         isCheatExecuted[i] = true;
         CheatManager::Instance().RunCheat(cheat.command);
@@ -113,13 +115,13 @@ void DebugManager::RunDueCheats(float now) {
 
 void DebugManager::AddDamage(float damage) {
     if (damages.empty()) return;
-    const auto bucket = size_t(StoryManager::Instance().GetCurrentTime() / float(Weapons().granularity));
+    const auto bucket = size_t(StoryManager::Instance().GetCurrentTime() / float(WeaponTest().granularity));
     damages[std::min(bucket, damages.size() - 1)] += damage;
 }
 
 void DebugManager::OnGameEnd() {
     gameInProgress = false;
-    if (!Weapons().active) return;
+    if (!WeaponTest().active) return;
     std::string report = "Damages:\n";
     float sum = 0;
     for (const float damage : damages) {

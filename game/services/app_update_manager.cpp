@@ -84,12 +84,12 @@ void AppUpdateManager::OnUiInit() {
 void AppUpdateManager::Load() {
     if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
     GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    queriedRequiredVersion = save.ReadString("");
-    queriedRecommendedVersion = save.ReadString("");
+    queriedRequiredVersion = save.ReadString(QUERIED_VERSION_EMPTY_VALUE);
+    queriedRecommendedVersion = save.ReadString(QUERIED_VERSION_EMPTY_VALUE);
 }
 
 void AppUpdateManager::InitFirstTime() {
-    queriedRequiredVersion.clear();
+    queriedRequiredVersion = QUERIED_VERSION_EMPTY_VALUE;
     Save();
 }
 

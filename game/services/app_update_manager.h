@@ -12,6 +12,7 @@ public:
     static constexpr int SAVE_FILE_VERSION = 0;
     static constexpr const char* REQUIRED_VERSION_REMOTE_CONFIG_KEY = "required-version";
     static constexpr const char* RECOMMENDED_VERSION_REMOTE_CONFIG_KEY = "recom-version";
+    static constexpr const char* QUERIED_VERSION_EMPTY_VALUE = ""; // no version is known
 
     // Compares the dotted numbers as far as both go. One that is no number logs an error and gives false.
     static bool IsHigherThanAppVersion(std::string_view version);
@@ -26,7 +27,6 @@ private:
     void Save() const;
 
     bool firstUiInit = true; // this launch's check is still to come
-    // Empty while none is known.
-    std::string queriedRequiredVersion;
-    std::string queriedRecommendedVersion;
+    std::string queriedRequiredVersion = QUERIED_VERSION_EMPTY_VALUE;
+    std::string queriedRecommendedVersion = QUERIED_VERSION_EMPTY_VALUE;
 };

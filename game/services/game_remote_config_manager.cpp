@@ -15,7 +15,17 @@ REGISTER_COMPONENT(GameRemoteConfigManager);
 
 namespace {
 
+constexpr std::string_view DIFFICULTY_KEY = "difficulty";
+constexpr std::string_view PROGRESS_KEY = "progress";
+constexpr std::string_view NORMALIZER_KEY = "normalizer";
+constexpr std::string_view ENFORCER_KEY = "enforcer";
+constexpr std::string_view DYNAMIC_KEY = "dynamic";
+
 constexpr std::string_view UNDEFINED = "UNDEFINED";
+
+// Parses a key's text, or throws.
+template <class Value>
+using Processor = Value (*)(std::string_view text);
 
 std::vector<float> ParseNumbers(std::string_view text) {
     std::vector<float> numbers;
@@ -26,13 +36,13 @@ std::vector<float> ParseNumbers(std::string_view text) {
 }
 
 template <class Record>
-Record ParseRecord(std::string_view text) {
+Record JsonProcessor(std::string_view text) {
     return Record::Read(DataNode::ParseJson(text, "remote value"));
 }
 
 // Nothing when the key is absent, or after logging a value that cannot be used.
 template <class Value>
-std::optional<Value> Process(std::string_view key, Value (*parse)(std::string_view)) {
+std::optional<Value> Process(std::string_view key, Processor<Value> parse) {
     const std::string text = GameRemoteConfigManager::GetValue(key, UNDEFINED);
     if (text == UNDEFINED) return std::nullopt;
     try {
@@ -68,11 +78,11 @@ void GameRemoteConfigManager::OnUiPreInit() {
 void GameRemoteConfigManager::ProcessRemoteConfigs() {
     global.reset();
     progress.reset();
-    globalFactor = Process("difficulty", RemoteConfigManager::ParseFloat);
-    progressNumbers = Process("progress", ParseNumbers);
-    normalizer = Process("normalizer", ParseRecord<DifficultyNormalizer>);
-    enforcer = Process("enforcer", ParseRecord<DifficultyEnforcer>);
-    dynamic = Process("dynamic", ParseRecord<DynamicDifficulty>);
+    globalFactor = Process(DIFFICULTY_KEY, RemoteConfigManager::ParseFloat);
+    progressNumbers = Process(PROGRESS_KEY, ParseNumbers);
+    normalizer = Process(NORMALIZER_KEY, JsonProcessor<DifficultyNormalizer>);
+    enforcer = Process(ENFORCER_KEY, JsonProcessor<DifficultyEnforcer>);
+    dynamic = Process(DYNAMIC_KEY, JsonProcessor<DynamicDifficulty>);
 }
 
 std::string GameRemoteConfigManager::GetValue(std::string_view key, std::string_view defaultValue) {

@@ -13,7 +13,7 @@
 #include "host/desktop/gamepads.h"
 #include "host/desktop/smoothing_governor.h"
 #include "host/desktop/thread_worker.h"
-#include "host/local_services/local_haptics.h"
+#include "host/local_services/device/local_haptics.h"
 #include "host/local_services/local_services.h"
 
 class Engine;

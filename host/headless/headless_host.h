@@ -11,7 +11,7 @@
 #include "host/headless/simulated_clock.h"
 #include "host/headless/simulated_worker.h"
 #include "host/headless/temporary_folder.h"
-#include "host/local_services/local_haptics.h"
+#include "host/local_services/device/local_haptics.h"
 #include "host/local_services/local_services.h"
 
 struct HeadlessOptions {

@@ -1,6 +1,6 @@
 #include "host/local_services/local_services.h"
 
-#include "host/local_services/placeholder_ad.h"
+#include "host/local_services/ads/placeholder_ad.h"
 
 void LocalServices::BeginFrame(InputState& input) {
     PlaceholderAd::TakeKeys(input);

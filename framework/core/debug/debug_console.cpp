@@ -75,6 +75,10 @@ void DebugConsole::Init() {
     SceneObject& window = consoleTemplate->Instantiate();
     window.SetName("Console");
     window.KeepAcrossScenes();
+    InitCommands();
+}
+
+void DebugConsole::InitCommands() {
     AddCommand("help", "Lists the commands", ListCommands);
     AddCommand("reset", "Resets the scene", ConsoleCommands::Reset, "");
     AddCommand("toggleui", "Toggles UI visibility", ConsoleCommands::ToggleUi, "ui");

@@ -38,6 +38,7 @@ private:
 
     void Start() override;
     void Init();
+    static void InitCommands();
 
     TemplateRef consoleTemplate = nullptr;
 };

@@ -7,7 +7,7 @@ REGISTER_COMPONENT(MessageManager);
 
 template <class Result>
 Result MessageManager::Ask(const std::string& query, std::string_view kind) {
-    const Responders<Result>& candidates = RespondersOf<Result>();
+    const Listeners<Result>& candidates = ListenersOf<Result>();
     if (const auto found = candidates.find(query); found != candidates.end()) return found->second();
     Log::Error(Format("No listeners for {0} query \"{1}\"", kind, query));
     return Result();
@@ -34,13 +34,13 @@ SceneObject* MessageManager::AskSceneObject(const std::string& query) {
 }
 
 int MessageManager::AskInt(const std::string& query, int fallback) {
-    return RespondersOf<int>().contains(query) ? AskInt(query) : fallback;
+    return ListenersOf<int>().contains(query) ? AskInt(query) : fallback;
 }
 
 float MessageManager::AskFloat(const std::string& query, float fallback) {
-    return RespondersOf<float>().contains(query) ? AskFloat(query) : fallback;
+    return ListenersOf<float>().contains(query) ? AskFloat(query) : fallback;
 }
 
-void MessageManager::ReportSecondResponder(const std::string& query) {
+void MessageManager::ReportSecondListener(const std::string& query) {
     Log::Error(Format("There is already a listener for query \"{0}\"", query));
 }

@@ -1,4 +1,4 @@
-// Named queries, by which the framework asks the game a question without depending on it. A query has one responder
+// Named queries, by which the framework asks the game a question without depending on it. A query has one listener
 // for each kind of result; asking without one logs an error and gives the kind's default.
 #pragma once
 
@@ -12,11 +12,11 @@
 
 class MessageManager final : public Component, public Singleton<MessageManager> {
 public:
-    // The responder returns nothing, bool, int, float or SceneObject*. It stays for good; a second one is refused.
-    template <class Responder>
-    static void Listen(const std::string& query, Responder responder) {
-        if (!RespondersOf<decltype(responder())>().try_emplace(query, std::move(responder)).second)
-            ReportSecondResponder(query);
+    // The listener returns nothing, bool, int, float or SceneObject*. It stays for good; a second one is refused.
+    template <class Listener>
+    static void Listen(const std::string& query, Listener listener) {
+        if (!ListenersOf<decltype(listener())>().try_emplace(query, std::move(listener)).second)
+            ReportSecondListener(query);
     }
 
     static void AskVoid(const std::string& query);
@@ -31,17 +31,22 @@ public:
 
 private:
     template <class Result>
-    using Responders = std::map<std::string, std::function<Result()>>;
+    using Listeners = std::map<std::string, std::function<Result()>>;
 
     template <class Result>
-    static Responders<Result>& RespondersOf() {
-        return std::get<Responders<Result>>(Instance().responders);
+    static Listeners<Result>& ListenersOf() {
+        MessageManager& self = Instance();
+        return std::get<Listeners<Result>&>(std::tie(self.voidListeners, self.boolListeners, self.intListeners,
+                                                     self.floatListeners, self.sceneObjectListeners));
     }
 
     template <class Result>
     static Result Ask(const std::string& query, std::string_view kind);
-    static void ReportSecondResponder(const std::string& query);
+    static void ReportSecondListener(const std::string& query);
 
-    std::tuple<Responders<void>, Responders<bool>, Responders<int>, Responders<float>, Responders<SceneObject*>>
-        responders;
+    Listeners<void> voidListeners;
+    Listeners<bool> boolListeners;
+    Listeners<int> intListeners;
+    Listeners<float> floatListeners;
+    Listeners<SceneObject*> sceneObjectListeners;
 };

@@ -14,21 +14,21 @@
 namespace {
 
 // Calm frames add to a counter, and the scale rises when it is full.
-constexpr int SCALE_RAISE_COUNTER_LIMIT = 360;
-constexpr int SCALE_RAISE_COUNTER_SMALL_INCREMENT = 3;
-constexpr int SCALE_RAISE_COUNTER_BIG_INCREMENT = 10;
+constexpr int ScaleRaiseCounterLimit = 360;
+constexpr int ScaleRaiseCounterSmallIncrement = 3;
+constexpr int ScaleRaiseCounterBigIncrement = 10;
 
 // Shares of the desired frame time.
-constexpr double HEADROOM_THRESHOLD = 0.06;
-constexpr double DELTA_THRESHOLD = 0.035;
-constexpr float SCALE_HEADROOM_CLAMP_MIN = 0.1f;
-constexpr float SCALE_HEADROOM_CLAMP_MAX = 0.5f;
+constexpr double HeadroomThreshold = 0.06;
+constexpr double DeltaThreshold = 0.035;
+constexpr float ScaleHeadroomClampMin = 0.1f;
+constexpr float ScaleHeadroomClampMax = 0.5f;
 
-constexpr float SCALE_INCREASE_BASIS = 0.035f;
-constexpr float SCALE_INCREASE_SMALL_FACTOR = 0.25f;
-constexpr float SCALE_INCREASE_BIG_FACTOR = 1;
+constexpr float ScaleIncreaseBasis = 0.035f;
+constexpr float ScaleIncreaseSmallFactor = 0.25f;
+constexpr float ScaleIncreaseBigFactor = 1;
 
-constexpr float MAX_SCALE_FACTOR = 1;
+constexpr float MaxScaleFactor = 1;
 constexpr float MIN_SCALE = 0.1f;
 constexpr float NEARLY_FULL_SCALE = 0.95f; // not worth the cost of scaling
 constexpr float MIN_DPI = 150;
@@ -49,32 +49,32 @@ void DynamicResolutionManager::Describe(Fields& fields) {
 
 void DynamicResolutionManager::Start() {
     if (!App::IsDynamicResolutionEnabled()) return;
-    canUpdate = true;
+    CanUpdate = true;
     EventManager::AddListener<Events::Core::Init>(this, [this] { StartRoutine(Settle()); });
 }
 
 void DynamicResolutionManager::OnDestroy() {
-    if (systemEnabled) Renderer::SetBufferScale(MAX_SCALE_FACTOR);
+    if (SystemEnabled) Renderer::SetBufferScale(MaxScaleFactor);
 }
 
 Routine DynamicResolutionManager::Settle() {
-    currentScaleFactor = 1;
+    CurrentScaleFactor = 1;
     readyToMeasure = false;
     co_await RealSeconds(SETTLING_TIME);
     readyToMeasure = true;
 }
 
 void DynamicResolutionManager::Enable() {
-    Instance().systemEnabled = true;
+    Instance().SystemEnabled = true;
 }
 
 void DynamicResolutionManager::Disable() {
-    Instance().systemEnabled = false;
+    Instance().SystemEnabled = false;
     ResetScale();
 }
 
 void DynamicResolutionManager::ResetScale() {
-    Instance().SetNewScale(MAX_SCALE_FACTOR);
+    Instance().SetNewScale(MaxScaleFactor);
 }
 
 double DynamicResolutionManager::GetMinDesiredFrameRate() {
@@ -94,49 +94,50 @@ void DynamicResolutionManager::Update() {
 }
 
 void DynamicResolutionManager::Adapt(double gpuMilliseconds) {
-    if (!canUpdate || !systemEnabled) return;
-    if (!overrideActive) return SetNewScale(MAX_SCALE_FACTOR);
+    if (!CanUpdate || !SystemEnabled) return;
+    if (!overrideActive) return SetNewScale(MaxScaleFactor);
     Measure(gpuMilliseconds);
-    const double headroom = GetDesiredFrameTime() - gpuFrameTime;
+    const double headroom = GetDesiredFrameTime() - GPUFrameTime;
     if (headroom < 0 && ResourceManager::IsLoadingDone())
         Lower(-headroom);
-    else if (gpuTimeDelta > headroom)
-        Lower(gpuTimeDelta);
+    else if (GPUTimeDelta > headroom)
+        Lower(GPUTimeDelta);
     else
         CountTowardsRaise(headroom);
 }
 
 void DynamicResolutionManager::Measure(double gpuMilliseconds) {
     if (!std::exchange(firstFrameSkipped, true)) return;
-    if (gpuFrameTime != 0) gpuTimeDelta = gpuMilliseconds - gpuFrameTime;
-    gpuFrameTime = readyToMeasure ? std::min(gpuMilliseconds, MAX_GPU_FRAME_TIME) : 0;
+    if (GPUFrameTime != 0) GPUTimeDelta = gpuMilliseconds - GPUFrameTime;
+    GPUFrameTime = readyToMeasure ? std::min(gpuMilliseconds, MAX_GPU_FRAME_TIME) : 0;
 }
 
 void DynamicResolutionManager::Lower(double excess) {
-    scaleRaiseCounter = 0;
-    SetNewScale(currentScaleFactor - static_cast<float>(excess / GetDesiredFrameTime()));
+    ScaleRaiseCounter = 0;
+    SetNewScale(CurrentScaleFactor - static_cast<float>(excess / GetDesiredFrameTime()));
 }
 
 void DynamicResolutionManager::CountTowardsRaise(double headroom) {
     const double desired = GetDesiredFrameTime();
-    if (gpuTimeDelta < 0)
-        scaleRaiseCounter += SCALE_RAISE_COUNTER_BIG_INCREMENT;
-    else if (headroom > desired * HEADROOM_THRESHOLD && gpuTimeDelta < desired * DELTA_THRESHOLD)
-        scaleRaiseCounter += SCALE_RAISE_COUNTER_SMALL_INCREMENT;
-    if (scaleRaiseCounter < SCALE_RAISE_COUNTER_LIMIT) return;
+    if (GPUTimeDelta < 0)
+        ScaleRaiseCounter += ScaleRaiseCounterBigIncrement;
+    else if (headroom > desired * HeadroomThreshold && GPUTimeDelta < desired * DeltaThreshold)
+        ScaleRaiseCounter += ScaleRaiseCounterSmallIncrement;
+    if (ScaleRaiseCounter < ScaleRaiseCounterLimit) return;
 
-    scaleRaiseCounter = 0;
+    ScaleRaiseCounter = 0;
     const float spare =
-        std::clamp(static_cast<float>(headroom / desired), SCALE_HEADROOM_CLAMP_MIN, SCALE_HEADROOM_CLAMP_MAX);
-    const float boldness = (spare - SCALE_HEADROOM_CLAMP_MIN) / (SCALE_HEADROOM_CLAMP_MAX - SCALE_HEADROOM_CLAMP_MIN);
-    SetNewScale(currentScaleFactor +
-                SCALE_INCREASE_BASIS * std::lerp(SCALE_INCREASE_SMALL_FACTOR, SCALE_INCREASE_BIG_FACTOR, boldness));
+        std::clamp(static_cast<float>(headroom / desired), ScaleHeadroomClampMin, ScaleHeadroomClampMax);
+    const float boldness = (spare - ScaleHeadroomClampMin) / (ScaleHeadroomClampMax - ScaleHeadroomClampMin);
+    SetNewScale(CurrentScaleFactor +
+                ScaleIncreaseBasis * std::lerp(ScaleIncreaseSmallFactor, ScaleIncreaseBigFactor, boldness));
 }
 
 void DynamicResolutionManager::SetNewScale(float factor) {
-    currentScaleFactor = std::clamp(factor, 0.0f, 1.0f);
+    CurrentScaleFactor = std::clamp(factor, 0.0f, 1.0f);
     const float minAcceptableDpi = state == State::UI ? App::GetDynamicResolutionMinAcceptableUiDpi()
                                                       : App::GetDynamicResolutionMinAcceptableInGameDpi();
-    const float scale = std::lerp(std::min(minAcceptableDpi / GetDpi(), 1.0f), MAX_SCALE_FACTOR, currentScaleFactor);
-    Renderer::SetBufferScale(scale >= NEARLY_FULL_SCALE ? 1 : std::max(scale, MIN_SCALE));
+    const float scale = std::lerp(std::min(minAcceptableDpi / GetDpi(), 1.0f), MaxScaleFactor, CurrentScaleFactor);
+    const float finalScaleFactor = scale >= NEARLY_FULL_SCALE ? 1 : std::max(scale, MIN_SCALE);
+    Renderer::SetBufferScale(finalScaleFactor);
 }

@@ -15,7 +15,7 @@ public:
 
     static void Enable();
     static void Disable();
-    static bool IsEnabled() { return Instance().systemEnabled; }
+    static bool IsEnabled() { return Instance().SystemEnabled; }
     // The renderer times every frame that it draws, on any host.
     static bool IsSupportedOnPlatform() { return true; }
     // Back to full resolution.
@@ -42,12 +42,12 @@ private:
 
     bool overrideActive = true; // scene data; false keeps the full resolution
     State state = State::IN_GAME;
-    float currentScaleFactor = 0.5f; // 0 is the floor, 1 the full resolution
-    bool canUpdate = false;
-    bool systemEnabled = true;
+    float CurrentScaleFactor = 0.5f; // 0 is the floor, 1 the full resolution
+    bool CanUpdate = false;
+    bool SystemEnabled = true;
     bool readyToMeasure = false;
     bool firstFrameSkipped = false;
-    double gpuFrameTime = 0; // milliseconds
-    double gpuTimeDelta = 0; // its change since the previous measured frame
-    int scaleRaiseCounter = 0;
+    double GPUFrameTime = 0; // milliseconds
+    double GPUTimeDelta = 0; // its change since the previous measured frame
+    int ScaleRaiseCounter = 0;
 };

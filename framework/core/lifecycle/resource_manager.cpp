@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr int LOADING_QUEUE_BATCH_SIZE = 1;            // steps between two pauses
 constexpr float LOADING_QUEUE_UPDATE_INTERVAL = 0.01f; // seconds of real time
 constexpr int RUNTIME_QUEUE_UPDATE_INTERVAL_FRAMES = 2;
 
@@ -66,8 +67,7 @@ Routine ResourceManager::RunLoadingQueue() {
     loadingStepsFinished = 0;
     while (!loadingQueue.empty()) {
         Log::Guard(TakeHead(loadingQueue).action);
-        ++loadingStepsFinished;
-        co_await RealSeconds(LOADING_QUEUE_UPDATE_INTERVAL);
+        if (++loadingStepsFinished % LOADING_QUEUE_BATCH_SIZE == 0) co_await RealSeconds(LOADING_QUEUE_UPDATE_INTERVAL);
     }
     if (CloudSaveManagerBase::Exists()) co_await CloudSaveManagerBase::Instance().InitialWait();
     loadingDone = true;

@@ -62,6 +62,8 @@ void SceneTransitionManager::Start() {
     if (!found) throw std::logic_error(std::string("The start-up scene has no ") + OVERLAY_NAME);
     found->SetActive(true);
     overlay = found->Get<CanvasGroup>();
+    overlayCanvas = found->Get<Canvas>();
+    overlayCamera = found->Get<Camera>("Camera");
     overlay->SetAlpha(1);
     EventManager::AddListener<Events::Core::Init>(this, &SceneTransitionManager::UpdateSceneData);
 }
@@ -162,12 +164,12 @@ Routine SceneTransitionManager::Fade(float targetAlpha, Action onEnd) {
 }
 
 void SceneTransitionManager::ShowOverlay(bool showing) {
-    overlay->Object().Get<Canvas>().SetEnabled(showing);
-    overlay->Object().Get<Camera>("Camera").SetEnabled(showing);
+    overlayCanvas->SetEnabled(showing);
+    overlayCamera->SetEnabled(showing);
 }
 
 bool SceneTransitionManager::IsOverlayShowing() const {
-    return !overlay || overlay->Object().Get<Canvas>().IsEnabled();
+    return !overlayCanvas || overlayCanvas->IsEnabled();
 }
 
 void SceneTransitionManager::SetOverlayColor(Color color) {

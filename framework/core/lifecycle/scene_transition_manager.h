@@ -10,6 +10,8 @@
 #include <functional>
 #include <string_view>
 
+class Camera;
+class Canvas;
 class CanvasGroup;
 
 class SceneTransitionManager final : public Component, public Singleton<SceneTransitionManager> {
@@ -57,6 +59,9 @@ private:
     bool IsGarbageCollectionDue() const;
 
     Ref<CanvasGroup> overlay;
+    // Both are off while the overlay is transparent.
+    Ref<Canvas> overlayCanvas;
+    Ref<Camera> overlayCamera;
     float extraSceneLoadDelay = 0;
     int extraSceneLoadFrames = 0;
     double sceneStartTime = 0;            // real time

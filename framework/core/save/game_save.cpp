@@ -95,7 +95,7 @@ void GameSave::Delete(std::string_view name) {
 
 void GameSave::DeleteAll() {
     GameSaveManager::Instance().DiscardAll();
-    Log::Guard([] { LocalDisk().Remove(SaveFiles::DIRECTORY); });
+    Log::Guard([] { LocalDisk().Remove(SaveFiles::GetSavesDirectory()); });
 }
 
 void GameSave::StopSaving() {

@@ -51,8 +51,12 @@ void CreateBackup(Disk& disk, std::string_view name) {
 
 } // namespace
 
+std::string GetSavesDirectory() {
+    return "Saves";
+}
+
 std::string GetSaveFilePath(std::string_view name) {
-    return std::string(DIRECTORY).append("/").append(name);
+    return GetSavesDirectory().append("/").append(name);
 }
 
 std::string GetBackupPath(std::string_view name) {
@@ -60,7 +64,7 @@ std::string GetBackupPath(std::string_view name) {
 }
 
 std::vector<std::string> List(Disk& disk) {
-    std::vector<std::string> names = disk.List(DIRECTORY);
+    std::vector<std::string> names = disk.List(GetSavesDirectory());
     std::erase_if(names, [](const std::string& name) { return name.ends_with('1') || name.ends_with(".tmp"); });
     return names;
 }

@@ -8,9 +8,8 @@
 
 namespace SaveFiles {
 
-inline constexpr const char* DIRECTORY = "Saves";
-
 // Relative to the persistent data folder.
+std::string GetSavesDirectory();
 std::string GetSaveFilePath(std::string_view name);
 std::string GetBackupPath(std::string_view name);
 

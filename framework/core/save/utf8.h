@@ -1,3 +1,4 @@
+// Keeps the strings of a damaged save file from reaching the game as malformed text.
 #pragma once
 
 #include <string>

@@ -27,13 +27,13 @@ struct Flow {
 struct Flows {
     Flow scaled;
     Flow unscaled;
-    int lastCountedFrame = -1;
+    int lastFrameEquivalenceUpdateFrameNumber = -1;
 };
 
 AppStatic<Flows> flows;
 
 const Flows& CountedFlows() {
-    if (std::exchange(flows->lastCountedFrame, Time::FrameCount()) != Time::FrameCount()) {
+    if (std::exchange(flows->lastFrameEquivalenceUpdateFrameNumber, Time::FrameCount()) != Time::FrameCount()) {
         flows->scaled.CountFrames(GameTime::DeltaTime());
         flows->unscaled.CountFrames(GameTime::UnscaledDeltaTime());
     }

@@ -32,10 +32,15 @@ void AbTest::Start() {
 
 void AbTest::Initialize() {
     Load();
+    Init();
+}
+
+void AbTest::Init() const {
     AnalyticsService& analytics = Engine::GetHost().GetServices().Analytics();
-    for (const auto& [place, test] : tests)
-        if (savedValues.At(test.key).newUser)
-            analytics.SetCustomDimension(place + 1, GetGroupName(GetAssigned(test).id));
+    for (const auto& [place, test] : tests) {
+        const auto& [variant, newUser] = savedValues.At(test.key);
+        if (newUser) analytics.SetCustomDimension(place + 1, GetGroupName(test.GetVariantId(variant)));
+    }
 }
 
 std::optional<std::string> AbTest::GetVariant(std::string_view key) const {
@@ -45,10 +50,6 @@ std::optional<std::string> AbTest::GetVariant(std::string_view key) const {
 
 std::string AbTest::GetGroupName(int id) {
     return Format("Group_{0:D2}", id);
-}
-
-const AbTest::Test::Value& AbTest::GetAssigned(const Test& test) const {
-    return *test.FindVariant(savedValues.At(test.key).variant);
 }
 
 void AbTest::InitFirstTime() {
@@ -64,8 +65,8 @@ void AbTest::Load() {
     bool assigned = false;
     for (const auto& [place, test] : tests) {
         SavedValue& saved = savedValues[test.key];
-        if (test.FindVariant(saved.variant)) continue;
-        saved = {test.GetVariantForNonParticipant(), false};
+        if (test.HasVariant(saved.variant)) continue;
+        saved = {test.IsDefaultIndexValid() ? test.GetDefaultVariant() : test.GetRandomVariant(), false};
         assigned = true;
     }
     if (assigned) Save();
@@ -95,8 +96,9 @@ void AbTest::Save() const {
 void AbTest::OnInit() {
     if (!std::exchange(initializedFirstTime, false)) return;
     for (const auto& [place, test] : tests) {
-        const Test::Value& value = GetAssigned(test);
-        Analytics::SendCustomEvent(
-            {"ABTest", Format("{0:D2}_{1}", place, test.key), Format("{0:D2}_{1}", value.id, value.variant)}, 1);
+        const std::string& variant = savedValues.At(test.key).variant;
+        Analytics::SendCustomEvent({"ABTest", Format("{0:D2}_{1}", place, test.key),
+                                    Format("{0:D2}_{1}", test.GetVariantId(variant), variant)},
+                                   1);
     }
 }

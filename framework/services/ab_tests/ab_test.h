@@ -32,12 +32,13 @@ private:
     void OnCreate() override;
     void Start() override;
     void InitFirstTime();
+    // Leaves each test with one of its own variants.
     void Load();
     void Read();
     void Save() const;
+    // Tags the players who joined at their first start.
+    void Init() const;
     void OnInit();
-    // Loading leaves each test with one of its own variants.
-    const Test::Value& GetAssigned(const Test& test) const;
 
     AbTestConfig config;
     OrderedMap<int, Test> tests;                     // the valid ones, by their place

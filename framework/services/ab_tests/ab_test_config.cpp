@@ -23,7 +23,7 @@ const char* FindFault(const Test& test) {
     if (ids.size() < test.values.size()) return "Same id is not allowed!";
     if (!isIndex(test.defaultIndexForNonParticipants)) return "Default index is not valid!";
     if (!isIndex(test.overrideIndex)) return "Override index is not valid!";
-    if (test.FindVariant("")) return "Variant must not be empty!";
+    if (test.HasVariant("")) return "Variant must not be empty!";
     return nullptr;
 }
 
@@ -36,20 +36,26 @@ bool Test::CheckValidity() const {
     return !fault;
 }
 
-const Test::Value* Test::FindVariant(std::string_view variant) const {
+bool Test::HasVariant(std::string_view variant) const {
+    return std::ranges::count(values, variant, &Value::variant) > 0;
+}
+
+int Test::GetVariantId(std::string_view variant) const {
     const auto found = std::ranges::find(values, variant, &Value::variant);
-    return found == values.end() ? nullptr : &*found;
+    if (found != values.end()) return found->id;
+    VDebug::EditorLogError("Variant id not found!");
+    return 0;
+}
+
+std::vector<int> Test::GetProbabilities() const {
+    std::vector<int> weights;
+    for (const Value& value : values) weights.push_back(value.probability);
+    return weights;
 }
 
 const std::string& Test::GetRandomVariant() const {
-    std::vector<int> weights;
-    for (const Value& value : values) weights.push_back(value.probability);
-    return values.at(std::max(VRandom::Index(std::span<const int>(weights)), 0)).variant;
-}
-
-const std::string& Test::GetVariantForNonParticipant() const {
-    if (defaultIndexForNonParticipants == NO_INDEX) return GetRandomVariant();
-    return values.at(defaultIndexForNonParticipants).variant;
+    const std::vector<int> weights = GetProbabilities();
+    return values.at(std::max(VRandom::Index(std::span(weights)), 0)).variant;
 }
 
 void Test::Value::Describe(Fields& fields) {

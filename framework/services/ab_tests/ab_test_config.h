@@ -27,11 +27,14 @@ struct AbTestConfig {
 
         // A development build logs what is wrong.
         bool CheckValidity() const;
-        // Null for a variant that it does not have.
-        const Value* FindVariant(std::string_view variant) const;
+        bool HasVariant(std::string_view variant) const;
+        // 0 for a variant that it does not have.
+        int GetVariantId(std::string_view variant) const;
+        std::vector<int> GetProbabilities() const;
         // The first when no weight is positive.
         const std::string& GetRandomVariant() const;
-        const std::string& GetVariantForNonParticipant() const;
+        bool IsDefaultIndexValid() const { return defaultIndexForNonParticipants != NO_INDEX; }
+        const std::string& GetDefaultVariant() const { return values.at(defaultIndexForNonParticipants).variant; }
 
         void Describe(Fields& fields);
     };

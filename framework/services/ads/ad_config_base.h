@@ -31,9 +31,16 @@ public:
     virtual bool IsUserWaitingForRewardedAdOk() const { return false; }
 
 protected:
-    virtual float GetDefaultInterstitialAdInterval() const { return 0; }
-    virtual int GetDefaultInterstitialLocations() const { return SCENE_START | MANUAL; }
-    virtual float GetDefaultRewardedAdInterstitialSilenceTime() const { return 30; }
-    virtual float GetDefaultManualBannerRefreshInterval() const { return 60; }
+    static constexpr float DEFAULT_INTERSTITIAL_AD_INTERVAL = 0;
+    static constexpr int DEFAULT_INTERSTITIAL_LOCATIONS = SCENE_START | MANUAL;
+    static constexpr float DEFAULT_REWARDED_AD_INTERSTITIAL_SILENCE_TIME = 30;
+    static constexpr float DEFAULT_BANNER_REFRESH_INTERVAL = 60;
+
+    virtual float GetDefaultInterstitialAdInterval() const { return DEFAULT_INTERSTITIAL_AD_INTERVAL; }
+    virtual int GetDefaultInterstitialLocations() const { return DEFAULT_INTERSTITIAL_LOCATIONS; }
+    virtual float GetDefaultRewardedAdInterstitialSilenceTime() const {
+        return DEFAULT_REWARDED_AD_INTERSTITIAL_SILENCE_TIME;
+    }
+    virtual float GetDefaultManualBannerRefreshInterval() const { return DEFAULT_BANNER_REFRESH_INTERVAL; }
     virtual std::vector<InterstitialType> GetDefaultInterstitialOrder() const;
 };

@@ -20,10 +20,11 @@ namespace {
 
 constexpr int SAVE_FILE_VERSION = 0;
 constexpr int REWARDED_ZONE_COUNT = 3;
+constexpr int INIT_MAX_RETRY_INTERVAL_FACTOR = 32;
 
 // Seconds of real time.
 constexpr float INIT_RETRY_INTERVAL_BASE = 2.8125f;
-constexpr float INIT_MAX_RETRY_INTERVAL = 90;
+constexpr float INIT_MAX_RETRY_INTERVAL = INIT_RETRY_INTERVAL_BASE * INIT_MAX_RETRY_INTERVAL_FACTOR;
 constexpr double INIT_TIMEOUT = 30;
 constexpr float REWARDED_AD_LOAD_USER_TIMEOUT = 3;
 
@@ -68,7 +69,7 @@ bool AdManager::IsLessAggressiveAdsDelayOver() {
 }
 
 bool AdManager::IsRewardedAdReady() {
-    const AdZones& zones = Instance().rewardedZones;
+    const AdZones& zones = Instance().rewardedAdZoneStates;
     if (!AreAdsEnabled() || zones.IsEmpty()) return false;
     return AdConfigBase::Instance().IsUserWaitingForRewardedAdOk() || zones.IsAnyReady();
 }
@@ -111,14 +112,8 @@ Routine AdManager::InitInternal() {
 }
 
 Routine AdManager::AttemptInit() {
-    const auto onSuccess = [this] {
-        adProviderReady = true;
-        adProviderLoading = false;
-    };
-    const auto onFailure = [this](const std::string& error) {
-        adProviderReady = adProviderLoading = false;
-        Log::Error("Error initializing ad provider: " + error);
-    };
+    const auto onSuccess = [this] { OnAdProviderInitSuccess(); };
+    const auto onFailure = [this](const std::string& error) { OnAdProviderInitFailure(error); };
     adProviderLoading = true;
     CallAdProvider([&](auto& provider) { provider.Init(onSuccess, onFailure); }, "initializing ad provider");
 
@@ -127,12 +122,19 @@ Routine AdManager::AttemptInit() {
     if (std::exchange(adProviderLoading, false)) Log::Error("Ads init timed out");
 }
 
+void AdManager::OnAdProviderInitSuccess() {
+    adProviderReady = true;
+    adProviderLoading = false;
+}
+
+void AdManager::OnAdProviderInitFailure(const std::string& error) {
+    adProviderReady = adProviderLoading = false;
+    Log::Error("Error initializing ad provider: " + error);
+}
+
 void AdManager::FinishInit() {
     Log::Info("Ads initialized.");
-    interstitials.Begin();
-    if (AreAdsEnabled())
-        for (int number = 1; number <= REWARDED_ZONE_COUNT; ++number)
-            StartRoutine(rewardedZones.UpdateAdZone(Format("rewarded-{0}", number)));
+    AddDefaultZones();
     banner.Begin();
 
     EventManager::AddListener<Events::Core::Init>(this, &AdManager::OnGameSceneStart);
@@ -142,9 +144,16 @@ void AdManager::FinishInit() {
     EventManager::AddListener<Events::Analytics::RemoteConfigReceived>(this, OnRemoteConfigReceived);
 }
 
+void AdManager::AddDefaultZones() {
+    interstitials.Begin();
+    if (!AreAdsEnabled()) return;
+    for (int number = 1; number <= REWARDED_ZONE_COUNT; ++number)
+        StartRoutine(rewardedAdZoneStates.UpdateAdZone(Format("rewarded-{0}", number)));
+}
+
 void AdManager::OnGameSceneStart() {
     interstitials.OnGameSceneStart();
-    banner.OnGameSceneStart();
+    banner.UpdateBannerAdVisibility();
 }
 
 void AdManager::OnRemoteConfigReceived() {
@@ -162,12 +171,13 @@ void AdManager::ShowRewardedAd(const std::string& zoneName, Callback successCall
 }
 
 Routine AdManager::RunRewardedRequest(std::string zoneName) {
-    if (!rewardedZones.IsAnyReady()) {
+    if (!rewardedAdZoneStates.IsAnyReady()) {
         UiManagerBase::Main().Invoke("OnAdRequested");
         const float start = GameTime::RealTimeSinceStart();
-        while (!rewardedZones.IsAnyReady() && GameTime::RealTimeSinceStart() - start < REWARDED_AD_LOAD_USER_TIMEOUT)
+        while (!rewardedAdZoneStates.IsAnyReady() &&
+               GameTime::RealTimeSinceStart() - start < REWARDED_AD_LOAD_USER_TIMEOUT)
             co_await EndOfFrame();
-        const bool timedOut = !rewardedZones.IsAnyReady();
+        const bool timedOut = !rewardedAdZoneStates.IsAnyReady();
         if (timedOut) OnAdError(AdError::TRY_LATER);
         UiManagerBase::Main().Invoke("OnAdRequestOver");
         if (timedOut) co_return OnAdRewardFail();
@@ -179,15 +189,11 @@ Routine AdManager::RunRewardedRequest(std::string zoneName) {
 
 void AdManager::PresentRewardedAd(const std::string& zoneName) {
     const AdProviderInterfaceBase::RewardCallbacks callbacks{
-        .rewarded = [this](const std::string& placement) { OnAdRewardSuccessful(placement); },
-        .failed = [this](const std::string&) { OnAdRewardFail(); },
-        .incomplete =
-            [this](const std::string&) {
-                OnAdRewardFail();
-                OnAdError(AdError::WATCH_COMPLETELY);
-            },
+        .rewardCallback = [this](const std::string& placement) { OnAdRewardSuccessful(placement); },
+        .failureCallback = [this](const std::string&) { OnAdRewardFail(); },
+        .incompleteCallback = [this](const std::string&) { OnAdRewardIncomplete(); },
     };
-    const AdZones::ReadyAd ad = rewardedZones.Take();
+    const AdZones::ReadyAd ad = rewardedAdZoneStates.Take();
     CallAdProvider([&](auto& provider) { provider.ShowRewardedAd(zoneName, ad.zoneName, callbacks, ad.handle); });
 }
 
@@ -199,6 +205,11 @@ void AdManager::OnAdRewardSuccessful(const std::string& zoneName) {
 
 void AdManager::OnAdRewardFail() const {
     CallCopy(rewardedAdFailureCallback);
+}
+
+void AdManager::OnAdRewardIncomplete() const {
+    OnAdRewardFail();
+    OnAdError(AdError::WATCH_COMPLETELY);
 }
 
 void AdManager::OnAdError(AdError error) {

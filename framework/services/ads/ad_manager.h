@@ -44,7 +44,10 @@ private:
 
     Routine InitInternal();
     Routine AttemptInit();
+    void OnAdProviderInitSuccess();
+    void OnAdProviderInitFailure(const std::string& error);
     void FinishInit();
+    void AddDefaultZones();
     void OnGameSceneStart();
     static void OnRemoteConfigReceived();
 
@@ -52,12 +55,13 @@ private:
     void PresentRewardedAd(const std::string& zoneName);
     void OnAdRewardSuccessful(const std::string& zoneName);
     void OnAdRewardFail() const;
+    void OnAdRewardIncomplete() const;
     static void OnAdError(AdError error);
 
     bool adProviderReady = false;
     bool adProviderLoading = false;
     bool noAdsOwned = false;
-    AdZones rewardedZones{AdZones::Kind::REWARDED};
+    AdZones rewardedAdZoneStates{AdZones::Kind::REWARDED};
     Callback rewardedAdSuccessCallback;
     Callback rewardedAdFailureCallback;
     InterstitialPacer interstitials{*this};

@@ -16,9 +16,9 @@ public:
 
     // Each hears the name of the placement. An ad that is closed before its reward may call none.
     struct RewardCallbacks {
-        ZoneCallback rewarded;
-        ZoneCallback failed;
-        ZoneCallback incomplete;
+        ZoneCallback rewardCallback;
+        ZoneCallback failureCallback;
+        ZoneCallback incompleteCallback;
     };
 
     // What a zone without an ad unit has for its id.

@@ -7,16 +7,17 @@
 namespace {
 
 // Seconds of real time.
-constexpr float LOAD_TRY_INTERVAL = 5.5f;
-constexpr float LOAD_REQUEST_TIMEOUT = 20;
+constexpr float REWARDED_AD_LOAD_TRY_INTERVAL = 5.5f; // interstitials keep the same pace
+constexpr float REWARDED_AD_LOAD_REQUEST_TIMEOUT = 20;
+constexpr float INTERSTITIAL_AD_LOAD_REQUEST_TIMEOUT = 20;
 
 } // namespace
 
 Routine AdZones::UpdateAdZone(std::string zoneName) {
     zones[zoneName] = AdZoneState();
     while (true) {
-        if (NeedsLoad(zoneName)) Load(zoneName);
-        co_await RealSeconds(LOAD_TRY_INTERVAL);
+        UpdateAdZoneInternal(zoneName);
+        co_await RealSeconds(REWARDED_AD_LOAD_TRY_INTERVAL);
     }
 }
 
@@ -29,10 +30,13 @@ AdZones::ReadyAd AdZones::Take(std::string_view preferredZone) {
     return {zoneName, zone.loadedAdHandle};
 }
 
-bool AdZones::NeedsLoad(const std::string& zoneName) const {
+void AdZones::UpdateAdZoneInternal(const std::string& zoneName) {
+    using enum AdZoneState::State;
     const AdZoneState& zone = zones.At(zoneName);
-    if (zone.state != AdZoneState::State::LOADING) return zone.state == AdZoneState::State::IDLE;
-    return GameTime::RealTimeSinceStart() - zone.loadStartTime > LOAD_REQUEST_TIMEOUT;
+    const float timeout =
+        kind == Kind::REWARDED ? REWARDED_AD_LOAD_REQUEST_TIMEOUT : INTERSTITIAL_AD_LOAD_REQUEST_TIMEOUT;
+    const bool timedOut = zone.state == LOADING && GameTime::RealTimeSinceStart() - zone.loadStartTime > timeout;
+    if (zone.state == IDLE || timedOut) Load(zoneName);
 }
 
 void AdZones::Load(const std::string& zoneName) {

@@ -35,7 +35,8 @@ private:
         float loadStartTime = 0; // on GameTime::RealTimeSinceStart
     };
 
-    bool NeedsLoad(const std::string& zoneName) const;
+    // Loads a zone that is empty, or whose load has gone unanswered.
+    void UpdateAdZoneInternal(const std::string& zoneName);
     void Load(const std::string& zoneName);
     std::vector<std::string> GetReadyZones() const;
 

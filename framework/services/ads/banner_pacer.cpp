@@ -21,7 +21,7 @@ void BannerPacer::Begin() {
     updating = owner.StartRoutine(UpdateBannerAds());
 }
 
-void BannerPacer::OnGameSceneStart() {
+void BannerPacer::UpdateBannerAdVisibility() {
     ++initCount;
     if (!AreBannersWanted() || !App::IsCrossPromotionEnabled() || App::GetTargetStore() != App::Store::GOOGLE_PLAY)
         return;

@@ -12,8 +12,8 @@ public:
 
     // Once the provider is ready.
     void Begin();
-    // Gives way to a cross-promotion at every n-th start.
-    void OnGameSceneStart();
+    // At each start of the game scene: every n-th gives way to a cross-promotion.
+    void UpdateBannerAdVisibility();
     void HideBannerAd();
 
 private:

@@ -19,16 +19,22 @@ constexpr float LEVEL_END_DELAY = 0.7f;
 
 } // namespace
 
+AdTypes::InterstitialType InterstitialPacer::InterstitialAdBannerVideoOrder::GetNext() {
+    std::ranges::rotate(types, types.begin() + 1);
+    return types.back();
+}
+
 void InterstitialPacer::Begin() {
     const AdConfigBase& config = AdConfigBase::Instance();
-    if (config.HasSeparateInterstitialZones()) interstitialOrder = config.GetInterstitialOrder();
+    if (config.HasSeparateInterstitialZones())
+        interstitialOrder = InterstitialAdBannerVideoOrder{config.GetInterstitialOrder()};
     if (!AdManager::AreInterstitialAdsEnabled()) return;
-    owner.StartRoutine(zones.UpdateAdZone(STILL_ZONE));
-    if (config.HasSeparateInterstitialZones()) owner.StartRoutine(zones.UpdateAdZone(VIDEO_ZONE));
+    owner.StartRoutine(interstitialAdZoneStates.UpdateAdZone(STILL_ZONE));
+    if (config.HasSeparateInterstitialZones()) owner.StartRoutine(interstitialAdZoneStates.UpdateAdZone(VIDEO_ZONE));
 }
 
 bool InterstitialPacer::IsReady() const {
-    return AdManager::AreInterstitialAdsEnabled() && zones.IsAnyReady();
+    return AdManager::AreInterstitialAdsEnabled() && interstitialAdZoneStates.IsAnyReady();
 }
 
 bool InterstitialPacer::ShouldShow() const {
@@ -66,14 +72,12 @@ Routine InterstitialPacer::Show(float delay) {
     Analytics::SendInterstitialAdStart();
     ++sessionInterstitialAdCount;
     if (!IsReady()) co_return;
-    const AdZones::ReadyAd ad = zones.Take(GetPreferredInterstitialZone());
+    const AdZones::ReadyAd ad = interstitialAdZoneStates.Take(GetPreferredInterstitialZone());
     CallAdProvider([&](auto& provider) { provider.ShowInterstitialAd(ad.zoneName, ad.handle); });
     interstitialTimerStart = GameTime::RealTimeSinceStart();
 }
 
 // A kind has had its turn even if its zone turns out not to be ready.
 const char* InterstitialPacer::GetPreferredInterstitialZone() {
-    if (interstitialOrder.empty()) return STILL_ZONE;
-    std::ranges::rotate(interstitialOrder, interstitialOrder.begin() + 1);
-    return interstitialOrder.back() == InterstitialType::VIDEO ? VIDEO_ZONE : STILL_ZONE;
+    return interstitialOrder && interstitialOrder->GetNext() == InterstitialType::VIDEO ? VIDEO_ZONE : STILL_ZONE;
 }

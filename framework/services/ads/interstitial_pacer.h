@@ -4,6 +4,7 @@
 #include "framework/services/ads/ad_zones.h"
 
 #include <limits>
+#include <optional>
 
 class Component;
 
@@ -27,14 +28,21 @@ public:
     void OnRewardEarned();
 
 private:
+    // The kinds of interstitial, which take turns.
+    struct InterstitialAdBannerVideoOrder {
+        std::vector<InterstitialType> types; // the next first; never empty
+
+        InterstitialType GetNext();
+    };
+
     static constexpr float TIMER_NOT_STARTED = -1;
 
     Routine Show(float delay);
     const char* GetPreferredInterstitialZone();
 
     Component& owner;
-    AdZones zones{AdZones::Kind::INTERSTITIAL};
-    std::vector<InterstitialType> interstitialOrder;                 // the next first; empty without separate zones
+    AdZones interstitialAdZoneStates{AdZones::Kind::INTERSTITIAL};
+    std::optional<InterstitialAdBannerVideoOrder> interstitialOrder; // only with separate zones
     float interstitialTimerStart = TIMER_NOT_STARTED;                // on GameTime::RealTimeSinceStart
     double lastRewardedTime = std::numeric_limits<double>::lowest(); // on Time::Real
     int sessionInterstitialAdCount = 0;                              // attempts

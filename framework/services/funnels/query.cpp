@@ -56,7 +56,7 @@ void Query::Load() {
     reader.ReadEntries([&] {
         const std::string query = reader.ReadString();
         for (const std::string& state : reader.ReadStrings())
-            if (!IsAlreadySent(query, state)) sentEvents[query].push_back(state);
+            if (!IsAlreadySent(query, state)) AddSentEvent(query, state);
     });
 }
 
@@ -90,10 +90,14 @@ bool Query::Evaluate(const QueryData& query) {
         isNew = !IsAlreadySent(query.name, state.name);
         if (!isNew) continue;
         Analytics::SendQueryEvent(ProcessEventName(query.name), ProcessEventName(state.name));
-        sentEvents[query.name].push_back(state.name);
+        AddSentEvent(query.name, state.name);
         unsaved = true;
     }
     return isNew;
+}
+
+void Query::AddSentEvent(const std::string& query, const std::string& state) {
+    sentEvents[query].push_back(state);
 }
 
 bool Query::IsAlreadySent(const std::string& query, const std::string& state) const {

@@ -38,6 +38,7 @@ private:
     Routine UpdateEvents();
     // Reports the states that are newly reached. True when the last one was among them.
     bool Evaluate(const QueryData& query);
+    void AddSentEvent(const std::string& query, const std::string& state);
     bool IsAlreadySent(const std::string& query, const std::string& state) const;
 
     OrderedMap<std::string, std::vector<std::string>> sentEvents; // the states of each query

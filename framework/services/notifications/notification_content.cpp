@@ -11,6 +11,8 @@ namespace {
 
 using Feel = NotificationFeel;
 
+NAMED_ENUM(Expression, NAME = 0, LEVEL = 1, NEIGHBORS = 2);
+
 constexpr std::string_view TABLE = "Notifications";
 
 // The maxima are exclusive.
@@ -32,23 +34,16 @@ constexpr std::array<Color, 10> NOTIF_COLOR_PALETTE{{
 
 // In both tables, spaces part the choices.
 const std::map<Feel, std::string_view> EMOJIS{
-    {Feel::ALL,
-     "😂 🤣 😃 😀 😄 😁 🙃 😌 ☺️ 😊 😉 🤠 😜 😋 😝 😛 🤪 😍 😘 🥰 😻 🤩 🤗 😎 "
-     "🥳 "
-     "🥺 "
-     "😞 😩 😖 😢 😥 😭 ☹️ 🙁 😟 🤔 😬 😏 😑 😐 😶 🙄 😒 🤨 🤐 🧐 🤢 🥶 🤮 🥴 "
-     "😷 "
-     "😤 "
-     "😬 🤕 😖 😡 😠 😱 😨 😰 😳 😵 😮 😯 😲 😧 🤯 😺 😸 😹 😿 😼 😾 🙀 💞 💕 "
-     "💓 "
-     "💘 "
-     "💖 💗 ❤️ 💛 🧡 💚 💙 💔 🕺 💃 🎉 🎈 🎄 🎃 🌹 🎀 💯 ⚽ 🏀 🏅 🥇 🎖 👑 🏆 "
-     "✨ "
-     "🎁 "
-     "💥 💣 🔥 🐽 🦄 🐘 🐨 🦞 🦖 🐙 🐊 🦁 👽 👻 🐞 🌞 🌙 💩 🤡 🙈 👿 😈 💀 ☠️ "
-     "👺 "
-     "👹 "
-     "🍃 🍂 🌧 🌱 💧 🌵 🕸 🎮 🎯 🚀 💰 🔱 ❌ ❗ ⏰ 🧠 👁 🎸 🥁 🎲 🗡 🧨 👀"},
+    {Feel::ALL, "😂 🤣 😃 😀 😄 😁 🙃 😌 ☺️ 😊 😉 🤠 😜 😋 😝 😛 "
+                "🤪 😍 😘 🥰 😻 🤩 🤗 😎 🥳 🥺 😞 😩 😖 😢 😥 😭 "
+                "☹️ 🙁 😟 🤔 😬 😏 😑 😐 😶 🙄 😒 🤨 🤐 🧐 🤢 🥶 "
+                "🤮 🥴 😷 😤 😬 🤕 😖 😡 😠 😱 😨 😰 😳 😵 😮 😯 "
+                "😲 😧 🤯 😺 😸 😹 😿 😼 😾 🙀 💞 💕 💓 💘 💖 💗 "
+                "❤️ 💛 🧡 💚 💙 💔 🕺 💃 🎉 🎈 🎄 🎃 🌹 🎀 💯 ⚽ "
+                "🏀 🏅 🥇 🎖 👑 🏆 ✨ 🎁 💥 💣 🔥 🐽 🦄 🐘 🐨 🦞 "
+                "🦖 🐙 🐊 🦁 👽 👻 🐞 🌞 🌙 💩 🤡 🙈 👿 😈 💀 ☠️ "
+                "👺 👹 🍃 🍂 🌧 🌱 💧 🌵 🕸 🎮 🎯 🚀 💰 🔱 ❌ ❗ "
+                "⏰ 🧠 👁 🎸 🥁 🎲 🗡 🧨 👀"},
     {Feel::JOYFUL, "😄 😇 😍 🥰 😛 🤗 😬 😻"},
     {Feel::COOL, "🤠 😎 👻 😏 🤩 😉 😈"},
     {Feel::ACHIEVEMENT, "🔥 🎖 🏆 ⭐️ 🏅 👑 💯 👏"},
@@ -60,11 +55,11 @@ const std::map<Feel, std::string_view> EMOJIS{
     {Feel::SURPRISED, "🤨 😳 🤯 😱 😨 🤐 😲"},
 };
 
-const std::map<std::string_view, std::string_view> ARGS{
-    {"NAME", "Adam Ben Daniel Henry Jack James Leo Oliver Sam Thomas "
-             "Alice Anna Chloe Emma Grace Hannah Lucy Mia Olivia Sophie Amir Ines Kenji Noor Priya"},
-    {"LEVEL", "100 200 500 1000 2000 5000"},
-    {"NEIGHBORS", "5 6 7 8 9 10 11 12 13 14 15"},
+const std::map<Expression, std::string_view> ARGS{
+    {Expression::NAME, "Adam Ben Daniel Henry Jack James Leo Oliver Sam Thomas "
+                       "Alice Anna Chloe Emma Grace Hannah Lucy Mia Olivia Sophie Amir Ines Kenji Noor Priya"},
+    {Expression::LEVEL, "100 200 500 1000 2000 5000"},
+    {Expression::NEIGHBORS, "5 6 7 8 9 10 11 12 13 14 15"},
 };
 
 // Empty when the table has nothing for the key.
@@ -73,10 +68,19 @@ std::string_view Draw(const auto& table, const auto& key) {
     return choices == table.end() ? std::string_view() : VRandom::Random(Strings::Words(choices->second));
 }
 
-std::string_view Evaluate(std::string_view placeholder) {
+std::string_view GetEmoji(Feel feel) {
+    return Draw(EMOJIS, feel);
+}
+
+std::string_view GetArgument(Expression expression) {
+    return Draw(ARGS, expression);
+}
+
+std::string_view ExpressionEvaluator(std::string_view placeholder) {
     const std::string name = Strings::ToUpper(placeholder);
-    if (const std::optional<Feel> feel = ParseEnum<Feel>(name)) return Draw(EMOJIS, *feel);
-    return Draw(ARGS, name);
+    if (const std::optional<Feel> feel = ParseEnum<Feel>(name)) return GetEmoji(*feel);
+    if (const std::optional<Expression> expression = ParseEnum<Expression>(name)) return GetArgument(*expression);
+    return {};
 }
 
 } // namespace
@@ -97,11 +101,11 @@ std::string NotificationContent::BuildString(std::string_view raw, NotificationF
         const std::size_t open = raw.find('{');
         const std::size_t close = raw.find('}', open);
         if (close == std::string_view::npos) break;
-        built.append(raw.substr(0, open)).append(Evaluate(raw.substr(open + 1, close - open - 1)));
+        built.append(raw.substr(0, open)).append(ExpressionEvaluator(raw.substr(open + 1, close - open - 1)));
         raw.remove_prefix(close + 1);
     }
     built.append(raw);
     if (emojiCount > 0) built += ' ';
-    for (int i = 0; i < emojiCount; ++i) built.append(Draw(EMOJIS, feel));
+    for (int i = 0; i < emojiCount; ++i) built.append(GetEmoji(feel));
     return built;
 }

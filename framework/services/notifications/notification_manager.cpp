@@ -32,8 +32,13 @@ NotificationService& Service() {
     return Engine::GetHost().GetServices().Notifications();
 }
 
-bool HasPermission() {
+bool AndroidHasPermission() {
     return OS::GetAndroidApiLevel() <= LAST_API_LEVEL_WITHOUT_PERMISSION || Service().HasPermission();
+}
+
+void CancelAll() {
+    Service().CancelAllDisplayed();
+    Service().CancelAllScheduled();
 }
 
 int RandomId() {
@@ -101,10 +106,14 @@ void NotificationManager::InitData() {
         NotificationAnalytics::OnReceived(notification);
         contentIndex += IsStandard(notification);
     }
-    const auto responded = std::ranges::find(save.notifications, Service().GetRespondedId(), &Notification::id);
-    if (responded != save.notifications.end()) NotificationAnalytics::OnResponded(*responded);
+    if (const Notification* responded = GetResponded()) NotificationAnalytics::OnResponded(*responded);
     if (!config.standardContents.empty()) contentIndex %= std::ssize(config.standardContents);
     save.contentIndex = static_cast<int>(contentIndex);
+}
+
+const Notification* NotificationManager::GetResponded() const {
+    const auto found = std::ranges::find(save.notifications, Service().GetRespondedId(), &Notification::id);
+    return found == save.notifications.end() ? nullptr : &*found;
 }
 
 void NotificationManager::OnSessionStart() {
@@ -127,7 +136,7 @@ void NotificationManager::RequestAuthorization() {
 Routine NotificationManager::RequestPermission() {
     while (!Preferences::IsInitialized()) co_await NextFrame();
     co_await RealSeconds(PERMISSION_DELAY);
-    if (HasPermission()) co_return Log::Info("Already authorized");
+    if (AndroidHasPermission()) co_return Log::Info("Already authorized");
     Service().RequestPermission([this](NotificationService::PermissionAnswer answer) {
         using enum NotificationService::PermissionAnswer;
         Log::Info(answer == GRANTED ? "Granted" : answer == DENIED ? "Denied" : "Denied Don't Ask");
@@ -171,10 +180,10 @@ void NotificationManager::InitAuthorization() {
 }
 
 void NotificationManager::UpdateAuthorization() {
-    const bool wasAuthorized = std::exchange(save.authorized, Preferences::AreNotificationsOn() && HasPermission());
+    const bool wasAuthorized =
+        std::exchange(save.authorized, Preferences::AreNotificationsOn() && AndroidHasPermission());
     if (!wasAuthorized || save.authorized) return;
-    Service().CancelAllDisplayed();
-    Service().CancelAllScheduled();
+    CancelAll();
     save.notifications.clear();
 }
 

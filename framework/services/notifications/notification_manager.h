@@ -43,6 +43,8 @@ private:
     void InitAuthorization();
     void UpdateAuthorization();
     void InitData();
+    // The one whose tap opened the game, or null.
+    const Notification* GetResponded() const;
 
     void CheckReschedule();
     void ReScheduleStandards();

@@ -55,25 +55,28 @@ struct Situation {
     DateTime Midnight() const { return TodayStart() - DAY_OFFSET; }
 };
 
-using Proposal = std::optional<NotificationContext>;
+// Nothing when a rule has no moment to offer.
+using Moment = std::optional<DateTime>;
 
 // That long from now.
 struct Reminder {
     int day, hour;
 
-    Proposal Propose(const Situation& situation) const {
-        return {{Format("Reminder_{0}d{1}h", day, hour), situation.now + Days(day) + Hours(hour)}};
-    }
+    std::string GetContextId() const { return Format("Reminder_{0}d{1}h", day, hour); }
+
+    Moment GetDateTime(const Situation& situation) const { return situation.now + Days(day) + Hours(hour); }
 };
 
 // Around that hour, that many days ahead.
 struct DailyHotSpot {
     int day, hour;
 
-    Proposal Propose(const Situation& situation) const {
+    std::string GetContextId() const { return Format("DailyHotSpot_d{0}h{1}", day, hour); }
+
+    Moment GetDateTime(const Situation& situation) const {
         const DateTime middle = situation.Midnight() + Days(day) + Hours(hour);
         if (middle < situation.now + HOTSPOT_MARGIN) return std::nullopt;
-        return {{Format("DailyHotSpot_d{0}h{1}", day, hour), RandomSecondAround(middle)}};
+        return RandomSecondAround(middle);
     }
 };
 
@@ -83,15 +86,21 @@ struct WeeklyHotSpot {
     Weekday dayOfWeek;
     int hour;
 
-    Proposal Propose(const Situation& situation) const {
-        // Where these stores are used, the weekend comes two days earlier.
-        const bool early =
-            App::GetTargetStore() == App::Store::CAFE_BAZAAR || App::GetTargetStore() == App::Store::MYKET;
-        const int target = early ? (dayOfWeek + DAYS_PER_WEEK - 2) % DAYS_PER_WEEK : dayOfWeek;
-        const int today = situation.Midnight().DayOfWeek();
-        const int days = target - today + DAYS_PER_WEEK * (target > today ? week : week + 1);
-        return {{Format("WeeklyHotSpot_w{0}h{1}{2}", week, hour, WEEKDAY_NAMES[target]),
-                 RandomSecondAround(situation.Midnight() + Days(days) + Hours(hour))}};
+    // Where these stores are used, the weekend comes two days earlier.
+    int TargetDay() const {
+        const App::Store store = App::GetTargetStore();
+        const bool early = store == App::Store::CAFE_BAZAAR || store == App::Store::MYKET;
+        return early ? (dayOfWeek + DAYS_PER_WEEK - 2) % DAYS_PER_WEEK : dayOfWeek;
+    }
+
+    std::string GetContextId() const {
+        return Format("WeeklyHotSpot_w{0}h{1}{2}", week, hour, WEEKDAY_NAMES[TargetDay()]);
+    }
+
+    Moment GetDateTime(const Situation& situation) const {
+        const int ahead = TargetDay() - situation.Midnight().DayOfWeek();
+        const int days = ahead + DAYS_PER_WEEK * (ahead > 0 ? week : week + 1);
+        return RandomSecondAround(situation.Midnight() + Days(days) + Hours(hour));
     }
 };
 
@@ -99,7 +108,9 @@ struct WeeklyHotSpot {
 struct UserHotSpot {
     int day;
 
-    Proposal Propose(const Situation& situation) const {
+    std::string GetContextId() const { return Format("UserHotSpot_d{0}", day); }
+
+    Moment GetDateTime(const Situation& situation) const {
         std::array<int, 24 / USER_HOTSPOT_BUCKET_SIZE> buckets{};
         for (const DateTime start : situation.sessionStarts)
             ++buckets[(start.Hour() - DAY_OFFSET.Hours()) % 24 / USER_HOTSPOT_BUCKET_SIZE];
@@ -111,15 +122,16 @@ struct UserHotSpot {
             if (buckets[i] == fullest)
                 starts.push_back(situation.TodayStart() + Days(day) + Hours(i * USER_HOTSPOT_BUCKET_SIZE));
         if (starts.front() < situation.now + HOTSPOT_MARGIN) return std::nullopt;
-        return {{Format("UserHotSpot_d{0}", day),
-                 RandomSecondWithin(VRandom::Random(starts), Hours(USER_HOTSPOT_BUCKET_SIZE))}};
+        return RandomSecondWithin(VRandom::Random(starts), Hours(USER_HOTSPOT_BUCKET_SIZE));
     }
 };
 
 using StandardContext = std::variant<Reminder, DailyHotSpot, WeeklyHotSpot, UserHotSpot>;
 
-// A row gives at most one notification: the first of its rules that is accepted.
-const std::vector<std::vector<StandardContext>> STANDARD_CONTEXTS{
+// Gives at most one notification: that of the first of its rules to be accepted.
+using Mixed = std::vector<StandardContext>;
+
+const std::vector<Mixed> STANDARD_CONTEXTS{
     {DailyHotSpot{1, 21}},
     {WeeklyHotSpot{0, SATURDAY, 21}},
     {UserHotSpot{0}, Reminder{0, 6}, Reminder{0, 4}, Reminder{0, 2}},
@@ -182,14 +194,16 @@ DateTime NotificationPolicy::DelayOnNightTime(DateTime time) {
 std::vector<NotificationContext> NotificationPolicy::Plan(std::span<const DateTime> sessionStarts) {
     const Situation situation{now, sessionStarts};
     std::vector<NotificationContext> accepted;
-    for (const std::vector<StandardContext>& row : STANDARD_CONTEXTS) {
-        for (const StandardContext& rule : row) {
-            const Proposal proposal = std::visit([&](const auto& each) { return each.Propose(situation); }, rule);
-            if (!proposal || AreLimitsViolated(proposal->dateTime) || ArePoliciesViolated(proposal->dateTime)) continue;
-            accepted.push_back(*proposal);
-            dateTimes.push_back(proposal->dateTime);
-            break;
-        }
+    const auto accept = [&](const auto& rule) {
+        const Moment moment = rule.GetDateTime(situation);
+        if (!moment || AreLimitsViolated(*moment) || ArePoliciesViolated(*moment)) return false;
+        accepted.push_back({rule.GetContextId(), *moment});
+        dateTimes.push_back(*moment);
+        return true;
+    };
+    for (const Mixed& row : STANDARD_CONTEXTS) {
+        for (const StandardContext& rule : row)
+            if (std::visit(accept, rule)) break;
     }
     return accepted;
 }

@@ -28,7 +28,7 @@ void CheatKeyboard::LateUpdate() {
     const bool isToggled = Input::GetKeyDown(Key::BACKQUOTE);
     const bool isKeyboardFree = !Engine::Input().IsTyping();
     if (!sheet->IsActiveSelf()) {
-        if (isHeld || (isToggled && isKeyboardFree)) Open();
+        if (isHeld || (isToggled && isKeyboardFree)) RunCommand();
     } else if (isToggled || Input::GetKeyDown(Key::ESCAPE)) {
         Close();
     } else if (isKeyboardFree) {
@@ -38,16 +38,16 @@ void CheatKeyboard::LateUpdate() {
 
 bool CheatKeyboard::FollowHold() {
     if (std::ranges::count(Input::GetTouches(), false, &Touch::IsOver) != REQUIRED_TOUCH_COUNT) {
-        holdStart.reset();
+        commandStartTime.reset();
         return false;
     }
-    if (!holdStart) holdStart = Time::UnscaledNow();
-    if (Time::UnscaledNow() - *holdStart < REQUIRED_TOUCH_DURATION) return false;
-    holdStart.reset();
+    if (!commandStartTime) commandStartTime = Time::UnscaledNow();
+    if (Time::UnscaledNow() - *commandStartTime < REQUIRED_TOUCH_DURATION) return false;
+    commandStartTime.reset();
     return true;
 }
 
-void CheatKeyboard::Open() {
+void CheatKeyboard::RunCommand() {
     sheet->SetActive(true);
     line->SetText("");
     line->Focus();

@@ -22,12 +22,13 @@ private:
 
     // True in the frame that completes a hold.
     bool FollowHold();
-    void Open();
+    // Opens the sheet, with an empty line.
+    void RunCommand();
     void Close();
     void OnSubmit(const std::string& text);
 
     TemplateRef sheetTemplate = nullptr;
     Ref<SceneObject> sheet;
     Ref<TextField> line;
-    std::optional<double> holdStart; // unscaled time
+    std::optional<double> commandStartTime; // unscaled time at which the hold under way began
 };

@@ -27,14 +27,15 @@ void KeepNewest(std::string& text, int characters) {
     text.erase(text.begin(), start);
 }
 
-bool IsSubsequence(std::string_view part, std::string_view whole) {
+bool Subsequence(std::string_view part, std::string_view whole) {
     for (const char character : whole) {
         if (part.starts_with(character)) part.remove_prefix(1);
     }
     return part.empty();
 }
 
-std::string Initials(std::string_view name) {
+// "EVO_KNIFE" gives "EK".
+std::string Abbr(std::string_view name) {
     std::string initials;
     for (const std::string_view word : Strings::Split(name, '_')) initials += word.substr(0, 1);
     return initials;
@@ -118,7 +119,7 @@ std::vector<std::string> CheatManager::Split(std::string_view input) {
 int CheatManager::FindValue(std::string_view text, const EnumInfo& info) {
     const std::string typed = Strings::ToUpper(text);
     for (const auto& [name, value] : info.Entries()) {
-        if (IsSubsequence(typed, name) && IsSubsequence(Initials(name), typed)) return value;
+        if (Subsequence(typed, name) && Subsequence(Abbr(name), typed)) return value;
     }
     return info.Entries().front().value;
 }

@@ -24,8 +24,14 @@ constexpr int EVERY_UPGRADE = 10000;
 constexpr int STORY_STEP = 30; // seconds
 constexpr int POWERUP_COINS = 100;
 
-// The minute to which the next run jumps as it starts.
-AppStatic<std::optional<int>> supgradeMinute;
+// Where the next run jumps to as it starts.
+struct PendingJump {
+    bool supgradeStarted = false;
+    int supgradeSeconds = 0;
+    int supgradeRequiredUpgradeCount = 0;
+};
+
+AppStatic<PendingJump> pendingJump;
 
 int CurrentSecond() {
     return int(StoryManager::Instance().GetCurrentTime());
@@ -56,17 +62,17 @@ void Upgrade(const CheatArguments& arguments) {
 }
 
 void Supgrade(const CheatArguments& arguments) {
-    const int minute = arguments.Has(0) ? arguments.Number(0, 0) : CurrentSecond() / 60 + 1;
-    *supgradeMinute = std::clamp(minute, 0, std::min(TotalSeconds() / 60, int(LEVEL_AT_MINUTE.size()) - 1));
+    const int wanted = arguments.Has(0) ? arguments.Number(0, 0) : CurrentSecond() / 60 + 1;
+    const int minute = std::clamp(wanted, 0, std::min(TotalSeconds() / 60, int(LEVEL_AT_MINUTE.size()) - 1));
+    *pendingJump = {true, minute * 60, std::max(LEVEL_AT_MINUTE[minute] - 1, 0)};
     PlayerController::Instance().CheatDeath();
     GameStateManager::Instance().Transition(AppState::GAME);
 }
 
 void FinishSupgrade() {
-    const std::optional<int> minute = std::exchange(*supgradeMinute, std::nullopt);
-    if (!minute) return;
-    JumpTo(*minute * 60);
-    SkillManager::Instance().CheatUpgrade(LEVEL_AT_MINUTE[*minute] - 1);
+    if (!std::exchange(pendingJump->supgradeStarted, false)) return;
+    JumpTo(pendingJump->supgradeSeconds);
+    SkillManager::Instance().CheatUpgrade(pendingJump->supgradeRequiredUpgradeCount);
     DifficultyManager::Instance().LogDifficulty(StoryManager::Instance().GetCurrentBossesKilledCount());
 }
 
@@ -137,6 +143,21 @@ bool IsInRun() {
     return state != RunState::NONE && state != RunState::LOADING && state != RunState::ENDED;
 }
 
+// Aliases that bring their argument with them.
+void DefineShorthands(CheatManager& console) {
+    console.Define("um", "upgrade max");
+    console.Define("ua", "upgrade all");
+    console.Define("mc", "menu chest");
+    console.Define("mu", "menu upgrade");
+    console.Define("pb", "powerup bomb");
+    console.Define("pm", "powerup magnet");
+    console.Define("ph", "powerup health");
+    console.Define("pc", "powerup coin");
+    console.Define("sb", "spawn box");
+    console.Define("sc", "spawn chest");
+    console.Define("sx", "spawn xp");
+}
+
 } // namespace
 
 void AddRunCheats(CheatManager& console) {
@@ -167,17 +188,7 @@ void AddRunCheats(CheatManager& console) {
     add("god", nullptr, God);
     add("spawn", nullptr, Spawn);
 
-    console.Define("um", "upgrade max");
-    console.Define("ua", "upgrade all");
-    console.Define("mc", "menu chest");
-    console.Define("mu", "menu upgrade");
-    console.Define("pb", "powerup bomb");
-    console.Define("pm", "powerup magnet");
-    console.Define("ph", "powerup health");
-    console.Define("pc", "powerup coin");
-    console.Define("sb", "spawn box");
-    console.Define("sc", "spawn chest");
-    console.Define("sx", "spawn xp");
+    DefineShorthands(console);
 
     // Test mode may be switched on ahead of the run.
     console.Add("test", [](auto&) { GameplayTestManager::Instance().SetTestMode(true); });

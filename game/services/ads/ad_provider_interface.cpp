@@ -79,9 +79,9 @@ void AdProviderInterface::Load(AdFormat format, const std::string& zoneName, Loa
 void AdProviderInterface::ShowRewardedAd(const std::string& zoneName, const std::string& /*internalZoneName*/,
                                          RewardCallbacks callbacks, const AdHandle& data) {
     const AdPtr ad = GetShowable(data, AdFormat::REWARDED);
-    if (!ad) return callbacks.failed(zoneName);
+    if (!ad) return callbacks.failureCallback(zoneName);
     ad->Show([=, this] {
-        callbacks.rewarded(zoneName);
+        callbacks.rewardCallback(zoneName);
         StartRoutine(DestroyLater(ad));
     });
 }

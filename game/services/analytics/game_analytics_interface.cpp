@@ -50,6 +50,20 @@ const char* FormatName(AnalyticsTypes::AdZoneType type) {
     return type == INTERSTITIAL ? "INTERSTITIAL" : type == REWARDED ? "REWARDED_VIDEO" : "BANNER";
 }
 
+struct CustomAdImpressionData {
+    std::string adUnitId;
+    std::string currency;
+    AnalyticsTypes::AdZoneType format;
+    std::int64_t revenue; // micros
+
+    std::string ToJson() const {
+        const std::string fields = Format(
+            R"("adunit_id":{0},"currency":{1},"precision":1,"adunit_format":"{2}","network_class_name":"{3}","revenue":{4})",
+            JsonQuote(adUnitId), JsonQuote(currency), FormatName(format), NETWORK_CLASS_NAME, revenue);
+        return "{" + fields + "}";
+    }
+};
+
 } // namespace
 
 REGISTER_COMPONENT(GameAnalyticsInterface);
@@ -82,10 +96,8 @@ void GameAnalyticsInterface::SendInterstitialAdStart() {
 void GameAnalyticsInterface::SendCustomAdImpressionEvent(const std::string& zoneName, AdZoneType adZoneType,
                                                          const std::string& currency, Money revenue) {
     if (!initialized) return Log::Error("GA is null");
-    const std::string fields = Format(
-        R"("adunit_id":{0},"currency":{1},"precision":1,"adunit_format":"{2}","network_class_name":"{3}","revenue":{4})",
-        JsonQuote(zoneName), JsonQuote(currency), FormatName(adZoneType), NETWORK_CLASS_NAME, revenue.micros);
-    Service().AddImpressionEvent(IMPRESSION_VERSION, "{" + fields + "}");
+    const CustomAdImpressionData impression{zoneName, currency, adZoneType, revenue.micros};
+    Service().AddImpressionEvent(IMPRESSION_VERSION, impression.ToJson());
 }
 
 void GameAnalyticsInterface::SendIap(const std::string& currency, Money price, const std::string& itemType,

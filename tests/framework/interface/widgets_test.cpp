@@ -10,7 +10,7 @@
 #include "tests/framework/interface/interface_test.h"
 #include "tools/playtest/driver/visible_interface.h"
 
-#include "host/local_services/local_web_probe.h"
+#include "host/local_services/network/local_web_probe.h"
 
 using testing::Contains;
 using testing::IsEmpty;

@@ -218,7 +218,7 @@ TEST_F(CheatsTest, SupgradeStartsOneNewRunAtALaterMinute) {
 TEST_F(CheatsTest, ResetLeavesNoSaveBehind) {
     Type("gem\nreward\nkill\nreset\n");
     Quit();
-    EXPECT_THAT(host.disk.List(SaveFiles::DIRECTORY), IsEmpty());
+    EXPECT_THAT(host.disk.List(SaveFiles::GetSavesDirectory()), IsEmpty());
 }
 
 TEST_F(CheatsTest, TestModeKeepsTheHerosPaceAndOpensNoScreens) {

@@ -98,7 +98,7 @@ const ProfileFiles& Device::PlayedProfile() {
 ProfileFiles Device::ReadProfile() {
     Disk& disk = playtest.host.disk;
     ProfileFiles files;
-    for (const std::string& name : disk.List(SaveFiles::DIRECTORY)) {
+    for (const std::string& name : disk.List(SaveFiles::GetSavesDirectory())) {
         const std::string path = SaveFiles::GetSaveFilePath(name);
         if (!name.ends_with(".tmp")) files[path] = disk.Read(path);
     }

@@ -8,7 +8,7 @@
 #include "framework/core/ui/ui_manager_base.h"
 #include "framework/services/ads/ad_config_base.h"
 #include "framework/services/ads/ad_manager.h"
-#include "host/local_services/placeholder_ad.h"
+#include "host/local_services/ads/placeholder_ad.h"
 #include "tests/support/framework_test.h"
 #include "tests/support/journal.h"
 #include "tools/playtest/driver/visible_interface.h"

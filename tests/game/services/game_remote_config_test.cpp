@@ -3,7 +3,7 @@
 #include "game/data/enemies/difficulty_config.h"
 #include "game/data/events/game_state_events.h"
 #include "game/services/game_remote_config_manager.h"
-#include "host/local_services/local_analytics.h"
+#include "host/local_services/analytics/local_analytics.h"
 #include "tests/support/framework_test.h"
 
 using testing::ElementsAre;

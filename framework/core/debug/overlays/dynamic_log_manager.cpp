@@ -9,22 +9,22 @@ namespace VInternal {
 REGISTER_COMPONENT(DynamicLogManager);
 
 int DynamicLogManager::AddLog(TextSource source, Color color) {
-    const bool full = std::ssize(lines) == MAX_LOG_COUNT;
-    Text& text = full ? *lines.front().text : AddRow().Get<Text>();
-    if (full) lines.erase(lines.begin());
+    const bool full = std::ssize(logs) == MAX_LOG_COUNT;
+    Text& text = full ? *logs.front().text : AddRow().Get<Text>();
+    if (full) logs.erase(logs.begin());
     text.Object().SetAsLastSibling();
     text.SetColor(color);
     text.SetText(source());
-    lines.push_back({std::move(source), text});
-    return int(lines.size()) - 1;
+    logs.push_back({std::move(source), text});
+    return int(logs.size()) - 1;
 }
 
 void DynamicLogManager::SetColor(int position, Color color) {
-    if (position >= 0 && position < std::ssize(lines)) lines[position].text->SetColor(color);
+    if (position >= 0 && position < std::ssize(logs)) logs[position].text->SetColor(color);
 }
 
 void DynamicLogManager::LateUpdate() {
-    for (const Line& line : std::vector(lines)) line.text->SetText(line.source());
+    for (const Line& line : std::vector(logs)) line.text->SetText(line.source());
 }
 
 } // namespace VInternal

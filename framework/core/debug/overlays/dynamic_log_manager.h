@@ -31,7 +31,7 @@ private:
 
     void LateUpdate() override;
 
-    std::vector<Line> lines;
+    std::vector<Line> logs;
 };
 
 } // namespace VInternal

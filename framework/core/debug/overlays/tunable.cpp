@@ -8,6 +8,10 @@
 
 REGISTER_COMPONENT(Tunable);
 
+namespace {
+constexpr const char* FLOAT_FORMAT = "{0:0.00}";
+}
+
 void Tunable::Describe(Fields& fields) {
     fields.Action("OnSliderChange", this, &Tunable::OnSliderChange);
 }
@@ -37,5 +41,5 @@ std::string Tunable::GetSummary() const {
 }
 
 void Tunable::ShowNumber(std::string_view child, float number) {
-    Object().Get<Text>(child).SetText(Format("{0:0.00}", number));
+    Object().Get<Text>(child).SetText(Format(FLOAT_FORMAT, number));
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/platform/services/metrics_service.h"
-#include "host/local_services/event_file.h"
+#include "host/local_services/analytics/event_file.h"
 
 class LocalMetrics final : public MetricsService {
 public:

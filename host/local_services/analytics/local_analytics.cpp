@@ -1,4 +1,4 @@
-#include "host/local_services/local_analytics.h"
+#include "host/local_services/analytics/local_analytics.h"
 
 #include "engine/assets/data_node.h"
 #include "engine/core/app_static.h"
@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/strings.h"
 #include "engine/platform/disk.h"
-#include "host/local_services/event_file.h"
+#include "host/local_services/analytics/event_file.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "host/local_services/local_share_sheet.h"
+#include "host/local_services/device/local_share_sheet.h"
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"

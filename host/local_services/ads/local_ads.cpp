@@ -1,9 +1,9 @@
-#include "host/local_services/local_ads.h"
+#include "host/local_services/ads/local_ads.h"
 
 #include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
-#include "host/local_services/placeholder_ad.h"
+#include "host/local_services/ads/placeholder_ad.h"
 #include "host/local_services/service_journal.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "host/local_services/local_web_probe.h"
+#include "host/local_services/network/local_web_probe.h"
 
 #include "engine/platform/disk.h"
 

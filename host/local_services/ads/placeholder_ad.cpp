@@ -1,4 +1,4 @@
-#include "host/local_services/placeholder_ad.h"
+#include "host/local_services/ads/placeholder_ad.h"
 
 #include "engine/app/time.h"
 #include "engine/assets/fields.h"

@@ -1,4 +1,4 @@
-#include "host/local_services/local_haptics.h"
+#include "host/local_services/device/local_haptics.h"
 
 #include "engine/platform/host.h"
 

@@ -1,4 +1,4 @@
-#include "host/local_services/event_file.h"
+#include "host/local_services/analytics/event_file.h"
 
 #include "engine/app/system_clock.h"
 #include "engine/assets/data_node.h"

@@ -1,4 +1,4 @@
-#include "host/local_services/local_cloud.h"
+#include "host/local_services/network/local_cloud.h"
 
 #include "engine/app/engine.h"
 #include "engine/core/format.h"

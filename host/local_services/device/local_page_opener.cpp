@@ -1,4 +1,4 @@
-#include "host/local_services/local_page_opener.h"
+#include "host/local_services/device/local_page_opener.h"
 
 #include "engine/core/format.h"
 #include "engine/core/log.h"

@@ -1,4 +1,4 @@
-#include "host/local_services/local_notifications.h"
+#include "host/local_services/device/local_notifications.h"
 
 #include "engine/app/engine.h"
 #include "engine/app/system_clock.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/platform/services/diagnostics_service.h"
-#include "host/local_services/event_file.h"
+#include "host/local_services/analytics/event_file.h"
 #include "host/local_services/later_answers.h"
 
 class LocalDiagnostics final : public DiagnosticsService {
