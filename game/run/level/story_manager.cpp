@@ -45,7 +45,7 @@ void ShowWarning(bool isBoss) {
     UiManager::Instance().Show<WarningGroup>(true, true, 1, {text, WARNING_DURATION});
 }
 
-void SpawnGroup(const StoryConfig::Wave& wave, EnemyType enemyType) {
+void GenerateEnemyGroup(const StoryConfig::Wave& wave, EnemyType enemyType) {
     EnemyGroup::Send({
         .enemyType = enemyType,
         .groupCount = wave.groupCount,
@@ -127,7 +127,7 @@ void StoryManager::Tick(const Wave& wave) {
         LevelController::Instance().RecycleAllEnemiesForBoss();
         LevelController::Instance().DestroyEnemyProjectiles();
     }
-    SpawnGroup(*wave.config, wave.enemyType);
+    GenerateEnemyGroup(*wave.config, wave.enemyType);
 }
 
 void StoryManager::FollowZoom(float now) {

@@ -124,10 +124,10 @@ void WeaponController::SetProjectileRange(SceneObject& projectile) {
     projectile.SetLocalScale(weapon->Size());
 }
 
-void WeaponController::SetGunProjectileAngle(ProjectileController& projectile, const SceneObject& spawnPos, float angle,
-                                             float, float angleOffset) {
+void WeaponController::SetGunProjectileAngle(ProjectileController& projectileController, const SceneObject& spawnPos,
+                                             float angle, float, float angleOffset) {
     const float spread = VRandom::Range(-angleOffset, angleOffset);
-    projectile.SetAngle(spawnPos.Position() + spawnPos.Forward() * AIM_DISTANCE, spread + 180 + angle);
+    projectileController.SetAngle(spawnPos.Position() + spawnPos.Forward() * AIM_DISTANCE, spread + 180 + angle);
 }
 
 std::vector<Vec3> WeaponController::SetProjectilePosition(float angleRandomOffset, float radius) const {

@@ -57,8 +57,8 @@ public:
     virtual void SetProjectileRange(SceneObject& projectile);
     // Sends a shot out of a muzzle, whose forward axis points back along the barrel: turned by `angle`, and by up to
     // `angleOffset` at random. `angleRange` is for guns that lock on to targets.
-    virtual void SetGunProjectileAngle(ProjectileController& projectile, const SceneObject& spawnPos, float angle,
-                                       float angleRange, float angleOffset);
+    virtual void SetGunProjectileAngle(ProjectileController& projectileController, const SceneObject& spawnPos,
+                                       float angle, float angleRange, float angleOffset);
     // Tweens a uniform scale, back and forth if there are several loops (-1: for ever). At an end scale of 0 the
     // object's trails shrink too.
     static void ChangeScaleAnim(float startScale, float endScale, SceneObject& object, float duration, bool killTweens,

@@ -120,7 +120,7 @@ void FireRockBoss::Enter(State next, std::string_view trigger) {
     animator->SetTrigger(trigger);
 }
 
-void FireRockBoss::OnFireRockBossThrowStart() {
+void FireRockBoss::SetThrowAimingArea() {
     throwAim = AimingArea::Show(player->Position(), THROW_AREA);
 }
 

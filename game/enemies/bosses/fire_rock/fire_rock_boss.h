@@ -38,8 +38,9 @@ private:
     void StartExplodeState();
     void StartExplosionIdleState();
     void StartDieState() { Enter(State::DIE, "Die"); }
+    void SetThrowAimingArea();
 
-    void OnFireRockBossThrowStart();
+    void OnFireRockBossThrowStart() { SetThrowAimingArea(); }
     void OnFireRockBossThrowAction();
     void OnFireRockBossThrowEnd() { --throwCount; }
     void OnFireRockBossExplodeStart();

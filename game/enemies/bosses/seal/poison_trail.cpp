@@ -37,7 +37,8 @@ Routine PoisonTrail::ShedBubbles(EnemyType enemyType, Shape shape) {
     co_await Seconds(BUBBLE_DELAY);
     for (float side = 1; parent; side = -side) {
         const Vec3 middle = trail->Object().Position();
-        const Vec3 across = glm::cross(parent.Get()->Child("Model").Forward(), Math::UP);
+        const SceneObject& parentRotatingPart = parent.Get()->Child("Model");
+        const Vec3 across = glm::cross(parentRotatingPart.Forward(), Math::UP);
         const Vec3 position = middle - across * side * VRandom::Range(0.0f, (shape.trailWidth - BUBBLE_WIDTH) / 2);
         SceneObject& bubble = VfxManager::Instance().AddPoisonBubble(enemyType, position, &Object());
         bubble.Get<PoisonBubble>().Init(middle, shape.trailLifeTime - BUBBLE_DELAY, VRandom::Range(0.4f, 0.7f));

@@ -25,6 +25,10 @@ constexpr float HALF_TURN_DURATION = 0.8f;
 constexpr float ROLLING_SPEED_FACTOR = 2;
 constexpr int MAX_ROCKS = 2000; // in a line
 
+float GetSlamDuration(int slamNum) {
+    return float(slamNum) * SLAM_DURATION;
+}
+
 } // namespace
 
 void TurtleBallBoss::Describe(Fields& fields) {
@@ -101,7 +105,7 @@ Routine TurtleBallBoss::Fight() {
 
         state = State::SLAMMING;
         Telegraph(true);
-        co_await Seconds(float(slamNum) * SLAM_DURATION);
+        co_await Seconds(GetSlamDuration(slamNum));
         Telegraph(false);
         co_await Rest();
 

@@ -41,8 +41,14 @@ Vec3 EvoOrbitalStrike::GetCenterPosition(const SceneObject* victim) const {
 void EvoOrbitalStrike::InitProjectile() {
     SceneObject& projectileParent =
         ProjectileGenerator::Instance().GetEvoOrbitalStrikeProjectileParent(currentTargetPosition, weapon->Speed());
-    for (const Vec3& offset : VGame::GetPositionsOnCircle(PROJECTILE_NUMBER, RADIUS, 0, 0, 0))
-        StartRoutine(SetProjectilesInternal(projectileParent, currentTargetPosition + offset));
+    for (const Vec3& position : GetProjectilePositions(PROJECTILE_NUMBER))
+        StartRoutine(SetProjectilesInternal(projectileParent, position));
+}
+
+std::vector<Vec3> EvoOrbitalStrike::GetProjectilePositions(int number) const {
+    std::vector<Vec3> positions = VGame::GetPositionsOnCircle(number, RADIUS, 0, 0, 0);
+    for (Vec3& position : positions) position += currentTargetPosition;
+    return positions;
 }
 
 Routine EvoOrbitalStrike::SetProjectilesInternal(Ref<SceneObject> projectileParent, Vec3 position) {

@@ -21,6 +21,7 @@ private:
     // One beam of a ring. A stat change does not call it off.
     Routine SetProjectilesInternal(Ref<SceneObject> projectileParent, Vec3 position);
     Vec3 GetCenterPosition(const SceneObject* victim) const;
+    std::vector<Vec3> GetProjectilePositions(int number) const;
 
     Vec3 currentTargetPosition{0};
 };

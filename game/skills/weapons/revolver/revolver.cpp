@@ -38,14 +38,14 @@ void Revolver::InitProjectile() {
     SetShootingShake();
 }
 
-void Revolver::SetGunProjectileAngle(ProjectileController& projectile, const SceneObject& muzzle, float angle,
+void Revolver::SetGunProjectileAngle(ProjectileController& projectileController, const SceneObject& muzzle, float angle,
                                      float angleRange, float angleOffset) {
     const SceneObject* locked =
         angleRange > 0 ? ProjectileGenerator::GetClosestTargetInAngleRange(muzzle, angleRange) : nullptr;
     if (locked)
-        projectile.SetTargetPosition(projectile.Object().Position(), *locked);
+        projectileController.SetTargetPosition(projectileController.Object().Position(), *locked);
     else
-        Gun::SetGunProjectileAngle(projectile, muzzle, angle, angleRange, angleOffset);
+        Gun::SetGunProjectileAngle(projectileController, muzzle, angle, angleRange, angleOffset);
 }
 
 void Revolver::SetShootingShake() {

@@ -9,7 +9,7 @@ class Revolver final : public Gun {
 public:
     void Describe(Fields& fields) override;
     void Init(std::shared_ptr<Weapon> served) override;
-    void SetGunProjectileAngle(ProjectileController& projectile, const SceneObject& muzzle, float angle,
+    void SetGunProjectileAngle(ProjectileController& projectileController, const SceneObject& muzzle, float angle,
                                float angleRange, float angleOffset) override;
 
 private:

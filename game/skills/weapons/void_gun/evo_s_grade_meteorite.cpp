@@ -32,7 +32,8 @@ Routine EvoSGradeMeteorite::MeteoritePhases() {
     SetMeteorite();
     co_await Seconds(meteoritePhaseTime);
     SetExplosion();
-    co_await Seconds(maxLifeTime - meteoritePhaseTime);
+    const float explosionPhaseTime = maxLifeTime - meteoritePhaseTime;
+    co_await Seconds(explosionPhaseTime);
     Hit(DESTROY);
 }
 
