@@ -30,7 +30,8 @@ DateTime Now() {
 }
 
 DateTime ToLocal(DateTime date) {
-    return date.GetKind() == DateTime::Kind::LOCAL ? date : Clamped(date.Ticks() + OffsetAt(date), DateTime::Kind::LOCAL);
+    return date.GetKind() == DateTime::Kind::LOCAL ? date
+                                                   : Clamped(date.Ticks() + OffsetAt(date), DateTime::Kind::LOCAL);
 }
 
 DateTime ToUtc(DateTime date) {

@@ -134,7 +134,8 @@ void Fields::ReadRecord(const DataNode& node, const std::function<void(Fields&)>
 void Fields::RejectUnknown(std::span<const Setting> settings) {
     for (const Setting& setting : settings) {
         if (setting.taken) continue;
-        setting.node->Fail(fmt::format("unknown {} \"{}\"", setting.isElement ? "element" : "field", setting.node->key));
+        setting.node->Fail(
+            fmt::format("unknown {} \"{}\"", setting.isElement ? "element" : "field", setting.node->key));
     }
 }
 
@@ -146,7 +147,8 @@ std::vector<DataNode> Fields::SplitList(const DataNode& node) {
     std::vector<DataNode> items;
     for (std::string_view piece : hasCommas ? Strings::Split(node.text, ',') : Strings::Words(node.text)) {
         piece = Strings::Trim(piece);
-        if (!piece.empty()) items.push_back({.kind = node.kind, .key = node.key, .text = std::string(piece), .place = node.place});
+        if (!piece.empty())
+            items.push_back({.kind = node.kind, .key = node.key, .text = std::string(piece), .place = node.place});
     }
     return items;
 }
@@ -165,7 +167,8 @@ const DataNode* Fields::Take(std::string_view name) {
     if (names) names->emplace_back(name);
     const DataNode* latest = nullptr;
     for (Setting& setting : settings) {
-        if (setting.isElement || (setting.addressee && setting.addressee != reader) || setting.node->key != name) continue;
+        if (setting.isElement || (setting.addressee && setting.addressee != reader) || setting.node->key != name)
+            continue;
         setting.addressee = reader;
         setting.taken = true;
         latest = setting.node;

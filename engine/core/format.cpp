@@ -86,7 +86,8 @@ std::string Styled(Number number, std::string_view style) {
 }
 
 const FormatArg* FindArgument(std::string_view key, std::span<const FormatArg> arguments) {
-    if (const auto index = Strings::ParseInt(key)) return size_t(*index) < arguments.size() ? &arguments[*index] : nullptr;
+    if (const auto index = Strings::ParseInt(key))
+        return size_t(*index) < arguments.size() ? &arguments[*index] : nullptr;
     const auto named = std::ranges::find(arguments, key, &FormatArg::name);
     return named != arguments.end() && !key.empty() ? &*named : nullptr;
 }

@@ -176,7 +176,8 @@ private:
             return &type;
         }
         const auto inherited = std::ranges::find(inheritedParts, &type, &Blueprint::Part::type);
-        if (inherited == inheritedParts.end()) return object.components.emplace_back(Blueprint::Part{&type, &element}).origin;
+        if (inherited == inheritedParts.end())
+            return object.components.emplace_back(Blueprint::Part{&type, &element}).origin;
         const DataNode* origin = inherited->origin;
         inheritedParts.erase(inherited);
         return origin;
@@ -186,7 +187,8 @@ private:
         const void* addressee = PartFor(type, element);
         if (IsRemoval(element)) {
             std::erase_if(object.components, [&](const Blueprint::Part& part) { return part.origin == addressee; });
-            std::erase_if(object.settings, [&](const Fields::Setting& setting) { return setting.addressee == addressee; });
+            std::erase_if(object.settings,
+                          [&](const Fields::Setting& setting) { return setting.addressee == addressee; });
             return;
         }
         InheritStyles(element);

@@ -21,7 +21,8 @@ struct Library {
     }
 
     void Add(const DataNode& definition) {
-        if (definition.key != "Template" && definition.key != "Screen") definition.Fail("expected a Template or a Screen");
+        if (definition.key != "Template" && definition.key != "Screen")
+            definition.Fail("expected a Template or a Screen");
         const auto [entry, isNew] = byName.try_emplace(definition.At("name").text, definition);
         if (!isNew) Definitions::FailRepeated(definition, entry->second.Definition());
     }
@@ -101,7 +102,8 @@ void ReadValue(const DataNode& node, TemplateRef& value) {
 }
 
 SceneObject& InstantiateXml(std::string_view xml, SceneObject* parent) {
-    const Blueprint& blueprint = Scene::Current().KeepBlueprint(parsedTexts->emplace_back(DataNode::ParseXml(xml, "text")));
+    const Blueprint& blueprint =
+        Scene::Current().KeepBlueprint(parsedTexts->emplace_back(DataNode::ParseXml(xml, "text")));
     SceneObject& object = blueprint.Build(blueprint.name, parent);
     Blueprint::Wake(object);
     return object;

@@ -39,7 +39,8 @@ void Box::PaintContent(Painter& painter, Rect rect) const {
     painter.Tint(Color::WHITE.WithAlpha(GetAlpha()));
     const Color top = GetColor().WithAlpha(1);
     painter.DrawBox({.rect = rect, .top = top, .bottom = gradient.value_or(top), .radius = radius.value_or(0)});
-    if (outline > 0) painter.DrawBox({.rect = rect, .top = outlineColor, .radius = radius.value_or(0), .line = outline});
+    if (outline > 0)
+        painter.DrawBox({.rect = rect, .top = outlineColor, .radius = radius.value_or(0), .line = outline});
 }
 
 void Box::PaintPartly(Painter& painter, Rect rect) const {

@@ -2,8 +2,8 @@
 // nothing needs marking as changed.
 #pragma once
 
-#include "engine/core/enum.h"
 #include "engine/core/color.h"
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 

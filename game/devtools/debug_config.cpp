@@ -6,7 +6,6 @@
 #include "game/data/run/story_config.h"
 #include "game/data/skills/skill_config.h"
 
-
 namespace {
 
 const ConfigFile<DebugConfig> SOURCE("config/debug");
@@ -123,7 +122,8 @@ void ReadGameTest(Fields& fields, DebugConfig::GameTest& test) {
     fields("overrideLevel", test.overrideLevel);
     ReadSection(fields, "level", test, ReadLevelOverride);
     fields("overrideDifficultyNormalizer", test.overrideDifficultyNormalizer);
-    if (DataNode node; fields("difficultyNormalizer", node)) test.difficultyNormalizer = DifficultyNormalizer::Read(node);
+    if (DataNode node; fields("difficultyNormalizer", node))
+        test.difficultyNormalizer = DifficultyNormalizer::Read(node);
     fields("hasStart", test.hasStart);
     fields("start", test.start);
     fields("hasEnd", test.hasEnd);

@@ -19,9 +19,11 @@ void InterfaceFrame(benchmark::State& state) {
     for (int index = 0; index < SCREEN_COUNT; ++index) {
         SceneObject& screen = InstantiateXml(R"(<Template name="Screen" extends="Scroller"><Canvas/>
             <Object name="Viewport"><GridLayout name="Content"><SizeToContent fitHeight="true"/></GridLayout></Object>
-            </Template>)", &canvas);
+            </Template>)",
+                                             &canvas);
         screen.Get<Canvas>().SetEnabled(index < state.range(0));
-        for (int tile = 0; tile < TILE_COUNT; ++tile) Template::Get("Tile").Instantiate(&screen.Child("Viewport/Content"));
+        for (int tile = 0; tile < TILE_COUNT; ++tile)
+            Template::Get("Tile").Instantiate(&screen.Child("Viewport/Content"));
     }
     for (auto _ : state) simulation.Step();
 }

@@ -37,8 +37,9 @@ std::unique_ptr<GpuTarget> FloorBaker::Bake(const FloorMaterial& material) {
         const Vec4 terrain(layer.above, layer.below, material.seed, layer.opacity);
         const Vec2 detail(layer.level, layer.slant);
         const float pixels = TILE_PIXELS;
-        const Uniform uniforms[] = {{"dark", layer.palette.dark}, {"mid", layer.palette.mid}, {"light", layer.palette.light},
-                                    {"pattern", pattern},         {"terrain", terrain},       {"detail", detail},
+        const Uniform uniforms[] = {{"dark", layer.palette.dark},   {"mid", layer.palette.mid},
+                                    {"light", layer.palette.light}, {"pattern", pattern},
+                                    {"terrain", terrain},           {"detail", detail},
                                     {"tilePixels", pixels}};
         device.Draw(*tile, {.shader = &LayerShader(layer.kind), .count = 3}, uniforms);
     }
@@ -48,7 +49,8 @@ std::unique_ptr<GpuTarget> FloorBaker::Bake(const FloorMaterial& material) {
 const GpuShader& FloorBaker::LayerShader(const std::string& kind) {
     std::unique_ptr<GpuShader>& shader = shaders[kind];
     if (!shader) {
-        const std::string painters = ReadShader("common") + ReadShader("land") + ReadShader("built") + ReadShader("things");
+        const std::string painters =
+            ReadShader("common") + ReadShader("land") + ReadShader("built") + ReadShader("things");
         shader = device.CreateShader("floor layer " + kind, "#define LAYER " + kind + "\n#ifndef VERTEX\n" + painters +
                                                                 "#endif\n" + ReadShader("layer"));
     }

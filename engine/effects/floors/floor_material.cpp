@@ -16,14 +16,16 @@ AppStatic<FloorLibrary> library;
 const Catalog FLOORS("floor", [](std::string_view id) { return library->Has(id); });
 
 constexpr std::string_view LAYER_KINDS[] = {
-    "Mottle",  "Terrace", "Pool",  "Plates",  "Cobbles",   "Cracks",   "Veins",    "Ripples",   "Dunes",   "Bands",  "Scales",
-    "Billows", "Sheen",   "Facets", "Panels", "Hexes",     "Circuits", "Rails",    "Rocks",     "Specks",  "Craters", "Pits",
-    "Tufts",   "Flowers", "Mushrooms", "Crystals", "Bubbles", "Sprinkles", "Spirals", "Eyes", "Atoms", "Stars"};
+    "Mottle",    "Terrace",  "Pool",    "Plates",    "Cobbles", "Cracks", "Veins",  "Ripples",
+    "Dunes",     "Bands",    "Scales",  "Billows",   "Sheen",   "Facets", "Panels", "Hexes",
+    "Circuits",  "Rails",    "Rocks",   "Specks",    "Craters", "Pits",   "Tufts",  "Flowers",
+    "Mushrooms", "Crystals", "Bubbles", "Sprinkles", "Spirals", "Eyes",   "Atoms",  "Stars"};
 
 FloorLayer ReadLayer(const DataNode& element, const FloorPalette& palette) {
     if (std::ranges::count(LAYER_KINDS, element.key) == 0) element.Fail("no floor layer \"" + element.key + "\"");
     FloorLayer layer{.kind = element.key, .palette = palette};
-    if (layer.kind == "Specks") layer = {.kind = layer.kind, .palette = palette, .cells = 48, .size = 0.065f, .amount = 0.22f};
+    if (layer.kind == "Specks")
+        layer = {.kind = layer.kind, .palette = palette, .cells = 48, .size = 0.065f, .amount = 0.22f};
     ReadValue(element, layer);
     return layer;
 }

@@ -13,8 +13,8 @@ struct Particle {
     float remainingLifetime = 1; // at 0 it is gone
     float scale = 1;             // of its emitter's lengths
     float size = 1;
-    float angle = 0; // degrees, at birth
-    float spin = 0;  // degrees a second
+    float angle = 0;              // degrees, at birth
+    float spin = 0;               // degrees a second
     Vec3 forward = Math::FORWARD; // its object's, at birth
     Color tint;
     int emitter = 0;

@@ -24,7 +24,7 @@ Trail::Trail() : Ribbon("smear") {
 void Trail::Describe(Fields& fields) {
     Ribbon::Describe(fields);
     fields("head", head);
- fields("time", time);
+    fields("time", time);
     fields.Check(time > 0, "the time must be positive");
 }
 
@@ -53,7 +53,8 @@ std::vector<Ribbon::PathPoint> Trail::Path() const {
         const PathPoint point{mark.position, float(marks.front().time - mark.time) / time};
         if (point.share > 1) {
             const PathPoint last = path.back();
-            path.push_back({Math::Lerp(last.position, point.position, Math::InverseLerp(last.share, point.share, 1)), 1});
+            path.push_back(
+                {Math::Lerp(last.position, point.position, Math::InverseLerp(last.share, point.share, 1)), 1});
             break;
         }
         if (path.empty() || path.back().position != point.position) path.push_back(point);
@@ -72,5 +73,5 @@ void Trail::Submit(RenderView& view) {
     const std::vector<PathPoint> path = Path();
     if (path.size() < 2) return;
     SubmitPath(view, path, 1);
- if (head) SubmitCap(view, *head, path.front(), HEAD_WIDTHS);
+    if (head) SubmitCap(view, *head, path.front(), HEAD_WIDTHS);
 }

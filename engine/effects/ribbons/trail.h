@@ -31,5 +31,5 @@ private:
     std::vector<PathPoint> Path() const;
 
     const SpriteShape* head = nullptr; // rounds off its start
- std::deque<Mark> marks; // the newest first
+    std::deque<Mark> marks;            // the newest first
 };

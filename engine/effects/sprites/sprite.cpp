@@ -20,7 +20,7 @@ SpriteQuad Filled(SpriteQuad quad, float share, bool fromTheBack) {
         quad.halfRight *= share;
     }
     quad.halfUp *= share;
- quad.color.a *= FILL_OPACITY;
+    quad.color.a *= FILL_OPACITY;
     return quad;
 }
 
@@ -67,6 +67,6 @@ void Sprite::Submit(RenderView& view) {
     pass.Add(look, quad);
     const float share = Math::Clamp01(fillTime > 0 ? age / fillTime : fill);
     if (share <= 0) return;
- const bool isLane = pivot == 0;
- pass.Add({.shape = SpriteShape::Find(isLane ? "band" : "disc"), .stage = look.stage}, Filled(quad, share, isLane));
+    const bool isLane = pivot == 0;
+    pass.Add({.shape = SpriteShape::Find(isLane ? "band" : "disc"), .stage = look.stage}, Filled(quad, share, isLane));
 }

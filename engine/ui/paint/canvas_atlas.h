@@ -20,7 +20,7 @@ public:
     };
     struct Glyph {
         Region region; // a distance field in the alpha channel
-        Rect box{};     // ems from the glyph's origin
+        Rect box{};    // ems from the glyph's origin
     };
 
     explicit CanvasAtlas(GraphicsDevice& device) : device(device) {}

@@ -51,7 +51,10 @@ const Palette& Palette::Get(std::string_view name) {
 }
 
 Palette::Shade Palette::FindShade(std::string_view name) {
-    return name == "light" ? &Palette::light : name == "base" ? &Palette::base : name == "lip" ? &Palette::lip : nullptr;
+    return name == "light"  ? &Palette::light
+           : name == "base" ? &Palette::base
+           : name == "lip"  ? &Palette::lip
+                            : nullptr;
 }
 
 void ReadValue(const DataNode& node, const Palette*& palette) {

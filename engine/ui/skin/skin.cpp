@@ -42,12 +42,14 @@ void Skin::Describe(Fields& fields) {
 
 void Skin::Paint(Painter& painter, Rect rect, const Palette& colors, std::optional<float> cornerRadius) const {
     const float side = std::min(rect.Width(), rect.Height()), unitScale = unit > 0 ? side / unit : 1;
-    const SkinFrame frame{rect, colors, std::min(cornerRadius.value_or(radius.Of(side, unitScale)), side / 2), unitScale};
+    const SkinFrame frame{rect, colors, std::min(cornerRadius.value_or(radius.Of(side, unitScale)), side / 2),
+                          unitScale};
 
     // Leaving out what the next opaque layer covers saves filling a panel four times, and lets it fade as one.
     for (auto layer = layers.begin(); layer != layers.end(); ++layer) {
         Rect hidden{};
-        for (auto later = layer + 1; later != layers.end() && hidden == Rect{}; ++later) hidden = later->OpaqueArea(frame);
+        for (auto later = layer + 1; later != layers.end() && hidden == Rect{}; ++later)
+            hidden = later->OpaqueArea(frame);
         layer->Paint(painter, frame, hidden);
     }
 }

@@ -67,7 +67,8 @@ void SkinLayer::Paint(Painter& painter, const SkinFrame& frame, Rect hidden) con
     case Shape::RECT: return PaintRects(painter, frame, hidden);
     case Shape::GLOW: return painter.DrawGlow(Area(frame), color);
     case Shape::RAYS:
-        return painter.DrawRays(Area(frame), color, count, static_cast<float>(std::fmod(spin * Time::UnscaledNow(), 360)));
+        return painter.DrawRays(Area(frame), color, count,
+                                static_cast<float>(std::fmod(spin * Time::UnscaledNow(), 360)));
     case Shape::ICON: return PaintIcon(painter, frame);
     case Shape::STARS: return PaintStars(painter, frame);
     }
@@ -78,14 +79,16 @@ Rect SkinLayer::OpaqueArea(const SkinFrame& frame) const {
     if (shape != Shape::RECT || count > 1 || line > 0 || !std::ranges::all_of(colors, isOpaque)) return {};
     const Rect area = Area(frame);
     const float border = std::min(Radius(frame), std::min(area.Width(), area.Height()) / 2) * CORNER_DEPTH + SOFT_EDGE;
-    return area.Width() > 2 * border && area.Height() > 2 * border ? Rect{area.min + border, area.max - border} : Rect{};
+    return area.Width() > 2 * border && area.Height() > 2 * border ? Rect{area.min + border, area.max - border}
+                                                                   : Rect{};
 }
 
 Rect SkinLayer::Area(const SkinFrame& frame) const {
     const auto measure = [&](SkinLength x, SkinLength y) {
         return Vec2(x.Of(frame.rect.Width(), frame.unitScale), y.Of(frame.rect.Height(), frame.unitScale));
     };
-    const Rect room{frame.rect.min + measure(inset.left, inset.bottom), frame.rect.max - measure(inset.right, inset.top)};
+    const Rect room{frame.rect.min + measure(inset.left, inset.bottom),
+                    frame.rect.max - measure(inset.right, inset.top)};
     const Vec2 size(width ? width->Of(room.Width(), frame.unitScale) : room.Width(),
                     height ? height->Of(room.Height(), frame.unitScale) : room.Height());
     return Rect::FromSize(room.min + (room.Size() - size) * anchor.min + offset * frame.unitScale, size);
@@ -124,7 +127,8 @@ void SkinLayer::PaintStars(Painter& painter, const SkinFrame& frame) const {
         const Vec2 centre = area.min + area.Size() * Vec2{random.Value(), random.Value()};
         const float size = random.Range(starSizes.x, starSizes.y), speed = random.Range(0.6f, 2.2f);
         const float twinkle = 0.7f + 0.3f * static_cast<float>(std::sin(Time::UnscaledNow() * speed + star));
-        const Color color = Math::Lerp(colors.front().In(frame.palette), colors.back().In(frame.palette), random.Value());
+        const Color color =
+            Math::Lerp(colors.front().In(frame.palette), colors.back().In(frame.palette), random.Value());
         const Rect rect{centre - size * twinkle / 2, centre + size * twinkle / 2};
         if (icon) {
             painter.DrawIcon({icon, nullptr, Vec2(starSizes.y)}, rect, color);

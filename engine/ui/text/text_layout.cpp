@@ -70,7 +70,8 @@ public:
             for (size_t index = 0; index < line.letters.size(); ++index) {
                 const Letter& letter = line.letters[index];
                 pen.x += Kerning(line.letters, index) * scale;
-                if (!IsBlank(letter)) layout.glyphs.push_back({letter.character, pen, letter.size * scale, letter.color});
+                if (!IsBlank(letter))
+                    layout.glyphs.push_back({letter.character, pen, letter.size * scale, letter.color});
                 pen.x += Advance(letter) * scale;
             }
         }

@@ -104,7 +104,9 @@ SceneObject& VfxManager::AddPoisonBubble(EnemyType enemyType, Vec3 position, Sce
 }
 
 void VfxManager::AddMovementLine(SceneObject& parent, float aimingInterval, float /*distance*/) {
-    AddEffect("movement-line", parent.Position()).Get<MovementLine>().Init(parent, aimingInterval, MOVEMENT_LINE_LENGTH);
+    AddEffect("movement-line", parent.Position())
+        .Get<MovementLine>()
+        .Init(parent, aimingInterval, MOVEMENT_LINE_LENGTH);
 }
 
 void VfxManager::AddBossAppear1(Vec3 position, float lifeTime) {

@@ -16,7 +16,8 @@ void EnvironmentManager::OnGamePreInit() {
 
 // An open side is infinitely far away, so one test serves every shape but the circle.
 OutSide EnvironmentManager::GetOutSideState(Vec3 position) const {
-    if (environment.areaType == AreaType::CIRCULAR || environment.areaType == AreaType::INFINITE) return OutSide::NOT_OUT;
+    if (environment.areaType == AreaType::CIRCULAR || environment.areaType == AreaType::INFINITE)
+        return OutSide::NOT_OUT;
     const Vec3 corner{environment.width, 0, environment.height};
     return SideBeyond(position, -corner, corner);
 }

@@ -41,7 +41,8 @@ void TimescaleManager::Pause() {
 void TimescaleManager::Resume() {
     paused = false;
     timescaleTween.Kill();
-    timescaleTween = Tween::Value(*this, Time::Scale(), gameplayTimescale, RESUME_DURATION, Time::SetScale).Linear().RealTime();
+    timescaleTween =
+        Tween::Value(*this, Time::Scale(), gameplayTimescale, RESUME_DURATION, Time::SetScale).Linear().RealTime();
 }
 
 void TimescaleManager::SetGameplayTimescale(float timescale) {

@@ -19,7 +19,8 @@ float DifficultyMath::Progress(Vec2 range, int stage, int stages) {
     return stages > 1 ? range.x + float(stage) / float(stages - 1) * (range.y - range.x) : range.x;
 }
 
-float DifficultyMath::Enforcer(const DifficultyEnforcer& record, Vec2 range, int stage, int stages, float power, float granularity) {
+float DifficultyMath::Enforcer(const DifficultyEnforcer& record, Vec2 range, int stage, int stages, float power,
+                               float granularity) {
     const float behind = StagesBehind(range, stage, stages, power, granularity);
     if (behind >= 0) return record.baseValue + behind * record.positivePlus;
     return std::pow(record.negativeFactor, -behind) * record.baseValue;

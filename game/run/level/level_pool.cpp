@@ -16,20 +16,23 @@ using IdTable = std::map<Key, std::string>;
 // An id for every value: its name in kebab case, between a prefix and a suffix, unless `stems` has another.
 template <NamedEnum Key>
 IdTable<Key> IdsByName(const std::string& prefix, const std::string& suffix, IdTable<Key> stems = {}) {
-    for (const Key key : EnumValues<Key>()) stems.try_emplace(key, Strings::Replace(Strings::ToLower(EnumName(key)), "_", "-"));
+    for (const Key key : EnumValues<Key>())
+        stems.try_emplace(key, Strings::Replace(Strings::ToLower(EnumName(key)), "_", "-"));
     for (auto& [key, id] : stems) id = prefix + id + suffix;
     return stems;
 }
 
 const auto ENEMY_IDS = IdsByName<EnemyType>("", "");
 const auto PLANET_IDS = IdsByName<Planet>("planet-", "");
-const auto WEAPON_IDS = IdsByName<WeaponType>("", "", {{WeaponType::VOID_GUN, "s-grade"}, {WeaponType::EVO_VOID_GUN, "evo-s-grade"}});
-const auto PLAYER_PROJECTILE_IDS = IdsByName<WeaponType>("", "-projectile", {
-    {WeaponType::SOLAR_GRENADE, "solar"},
-    {WeaponType::EVO_SOLAR_GRENADE, "evo-solar"},
-    {WeaponType::VOID_GUN, "s-grade"},
-    {WeaponType::EVO_VOID_GUN, "evo-s-grade"},
-});
+const auto WEAPON_IDS =
+    IdsByName<WeaponType>("", "", {{WeaponType::VOID_GUN, "s-grade"}, {WeaponType::EVO_VOID_GUN, "evo-s-grade"}});
+const auto PLAYER_PROJECTILE_IDS = IdsByName<WeaponType>("", "-projectile",
+                                                         {
+                                                             {WeaponType::SOLAR_GRENADE, "solar"},
+                                                             {WeaponType::EVO_SOLAR_GRENADE, "evo-solar"},
+                                                             {WeaponType::VOID_GUN, "s-grade"},
+                                                             {WeaponType::EVO_VOID_GUN, "evo-s-grade"},
+                                                         });
 const IdTable<WeaponType> LASER_IDS = {
     {WeaponType::ORBITAL_STRIKE, "orbital-strike-laser"},
     {WeaponType::EVO_ORBITAL_STRIKE, "evo-orbital-strike-laser"},

@@ -9,7 +9,9 @@
 // The power-ups. Only templates name these classes: each hands its kind to CollectibleGenerator::Activate.
 class PowerupController : public CollectibleKind {
 protected:
-    void Activate(PowerupType type, int value = 0) { CollectibleGenerator::Instance().Activate(type, &Object(), value); }
+    void Activate(PowerupType type, int value = 0) {
+        CollectibleGenerator::Instance().Activate(type, &Object(), value);
+    }
 };
 
 class CoinGroupController final : public PowerupController {

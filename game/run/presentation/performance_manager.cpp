@@ -18,7 +18,8 @@ constexpr int MEDIUM_FRAME_CAP = 45;
 } // namespace
 
 void PerformanceManager::Start() {
-    ResourceManager::AddToLoadingQueue(this, [](PerformanceManager* self) { self->initialMaxFrameRate = Time::FrameCap(); });
+    ResourceManager::AddToLoadingQueue(this,
+                                       [](PerformanceManager* self) { self->initialMaxFrameRate = Time::FrameCap(); });
     EventManager::AddListener<Events::Core::Init>(this, [this] {
         StopAllRoutines();
         StartRoutine(Measure());

@@ -14,7 +14,8 @@ protected:
     ParticleSystemTest() : EngineTest({.firstScene = ""}, {"effects"}) {}
 
     static ParticleSystem& Make(const std::string& effect, const std::string& attributes = "") {
-        return InstantiateXml("<ParticleSystem name='P' effect='" + effect + "' " + attributes + "/>").Get<ParticleSystem>();
+        return InstantiateXml("<ParticleSystem name='P' effect='" + effect + "' " + attributes + "/>")
+            .Get<ParticleSystem>();
     }
 };
 
@@ -24,8 +25,8 @@ TEST_F(ParticleSystemTest, BearsWhatItsEmittersAskFor) {
         double seconds;
         int count;
         bool playing;
-    } cases[] = {{"test-burst", 0.1, 4, true},  {"test-burst", 0.4, 5, true}, {"test-burst", 0.6, 1, true},
-                 {"test-burst", 0.8, 0, false}, {"test-big", 0.4, 18, true},  {"test-timed", 2, 10, true},
+    } cases[] = {{"test-burst", 0.1, 4, true},    {"test-burst", 0.4, 5, true}, {"test-burst", 0.6, 1, true},
+                 {"test-burst", 0.8, 0, false},   {"test-big", 0.4, 18, true},  {"test-timed", 2, 10, true},
                  {"test-stream", 1.95, 20, true}, {"test-pulse", 1, 8, true}};
     for (const auto& each : cases) {
         SCOPED_TRACE(testing::Message() << each.effect << " after " << each.seconds);

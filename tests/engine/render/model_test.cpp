@@ -71,8 +71,10 @@ TEST_F(ModelTest, EveryShippedModelBuilds) {
 }
 
 TEST_F(ModelTest, AVariantRecoloursAndExtendsItsBase) {
-    const Model variant("test", DataNode::ParseXml(
-        "<model base='waver' skin='0000ff' scale='2'><part name='arm'><sphere/></part></model>", "test.xml"));
+    const Model variant(
+        "test",
+        DataNode::ParseXml("<model base='waver' skin='0000ff' scale='2'><part name='arm'><sphere/></part></model>",
+                           "test.xml"));
     EXPECT_EQ(variant.shapes.front().topColor, Vec3(0, 0, 1));
     EXPECT_EQ(variant.squash, 0);
     EXPECT_EQ(variant.parts.size(), Model::Get("waver").parts.size());
@@ -80,7 +82,8 @@ TEST_F(ModelTest, AVariantRecoloursAndExtendsItsBase) {
 }
 
 TEST_F(ModelTest, BoundsFollowTheObject) {
-    SceneObject& object = InstantiateXml(R"(<ModelRenderer name="M" model="waver" position="10 0 0" rotation="0 90 0" scale="2"/>)");
+    SceneObject& object =
+        InstantiateXml(R"(<ModelRenderer name="M" model="waver" position="10 0 0" rotation="0 90 0" scale="2"/>)");
     const Bounds bounds = object.Get<ModelRenderer>().GetBounds();
     EXPECT_THAT(bounds.center, IsNear(Vec3(10, 2, 0)));
     EXPECT_THAT(bounds.size, IsNear(Vec3(4, 4, 12)));

@@ -22,7 +22,8 @@ std::string Lines(std::string_view text, float width) {
 }
 
 TEST_F(TextTest, TagsStyleLettersEvenWhenTheyOverlap) {
-    const auto letters = Markup::Parse("a<size=+6><color=#ff0000>b</size>c</color><size=50%>é</size></size>e", 20, true);
+    const auto letters =
+        Markup::Parse("a<size=+6><color=#ff0000>b</size>c</color><size=50%>é</size></size>e", 20, true);
     ASSERT_EQ(letters.size(), 5u);
     const float sizes[] = {20, 26, 20, 10, 20};
     for (size_t index = 0; index < letters.size(); ++index) {

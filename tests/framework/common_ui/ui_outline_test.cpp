@@ -38,7 +38,8 @@ TEST(UiOutlineTest, AFilledInnerBandFansToTheCentre) {
     ExpectAt(vertices[0], {30, 20}, {0, 1});
     ExpectAt(vertices[1], {20, 0}, {0, 0});
     ExpectAt(vertices[2], {100, 50}, {0, 1});
-    EXPECT_EQ(std::vector(triangles.begin(), triangles.begin() + 12), (std::vector{0, 1, 4, 0, 4, 3, 2, 0, 3, 2, 3, 5}));
+    EXPECT_EQ(std::vector(triangles.begin(), triangles.begin() + 12),
+              (std::vector{0, 1, 4, 0, 4, 3, 2, 0, 3, 2, 3, 5}));
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST(ColorShiftTest, WrapsTheHueAndStopsTheRest) {
         ColorShift shift;
         const char* to;
     } cases[] = {
-        {0x3366CC, {}, "3366CC"},          {0xFF0099, {0.3f, 0, 0}, "CCFF00"}, {0xFF0000, {-1.0f / 3, 0, 0}, "0000FF"},
+        {0x3366CC, {}, "3366CC"},           {0xFF0099, {0.3f, 0, 0}, "CCFF00"}, {0xFF0000, {-1.0f / 3, 0, 0}, "0000FF"},
         {0x66CC66, {0, 0.9f, 0}, "00CC00"}, {0xFFFFFF, {0, 0, -2}, "000000"},
     };
     for (const auto& [from, shift, to] : cases) EXPECT_EQ(shift.ApplyTo(Color::Hex(from)).ToHex(), to);

@@ -54,8 +54,8 @@ TEST_F(SaveTest, FieldsArePackedLittleEndianAndReadBack) {
     save.Save("all.bin");
     FinishWrites();
 
-    Bytes expected{2, 0, 0,    0,    3, 'a', 'b', 'c', 1, 0xFF, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5, 4,    3, 2, 1,
-                   0, 0, 0xC0, 0x3F, 0, 0,   0,   0,   0, 0,    0,    0xC0, 2,    0, 0, 0, 0, 0xC8, 1};
+    Bytes expected{2, 0, 0, 0,    3,    'a', 'b', 'c', 1, 0xFF, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5, 4, 3,    2,
+                   1, 0, 0, 0xC0, 0x3F, 0,   0,   0,   0, 0,    0,    0,    0xC0, 2, 0, 0, 0, 0, 0xC8, 1};
     expected.insert(expected.end(), longText.begin(), longText.end());
     EXPECT_EQ(host.disk.Read("Saves/all.bin"), expected);
 
@@ -223,7 +223,9 @@ TEST_P(DiskFaultTest, EveryFileStaysWholeWhicheverOperationFails) {
             const int found = RoundIn(name);
             EXPECT_THAT(found, AnyOf(round - 1, round)) << name;
             filesBehind += found != round;
-            if (GameSave::Exists(name + "1")) { EXPECT_LE(RoundIn(name + "1"), round - 1); }
+            if (GameSave::Exists(name + "1")) {
+                EXPECT_LE(RoundIn(name + "1"), round - 1);
+            }
         }
         EXPECT_TRUE(deviceDies || filesBehind <= 1) << "one failure cost more than one write";
     }

@@ -15,7 +15,10 @@ using UtilsTest = FrameworkTest;
 using Weights = std::vector<float>;
 
 TEST(SubtractiveRandomTest, StoredSeedsKeepTheirSequences) {
-    const std::pair<int, std::vector<int>> cases[] = {{0, {726243, 817325, 768022}}, {102, {13625, 746024, 64797}}, {-102, {13625, 746024, 64797}}, {2000000000, {104509, 997444, 723187}}, {INT32_MIN, {726243, 817325, 768022}},};
+    const std::pair<int, std::vector<int>> cases[] = {
+        {0, {726243, 817325, 768022}},          {102, {13625, 746024, 64797}},         {-102, {13625, 746024, 64797}},
+        {2000000000, {104509, 997444, 723187}}, {INT32_MIN, {726243, 817325, 768022}},
+    };
     for (const auto& [seed, expected] : cases) {
         SubtractiveRandom generator(seed);
         for (const int draw : expected) EXPECT_EQ(generator.Next(1'000'000), draw) << "seed " << seed;

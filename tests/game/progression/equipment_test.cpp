@@ -45,7 +45,8 @@ TEST_F(Equipment, WornPiecesGivePowerAndBetterOnesAreMarked) {
     EXPECT_FALSE(Gear().IsAnyBetterEquipmentAvailableForEquippedItems(true));
 
     Add(KNIFE, 2, BETTER);
-    EXPECT_THAT(Gear().CalculateIsBetterThanEquipped(), ElementsAre(Pair(1, false), Pair(2, false), Pair(3, false), Pair(4, true), Pair(5, true)));
+    EXPECT_THAT(Gear().CalculateIsBetterThanEquipped(),
+                ElementsAre(Pair(1, false), Pair(2, false), Pair(3, false), Pair(4, true), Pair(5, true)));
     Step();
     EXPECT_TRUE(Gear().IsAnyBetterEquipmentAvailableForEquippedItems(true));
 }
@@ -59,9 +60,33 @@ TEST_F(Equipment, WhatIsNotPossibleIsLoggedAndChangesNothing) {
     Gear().Equip(1);
 
     const std::function<void()> refused[] = {
-        [] { Gear().Merge({1, 2, 2}); }, [] { Gear().Merge({1, 2}); }, [] { Gear().Merge({1, 2, 4}); }, [] { Gear().Merge({1, 2, 5}); },
-        [] { Gear().Merge({6, 1, 2}); }, [] { Gear().Merge({1, 2, 99}); }, [] { Gear().Merge({7, 8}); }, [] { Gear().Equip(6); }, [] { Gear().Unequip(2); },
-        [] { Gear().Upgrade(1); }, [] { Gear().Recycle(1); }, [] { Gear().Downgrade(1); }, [] { Gear().AddBlueprint(Category::UNKNOWN, 1); },
+        [] {
+            Gear().Merge({1, 2, 2});
+        },
+        [] {
+            Gear().Merge({1, 2});
+        },
+        [] {
+            Gear().Merge({1, 2, 4});
+        },
+        [] {
+            Gear().Merge({1, 2, 5});
+        },
+        [] {
+            Gear().Merge({6, 1, 2});
+        },
+        [] {
+            Gear().Merge({1, 2, 99});
+        },
+        [] {
+            Gear().Merge({7, 8});
+        },
+        [] { Gear().Equip(6); },
+        [] { Gear().Unequip(2); },
+        [] { Gear().Upgrade(1); },
+        [] { Gear().Recycle(1); },
+        [] { Gear().Downgrade(1); },
+        [] { Gear().AddBlueprint(Category::UNKNOWN, 1); },
     };
     for (const auto& attempt : refused) {
         SCOPED_TRACE(&attempt - refused);
@@ -103,8 +128,11 @@ TEST_F(Equipment, MergeAllClimbsAsFarAsItCan) {
 }
 
 TEST_F(Equipment, ANewPlayersDrawsFillTheGapsFirst) {
-    const auto grant = [](ItemType type, int count) { InventoryManager::AddItems(InventoryManager::ProcessItems({MakeItem(type, count)}), Place::CHEAT, true); };
-    EXPECT_TRUE(EquipmentManager::GetEquipmentSpecial(Gear().GetNextEquipment(true, EquipmentSet::UNKNOWN, Category::SUIT)));
+    const auto grant = [](ItemType type, int count) {
+        InventoryManager::AddItems(InventoryManager::ProcessItems({MakeItem(type, count)}), Place::CHEAT, true);
+    };
+    EXPECT_TRUE(
+        EquipmentManager::GetEquipmentSpecial(Gear().GetNextEquipment(true, EquipmentSet::UNKNOWN, Category::SUIT)));
     grant(ItemType::EQUIPMENT, 1);
     grant(ItemType::EQUIPMENT, 1);
     EXPECT_EQ(Piece(1).type, LIGHT_SWORD);
@@ -178,7 +206,9 @@ TEST_F(Equipment, ALongRandomHistoryNeitherMakesNorLosesAnything) {
 
     const auto grant = [&] {
         const auto piece = std::make_shared<EquipmentItem>(NORMAL, pick(std::array{KNIFE, REVOLVER, COMBAT_SUIT}));
-        InventoryManager::Give({piece, MakeItem(ItemType::COIN, 300), std::make_shared<BlueprintItem>(piece->equipmentCategory, 2)}, Place::CHAPTER_CHEST, random() % 2);
+        InventoryManager::Give(
+            {piece, MakeItem(ItemType::COIN, 300), std::make_shared<BlueprintItem>(piece->equipmentCategory, 2)},
+            Place::CHAPTER_CHEST, random() % 2);
         expected.coins += 300;
         expected.blueprints[piece->equipmentCategory] += 2;
         ++expected.plainPieces[piece->equipmentCategory];

@@ -26,7 +26,9 @@ protected:
             rewrite();
             EXPECT_EQ(Saved(file), each.rewritten) << each.name;
             const std::vector<std::string> errors = TakeErrors();
-            if (!std::string_view(each.name).starts_with("short")) { EXPECT_THAT(errors, IsEmpty()) << each.name; }
+            if (!std::string_view(each.name).starts_with("short")) {
+                EXPECT_THAT(errors, IsEmpty()) << each.name;
+            }
         }
     }
 
@@ -44,19 +46,23 @@ TEST_F(AccountFiles, AFirstStartWritesThemAll) {
     EXPECT_EQ(Saved("equipment.bin"), Join({Pack(0, 1, 0), SIX_ZEROS, SIX_ZEROS}));
     EXPECT_EQ(Saved("chapter-challenges.bin"), Pack(1, 0));
     EXPECT_EQ(Saved("gold-planet.bin"), Pack(0, 2, 0));
-    for (const char* file : {"evolve.bin", "unlockables.bin", "tutorialshop.bin"}) EXPECT_EQ(Saved(file), Pack(0, 0)) << file;
+    for (const char* file : {"evolve.bin", "unlockables.bin", "tutorialshop.bin"})
+        EXPECT_EQ(Saved(file), Pack(0, 0)) << file;
 }
 
 TEST_F(AccountFiles, User) {
     const auto rewrite = [] { User().AddEliteKey(0); };
     const Bytes current = Pack(2, "Ada", 3, 4L, 5L, 6L, 7L, 8L, 0, 9L, 10L);
-    Check("user.bin", rewrite, {
-        {"version 2", current, current},
-        {"version 1", Pack(1, "Ada", 3, 4L, 5L, 6L, 7L, 8L, 0), Pack(2, "Ada", 3, 4L, 5L, 6L, 7L, 8L, 0, 0L, 0L)},
-        {"version 0", Pack(0, "Ada", 3, 4L, 5L, 6L, 99, "old", 0), Pack(2, "Ada", 3, 4L, 5L, 6L, 1L, 0L, 0, 0L, 0L)},
-        {"damaged", Pack(2, "Ada", 0, 1L << 60, -5L, 6L, 7L, 8L, 2, 0, 9, 0L, 0L), Pack(2, "Ada", 1, 99L, 0L, 6L, 7L, 8L, 0, 0L, 0L)},
-        {"short", Pack(2, "Ada"), Pack(2, "Ada", 1, 0L, 100L, 10L, 1L, 0L, 0, 0L, 0L)},
-    });
+    Check("user.bin", rewrite,
+          {
+              {"version 2", current, current},
+              {"version 1", Pack(1, "Ada", 3, 4L, 5L, 6L, 7L, 8L, 0), Pack(2, "Ada", 3, 4L, 5L, 6L, 7L, 8L, 0, 0L, 0L)},
+              {"version 0", Pack(0, "Ada", 3, 4L, 5L, 6L, 99, "old", 0),
+               Pack(2, "Ada", 3, 4L, 5L, 6L, 1L, 0L, 0, 0L, 0L)},
+              {"damaged", Pack(2, "Ada", 0, 1L << 60, -5L, 6L, 7L, 8L, 2, 0, 9, 0L, 0L),
+               Pack(2, "Ada", 1, 99L, 0L, 6L, 7L, 8L, 0, 0L, 0L)},
+              {"short", Pack(2, "Ada"), Pack(2, "Ada", 1, 0L, 100L, 10L, 1L, 0L, 0, 0L, 0L)},
+          });
 
     User().AddXp(250);
     const Bytes withQueue = Saved("user.bin");
@@ -69,24 +75,32 @@ TEST_F(AccountFiles, User) {
 TEST_F(AccountFiles, Chapters) {
     const auto rewrite = [] { Chapters().SetChapterNumber(Chapters().GetChapterNumber()); };
     const Bytes current = Pack(3, 2, 3, 1, 900.f, 2, 1, 4, 3, 0.f, 0, 0, 0, 2, 61.f, 1, 0, 5, 2);
-    Check("level.bin", rewrite, {
-        {"version 3", current, current},
-        {"version 2", Pack(2, 2, 3, 1, 900.f, 2, 1, 4, 3, 0.f, 0, 0, -7, 2, 61.f, 1, 0, 5), current},
-        {"version 1", Pack(1, 2, 3, 1, 900.f, 2, 1, 2, 61.f, 1, 0, 3, 0.f, 0, 0), Pack(3, 2, 3, 1, 900.f, 2, 1, 0, 2, 61.f, 1, 0, 0, 3, 0.f, 0, 0, 0, 2)},
-        {"version 0", Pack(0, 2, 3, 1, 900, false, 2, 61, false, 3, 0, true), Pack(3, 2, 3, 1, 900.f, 2, 0, 0, 2, 61.f, 1, 0, 0, 3, 0.f, 0, 0, 0, 2)},
-        {"damaged", Pack(3, 0, 5, 0, 1.f, 1, 0, 0, 1, NAN, 0, -1, 3, 9, 1.f, 2, 0, 0, 2, 0.f, 0, 0, 0, 3, 1.f, 7, 0, 0, 0), Pack(3, 1, 2, 1, 0.f, 1, 0, 3, 2, 0.f, 0, 0, 0, 1)},
-        {"short", Pack(3, 1, 2, 2, 0.f, 0, 0, 0), Pack(3, 1, 2, 2, 0.f, 0, 0, 0, 1, 0.f, 1, 0, 0, 1)},
-    });
+    Check("level.bin", rewrite,
+          {
+              {"version 3", current, current},
+              {"version 2", Pack(2, 2, 3, 1, 900.f, 2, 1, 4, 3, 0.f, 0, 0, -7, 2, 61.f, 1, 0, 5), current},
+              {"version 1", Pack(1, 2, 3, 1, 900.f, 2, 1, 2, 61.f, 1, 0, 3, 0.f, 0, 0),
+               Pack(3, 2, 3, 1, 900.f, 2, 1, 0, 2, 61.f, 1, 0, 0, 3, 0.f, 0, 0, 0, 2)},
+              {"version 0", Pack(0, 2, 3, 1, 900, false, 2, 61, false, 3, 0, true),
+               Pack(3, 2, 3, 1, 900.f, 2, 0, 0, 2, 61.f, 1, 0, 0, 3, 0.f, 0, 0, 0, 2)},
+              {"damaged",
+               Pack(3, 0, 5, 0, 1.f, 1, 0, 0, 1, NAN, 0, -1, 3, 9, 1.f, 2, 0, 0, 2, 0.f, 0, 0, 0, 3, 1.f, 7, 0, 0, 0),
+               Pack(3, 1, 2, 1, 0.f, 1, 0, 3, 2, 0.f, 0, 0, 0, 1)},
+              {"short", Pack(3, 1, 2, 2, 0.f, 0, 0, 0), Pack(3, 1, 2, 2, 0.f, 0, 0, 0, 1, 0.f, 1, 0, 0, 1)},
+          });
 }
 
 TEST_F(AccountFiles, Trials) {
     const auto rewrite = [] { Trials().CheatTry(1, 1, 0); };
-    Check("chapter-challenges.bin", rewrite, {
-        {"version 1", Pack(1, 1, 1, 1, 3, 4, 1, 2, 2, 5, 1, 3, 1, -6), Pack(1, 1, 1, 1, 3, 5, 1, 2, 2, 5, 1, 3, 1, 0)},
-        {"version 0", Pack(0, 1, 1, 1, 3, 1, 2, 1, 1, 3, 0), Pack(1, 1, 1, 1, 3, 1, 1, 2, 1, 0, 1, 3, 0, 0)},
-        {"damaged", Pack(1, 1, 1, 1, 3, 4, 77, 2, 3, 5, 1, 3, 9, 6), Pack(1, 1, 1, 1, 3, 5, 1, 2, 1, 0, 1, 3, 0, 0)},
-        {"short", Pack(1, 1 << 30, 1, 1, 3, 4), Pack(1, 1, 1, 1, 3, 5, 1, 2, 1, 0, 1, 3, 0, 0)},
-    });
+    Check("chapter-challenges.bin", rewrite,
+          {
+              {"version 1", Pack(1, 1, 1, 1, 3, 4, 1, 2, 2, 5, 1, 3, 1, -6),
+               Pack(1, 1, 1, 1, 3, 5, 1, 2, 2, 5, 1, 3, 1, 0)},
+              {"version 0", Pack(0, 1, 1, 1, 3, 1, 2, 1, 1, 3, 0), Pack(1, 1, 1, 1, 3, 1, 1, 2, 1, 0, 1, 3, 0, 0)},
+              {"damaged", Pack(1, 1, 1, 1, 3, 4, 77, 2, 3, 5, 1, 3, 9, 6),
+               Pack(1, 1, 1, 1, 3, 5, 1, 2, 1, 0, 1, 3, 0, 0)},
+              {"short", Pack(1, 1 << 30, 1, 1, 3, 4), Pack(1, 1, 1, 1, 3, 5, 1, 2, 1, 0, 1, 3, 0, 0)},
+          });
 }
 
 TEST_F(AccountFiles, ACloudCopyBringsNoTrialsOfTheReplacedCampaign) {
@@ -107,14 +121,18 @@ TEST_F(AccountFiles, Equipment) {
     const Bytes pieces = Pack(2, 7, 5, 3, 3, 1, 4, 2, 0, 1, 2, 0, 1); // a suit and a material
     const Bytes suitWorn = Pack(6, 0, 0, 1, 0, 2, 0, 3, 7, 4, 0, 5, 0);
     const Bytes current = Join({Pack(0, 9), pieces, suitWorn, Pack(6, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6)});
-    Check("equipment.bin", [] { Gear().SaveAndCall(); }, {
-        {"version 0", current, current},
-        {"bad slots and counts", Join({Pack(0, 0), pieces, Pack(4, 0, 7, 1, 2, 2, 55, 3, 7), Pack(2, 0, -4, 6, 9)}), Join({Pack(0, 8), pieces, suitWorn, SIX_ZEROS})},
-        {"bad pieces",
-         Join({Pack(0, 3, 5), Pack(0, 1, 0, 0, 0, 1), Pack(1, 99, 0, 0, 0, 1), Pack(2, 1, 0, 9, 0, 1), Pack(4, 1, 5, 0, 8, 99), Pack(4, 2, 0, 0, 0, 1), SIX_ZEROS, SIX_ZEROS}),
-         Join({Pack(0, 5, 1), Pack(4, 1, 0, 0, 2, 7), SIX_ZEROS, SIX_ZEROS})},
-        {"short", Join({Pack(0, 9), pieces}), Join({Pack(0, 9), pieces, SIX_ZEROS, SIX_ZEROS})},
-    });
+    Check(
+        "equipment.bin", [] { Gear().SaveAndCall(); },
+        {
+            {"version 0", current, current},
+            {"bad slots and counts", Join({Pack(0, 0), pieces, Pack(4, 0, 7, 1, 2, 2, 55, 3, 7), Pack(2, 0, -4, 6, 9)}),
+             Join({Pack(0, 8), pieces, suitWorn, SIX_ZEROS})},
+            {"bad pieces",
+             Join({Pack(0, 3, 5), Pack(0, 1, 0, 0, 0, 1), Pack(1, 99, 0, 0, 0, 1), Pack(2, 1, 0, 9, 0, 1),
+                   Pack(4, 1, 5, 0, 8, 99), Pack(4, 2, 0, 0, 0, 1), SIX_ZEROS, SIX_ZEROS}),
+             Join({Pack(0, 5, 1), Pack(4, 1, 0, 0, 2, 7), SIX_ZEROS, SIX_ZEROS})},
+            {"short", Join({Pack(0, 9), pieces}), Join({Pack(0, 9), pieces, SIX_ZEROS, SIX_ZEROS})},
+        });
 }
 
 TEST_F(AccountFiles, TheSmallOnesAreClamped) {

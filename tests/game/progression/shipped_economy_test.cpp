@@ -25,7 +25,8 @@ TEST_F(ShippedEconomy, TheOpeningCanBePlayedAsIntended) {
 
     const auto coins = std::ranges::find(ChapterConfig::Get().rewards, ItemType::COIN, &ChapterConfig::Reward::type);
     ASSERT_NE(coins, ChapterConfig::Get().rewards.end());
-    EXPECT_GE(coins->GetCount(1) / 2, CountValueStatic::GetArrayValue(EvolveConfig::Get().prices, 1)) << "the evolve tutorial buys a node with the pay of the first defeat";
+    EXPECT_GE(coins->GetCount(1) / 2, CountValueStatic::GetArrayValue(EvolveConfig::Get().prices, 1))
+        << "the evolve tutorial buys a node with the pay of the first defeat";
 }
 
 } // namespace

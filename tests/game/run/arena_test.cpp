@@ -40,7 +40,8 @@ TEST_F(ArenaTest, TheFloorGlidesEvenlyAndNeverRunsOut) {
     for (int frame = 0; frame < 1200; ++frame) {
         const Vec3 before = View().Object().Position();
         Step();
-        ASSERT_NEAR(glm::distance(before, View().Object().Position()), PlayerController::Instance().Speed() * FRAME_TIME, 0.002);
+        ASSERT_NEAR(glm::distance(before, View().Object().Position()),
+                    PlayerController::Instance().Speed() * FRAME_TIME, 0.002);
         ASSERT_TRUE(FloorFillsTheView()) << "frame " << frame;
     }
 }
@@ -81,9 +82,12 @@ TEST_F(ArenaTest, OnlyBoundedSidesHaveAnOutside) {
         OutSide side;
         bool isOutWithMargin;
     } cases[] = {
-        {AreaType::RECTANGULAR, {11, 0, 21}, OutSide::UP, true},   {AreaType::RECTANGULAR, {-9.5f, 0, 0}, OutSide::NOT_OUT, true},
-        {AreaType::VERTICAL, {-11, 0, 99}, OutSide::LEFT, true},   {AreaType::VERTICAL, {0, 0, 99}, OutSide::NOT_OUT, false},
-        {AreaType::HORIZONTAL, {99, 0, -21}, OutSide::DOWN, true}, {AreaType::INFINITE, {99, 0, 99}, OutSide::NOT_OUT, false},
+        {AreaType::RECTANGULAR, {11, 0, 21}, OutSide::UP, true},
+        {AreaType::RECTANGULAR, {-9.5f, 0, 0}, OutSide::NOT_OUT, true},
+        {AreaType::VERTICAL, {-11, 0, 99}, OutSide::LEFT, true},
+        {AreaType::VERTICAL, {0, 0, 99}, OutSide::NOT_OUT, false},
+        {AreaType::HORIZONTAL, {99, 0, -21}, OutSide::DOWN, true},
+        {AreaType::INFINITE, {99, 0, 99}, OutSide::NOT_OUT, false},
         {AreaType::CIRCULAR, {14.5f, 0, 0}, OutSide::NOT_OUT, true},
     };
     EnvironmentManager& arena = EnvironmentManager::Instance();
@@ -102,7 +106,8 @@ TEST_F(ArenaTest, OnlyBoundedSidesHaveAnOutside) {
 
 TEST_F(ArenaTest, NewOverlayCamerasAreStackedInOrderAfterARestart) {
     const size_t before = View().stack.size();
-    const auto& upper = InstantiateXml(R"(<Camera name="Upper" overlay="true"><OverlayCamera queuePosition="95"/></Camera>)");
+    const auto& upper =
+        InstantiateXml(R"(<Camera name="Upper" overlay="true"><OverlayCamera queuePosition="95"/></Camera>)");
     InstantiateXml(R"(<Camera name="Lower" overlay="true"><OverlayCamera queuePosition="91"/></Camera>)");
     Step(2);
     EXPECT_EQ(View().stack.size(), before);

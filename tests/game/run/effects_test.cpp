@@ -41,7 +41,8 @@ TEST_F(EffectsTest, ABurstOfHitsShowsAFewNumbersAndSparksAndDropsTheRest) {
 TEST_F(EffectsTest, ANumberChangesColourAboveEachStrength) {
     std::vector<std::string> colours;
     for (const float strength : {1.0f, 2.5f, 3.0f, 10.0f, 11.0f}) {
-        DamageTextGenerator::Instance().GenerateNewDamageText({}, 1, strength * float(GameManager::Instance().GetPlayerAttack()));
+        DamageTextGenerator::Instance().GenerateNewDamageText(
+            {}, 1, strength * float(GameManager::Instance().GetPlayerAttack()));
         Step();
         colours.push_back(ShownNumbers().back()->color.ToHex());
     }

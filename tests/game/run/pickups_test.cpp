@@ -64,7 +64,8 @@ TEST_F(PickupsTest, MagnetsCountEveryGemOnceHoweverManyThereAre) {
 }
 
 TEST_F(PickupsTest, BoxesAppearOutOfSightAndBreakOnce) {
-    ASSERT_TRUE(RunUntil([] { return !Generator().GetBoxes().empty(); }, PowerupConfig::Get().boxGenerationInterval + 1));
+    ASSERT_TRUE(
+        RunUntil([] { return !Generator().GetBoxes().empty(); }, PowerupConfig::Get().boxGenerationInterval + 1));
     SceneObject& box = *Generator().GetBoxes().front();
     EXPECT_FALSE(CameraManager::Instance().IsVisibleInScreen(ScreenSizeType::SCREEN, box.Position()));
 
@@ -80,11 +81,13 @@ TEST_F(PickupsTest, PowerUpsTakeEffectWhenTheyArrive) {
     PlayerController& hero = PlayerController::Instance();
     hero.SetHealth(1);
     Generator().GenerateBox({-7, 0, -7});
-    for (const PowerupType type : {PowerupType::MEDKIT, PowerupType::COIN_2, PowerupType::BOMB}) Generator().GetPowerUp({}, type);
+    for (const PowerupType type : {PowerupType::MEDKIT, PowerupType::COIN_2, PowerupType::BOMB})
+        Generator().GetPowerUp({}, type);
     const ObjectUse blueprint(*Generator().GetPowerUp({30, 0, 0}, PowerupType::BLUEPRINT));
     RunFor(1.6);
 
-    EXPECT_FLOAT_EQ(hero.Health(), 1 + hero.MaxHealth() * float(PowerupConfig::Get().meatHealthIncreasePercentage) / 100);
+    EXPECT_FLOAT_EQ(hero.Health(),
+                    1 + hero.MaxHealth() * float(PowerupConfig::Get().meatHealthIncreasePercentage) / 100);
     EXPECT_GT(GameManager::Instance().GetCoin(), 0);
     EXPECT_EQ(Generator().Object().Child("Boxes").ChildCount(), 0);
     EXPECT_FALSE(blueprint);

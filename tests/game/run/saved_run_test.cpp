@@ -12,7 +12,26 @@
 namespace {
 
 // The fields of "in-game.bin" behind its version and its flag.
-enum Field { LEVEL, KILLS, COINS, XP, XP_LEVEL, TIME, CHESTS, HEALTH, GEM_KINDS, GEM, GEMS, WEAPONS, WEAPON, WEAPON_LEVEL, DAMAGE, BOOSTERS, SUB_LEVEL, MODE };
+enum Field {
+    LEVEL,
+    KILLS,
+    COINS,
+    XP,
+    XP_LEVEL,
+    TIME,
+    CHESTS,
+    HEALTH,
+    GEM_KINDS,
+    GEM,
+    GEMS,
+    WEAPONS,
+    WEAPON,
+    WEAPON_LEVEL,
+    DAMAGE,
+    BOOSTERS,
+    SUB_LEVEL,
+    MODE
+};
 const std::vector<int> TRIAL_RUN = {2, 30, 40, 1, 5, 65, 0, 700, 1, 2, 10, 1, 0, 3, 0, 0, 3, 1};
 
 class SavedRuns : public RunTest {
@@ -47,7 +66,8 @@ TEST_F(SavedRuns, AKilledRunResumesFromItsLastSave) {
     EXPECT_EQ(GameManager::Instance().GetCoin(), 9);
     EXPECT_EQ(XpManager::Instance().GetXpLevel(), 4);
     EXPECT_EQ(XpManager::Instance().GetXpCount(), 2);
-    EXPECT_NEAR(XpManager::Instance().GetXps().At(XpType::GREEN), XpManager::Config().initialRegenerationProbability / 10, 1);
+    EXPECT_NEAR(XpManager::Instance().GetXps().At(XpType::GREEN),
+                XpManager::Config().initialRegenerationProbability / 10, 1);
     EXPECT_EQ(SkillManager::Instance().GetWeapon(WeaponType::KNIFE)->Level(), 3);
     EXPECT_EQ(SkillManager::Instance().GetBooster(BoosterType::PLAYER_SPEED)->Level(), 2);
     EXPECT_EQ(PlayerController::Instance().Health(), 1);
@@ -64,7 +84,8 @@ TEST_F(SavedRuns, BothVersionsOfTheFileAreRead) {
     const SavedRun run = ReadBack(1, TRIAL_RUN);
     EXPECT_TRUE(run.isValid);
     EXPECT_EQ(run.gameLevel, (GameLevel{GameMode::TRIAL, 2, 3}));
-    EXPECT_EQ((std::vector{run.killCount, run.coinCount, run.xpCount, run.xpLevel, run.time, run.playerHealth}), (std::vector{30, 40, 1, 5, 65, 700}));
+    EXPECT_EQ((std::vector{run.killCount, run.coinCount, run.xpCount, run.xpLevel, run.time, run.playerHealth}),
+              (std::vector{30, 40, 1, 5, 65, 700}));
 
     const SavedRun old = ReadBack(0, {TRIAL_RUN.begin(), TRIAL_RUN.begin() + SUB_LEVEL});
     EXPECT_TRUE(old.isValid);
@@ -75,8 +96,9 @@ TEST_F(SavedRuns, AShortOrImpossibleFileHoldsNoRun) {
     for (auto end = TRIAL_RUN.begin(); end != TRIAL_RUN.end(); ++end)
         EXPECT_FALSE(ReadBack(1, {TRIAL_RUN.begin(), end}).isValid) << end - TRIAL_RUN.begin() << " fields";
 
-    const std::pair<Field, int> faults[] = {{LEVEL, 0}, {LEVEL, 999}, {KILLS, -1}, {XP_LEVEL, 0}, {TIME, -5}, {CHESTS, 1 << 30},
-                                            {GEM_KINDS, -1}, {GEM, 77}, {GEMS, 1 << 30}, {WEAPONS, 1 << 30}, {SUB_LEVEL, 4}, {MODE, 3}};
+    const std::pair<Field, int> faults[] = {{LEVEL, 0},      {LEVEL, 999},       {KILLS, -1},     {XP_LEVEL, 0},
+                                            {TIME, -5},      {CHESTS, 1 << 30},  {GEM_KINDS, -1}, {GEM, 77},
+                                            {GEMS, 1 << 30}, {WEAPONS, 1 << 30}, {SUB_LEVEL, 4},  {MODE, 3}};
     for (const auto& [field, value] : faults) {
         std::vector<int> fields = TRIAL_RUN;
         fields[field] = value;

@@ -1,5 +1,5 @@
-// The screen of a collected chest. Time stops; at "OpenButton" the chest shakes and opens, a bar of light spins for each
-// skill inside while the coins count up, and "CollectButton" under the list of rewards hands them over.
+// The screen of a collected chest. Time stops; at "OpenButton" the chest shakes and opens, a bar of light spins for
+// each skill inside while the coins count up, and "CollectButton" under the list of rewards hands them over.
 #pragma once
 
 #include "engine/tweens/tween.h"

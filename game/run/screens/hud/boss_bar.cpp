@@ -13,7 +13,8 @@ void BossBar::Describe(Fields& fields) {
 
 void BossBar::Start() {
     using Events::Game::BossBarChange;
-    EventManager::AddListener<BossBarChange>(this, [this](const BossBarChange& change) { UpdateBossBar(change.amount); });
+    EventManager::AddListener<BossBarChange>(this,
+                                             [this](const BossBarChange& change) { UpdateBossBar(change.amount); });
 }
 
 void BossBar::UpdateBossBar(float amount) {

@@ -18,7 +18,8 @@ void CoinGroup::OnShow() {
 
 void CoinGroup::Start() {
     using Events::Game::CoinCountChange;
-    EventManager::AddListener<CoinCountChange>(this, [this](const CoinCountChange& change) { UpdateCoinCount(change.count); });
+    EventManager::AddListener<CoinCountChange>(
+        this, [this](const CoinCountChange& change) { UpdateCoinCount(change.count); });
 }
 
 void CoinGroup::UpdateCoinCount(int count) {

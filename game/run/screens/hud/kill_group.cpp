@@ -18,7 +18,8 @@ void KillGroup::OnShow() {
 
 void KillGroup::Start() {
     using Events::Game::KillCountChange;
-    EventManager::AddListener<KillCountChange>(this, [this](const KillCountChange& change) { UpdateKillCount(change.count); });
+    EventManager::AddListener<KillCountChange>(
+        this, [this](const KillCountChange& change) { UpdateKillCount(change.count); });
 }
 
 void KillGroup::LateUpdate() {

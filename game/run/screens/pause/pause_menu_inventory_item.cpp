@@ -20,5 +20,6 @@ void PauseMenuInventoryItem::Init(const SkillUiItem* skill) {
     full.Child("Stars/EvoContainer").SetActive(skill->isEvo);
     SceneObject& stars = full.Child("Stars/Container");
     stars.SetActive(!skill->isEvo);
-    for (int star = 0; star < stars.ChildCount(); ++star) stars.Child(star).Child("Active").SetActive(star < skill->level);
+    for (int star = 0; star < stars.ChildCount(); ++star)
+        stars.Child(star).Child("Active").SetActive(star < skill->level);
 }

@@ -1,5 +1,5 @@
-// The level-up choice. Time stops, up to three cards offer a skill each, and choosing one is the only way out. The cards
-// are named "Card1" to "Card3" from the left.
+// The level-up choice. Time stops, up to three cards offer a skill each, and choosing one is the only way out. The
+// cards are named "Card1" to "Card3" from the left.
 #pragma once
 
 #include "framework/core/ui/ui_element.h"

@@ -27,7 +27,8 @@ int BoosterAppeal(const SkillUiItem& card) {
         }
     }
     if (card.boosterType == BoosterType::GAME_COIN) return 5;
-    const bool addsDamage = card.boosterType == BoosterType::WEAPON_DAMAGE || card.boosterType == BoosterType::WEAPON_COOLDOWN;
+    const bool addsDamage =
+        card.boosterType == BoosterType::WEAPON_DAMAGE || card.boosterType == BoosterType::WEAPON_COOLDOWN;
     // A new booster takes a slot that an evolution may need.
     return (addsDamage ? 30 : 15) + (card.level > 1 ? 8 : 0);
 }
