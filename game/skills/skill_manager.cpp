@@ -51,7 +51,9 @@ WeaponType GetStartingWeapon() {
     return SkillConfig::Get().GetMainWeapon(equipped);
 }
 
+// The tutorial's cards raise the base weapon, and would hand it to a hero who carries another as a second main weapon.
 bool IsTutorialRun() {
+    if (GetStartingWeapon() != GameConfig::Get().player.baseWeapon) return false;
     const GameManager& game = GameManager::Instance();
     const bool isFirstChapter = game.GetLevel().mode == GameMode::CHAPTER && game.GetLevel().level == 1;
     return isFirstChapter && game.GetLevelTries() == 1 && !DebugManager::Instance().ShouldSkipTutorial();
