@@ -1,7 +1,27 @@
 #include "host/headless/faulty_disk.h"
 
+bool FaultyDisk::Exists(const std::string& path) {
+    CountLook(path);
+    return FolderDisk::Exists(path);
+}
+
+uint64_t FaultyDisk::Size(const std::string& path) {
+    CountLook(path);
+    return FolderDisk::Size(path);
+}
+
+Bytes FaultyDisk::Read(const std::string& path) {
+    CountLook(path);
+    return FolderDisk::Read(path);
+}
+
+std::vector<std::string> FaultyDisk::List(const std::string& folder) {
+    CountLook(folder);
+    return FolderDisk::List(folder);
+}
+
 void FaultyDisk::Write(const std::string& path, std::span<const uint8_t> bytes) {
-    if (isFull || changes == firstFailure) FolderDisk::Write(path, bytes.first(bytes.size() / 2));
+    if (isFull || operations == firstFailure) FolderDisk::Write(path, bytes.first(bytes.size() / 2));
     CountChange(path);
     if (isFull) throw DiskError("No space left for " + path);
     FolderDisk::Write(path, bytes);
@@ -11,6 +31,11 @@ void FaultyDisk::Append(const std::string& path, std::span<const uint8_t> bytes)
     CountChange(path);
     if (isFull) throw DiskError("No space left for " + path);
     FolderDisk::Append(path, bytes);
+}
+
+void FaultyDisk::CreateFolder(const std::string& folder) {
+    CountLook(folder);
+    FolderDisk::CreateFolder(folder);
 }
 
 void FaultyDisk::Rename(const std::string& from, const std::string& to) {
@@ -23,14 +48,24 @@ void FaultyDisk::Remove(const std::string& path) {
     FolderDisk::Remove(path);
 }
 
-void FaultyDisk::Arm(int first, int last) {
-    changes = 0;
+void FaultyDisk::Arm(int first, int last, Counted what) {
+    counted = what;
+    operations = 0;
     firstFailure = first;
     lastFailure = last;
 }
 
 void FaultyDisk::CountChange(const std::string& path) {
     if (isReadOnly) throw DiskError("The disk is read-only for " + path);
-    const int number = changes++;
-    if (number >= firstFailure && number <= lastFailure) throw DiskError("The disk failed to change " + path);
+    Count(path);
+}
+
+// Folders are created on the way by writes as well, so creating one counts with the looks: it changes no file.
+void FaultyDisk::CountLook(const std::string& path) {
+    if (counted == Counted::EVERY_OPERATION) Count(path);
+}
+
+void FaultyDisk::Count(const std::string& path) {
+    const int number = operations++;
+    if (number >= firstFailure && number <= lastFailure) throw DiskError("The disk failed to reach " + path);
 }

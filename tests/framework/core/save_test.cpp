@@ -171,12 +171,15 @@ TEST_F(SaveTest, TheCloudCopyComesFirstAndTheDeviceFillsItsGaps) {
     EXPECT_TRUE(host.disk.Exists("Saves/new.bin"));
 }
 
-// Three files are saved in three rounds, with one fault at each possible moment in turn.
+// Three files are saved in three rounds, with one fault at each disk operation in turn: every look, read, write, rename
+// and removal. A failed operation gives way to the next; a killed one is the last that the program does.
 class DiskFaultTest : public SaveTest, public WithParamInterface<bool> {
 protected:
     static constexpr int ROUNDS = 3;
+    // Each save backs the file up (a look, a read, a write and a rename) and replaces it (a write and a rename).
+    static constexpr int OPERATIONS_PER_SAVE = 6;
     const std::vector<std::string> files{"user.bin", "shop.bin", "level.bin"};
-    const bool deviceDies = GetParam();
+    const bool programDies = GetParam();
 
     static std::string Content(int round) { return std::string(100 + round, static_cast<char>('a' + round)); }
 
@@ -204,12 +207,12 @@ TEST_P(DiskFaultTest, EveryFileStaysWholeWhicheverOperationFails) {
         SCOPED_TRACE(Message() << "fault at operation " << fault);
         GameSave::DeleteAll();
         SaveAll(0);
-        deviceDies ? host.disk.FailChangesFrom(fault) : host.disk.FailChange(fault);
+        programDies ? host.disk.FailOperationsFrom(fault) : host.disk.FailOperation(fault);
 
         int round = 0;
         while (round < ROUNDS && !host.disk.HasFailed()) SaveAll(++round);
         if (!host.disk.HasFailed()) {
-            EXPECT_GE(fault, ROUNDS * std::ssize(files) * 2) << "the faults did not reach the writes";
+            EXPECT_EQ(fault, ROUNDS * std::ssize(files) * OPERATIONS_PER_SAVE) << "a fault missed an operation";
             break;
         }
         EXPECT_THAT(TakeErrors(), Contains(StartsWith("Could not ")));
@@ -227,7 +230,7 @@ TEST_P(DiskFaultTest, EveryFileStaysWholeWhicheverOperationFails) {
                 EXPECT_LE(RoundIn(name + "1"), round - 1);
             }
         }
-        EXPECT_TRUE(deviceDies || filesBehind <= 1) << "one failure cost more than one write";
+        EXPECT_TRUE(programDies || filesBehind <= 1) << "one failure cost more than one write";
     }
 }
 
