@@ -169,6 +169,8 @@ TEST_F(Configs, Skills) {
     EXPECT_EQ(config.GetWeaponByEvo(WeaponType::EVO_ROCKET), WeaponType::ROCKET);
     EXPECT_THAT(config.GetWeaponCanEvo(BoosterType::GAME_XP), ElementsAre(WeaponType::REVOLVER, WeaponType::ROCKET));
     EXPECT_EQ(config.tutorialUpgrades.at(0).items.at(1).skillType, SkillType::BOOSTER);
+    EXPECT_THAT((std::array{config.GetWeaponRatio(3), config.GetWeaponRatio(6), config.GetWeaponRatio(50)}),
+                ElementsAre(60, 40, 40));
 
     ExpectReported<SkillConfig>(
         json, {
@@ -201,13 +203,17 @@ TEST_F(Configs, Equipment) {
     EXPECT_EQ(config.GetFunctionValue(5, EquipmentCategory::SHOES, EquipmentQuality::NORMAL, 0, true), 210);
     EXPECT_EQ(config.GetFunctionMaxLevel(EquipmentCategory::SUIT, EquipmentQuality::EPIC, 1), 7);
     EXPECT_EQ(config.GetAggregatedUpgradeCoin(6), 800);
-    EXPECT_THAT(config.GetMergeRule(EquipmentQuality::EPIC)->gradeValues, ElementsAre(1, 3, 9));
+    const EquipmentConfig::MergeRule& epic = *config.GetMergeRule(EquipmentQuality::EPIC);
+    EXPECT_THAT(epic.gradeValues, ElementsAre(1, 3, 9));
+    EXPECT_EQ(epic.grades.at(0).GetMergeCount(), 3);
+    EXPECT_EQ(epic.GetGradeValue(3), 0);
     EXPECT_EQ(config.GetEquipments(false, EquipmentSet::UNKNOWN, EquipmentCategory::UNKNOWN).size(), 2u);
     EXPECT_THAT(config.GetEquipments(true, EquipmentSet::UNKNOWN, EquipmentCategory::SUIT),
                 ElementsAre(config.GetEquipment(EquipmentType::COSMIC_SUIT)));
     EXPECT_EQ(config.GetSet(EquipmentType::UNKNOWN), nullptr);
     EXPECT_EQ(config.GetUpgradeValue(EquipmentCategory::SUIT, EquipmentQuality::GOOD, 1), nullptr);
-    EXPECT_THAT(TakeErrors(), ElementsAre("Equipment upgrade config not found for (SUIT, GOOD, 1)"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("This Equipment quality doesn't have grade 3.",
+                                          "Equipment upgrade config not found for (SUIT, GOOD, 1)"));
 
     ExpectReported<EquipmentConfig>(
         json, {

@@ -40,6 +40,10 @@ TEST_F(GameClock, SkipsAddUpAndSurviveARestart) {
     Reboot("<GameDateTime/>");
     EXPECT_EQ(GameDateTime::UtcNow(), SystemClock::UtcNow().AddDays(2));
     EXPECT_EQ(GameDateTime::Today(), DateTime(2027, 1, 6));
+
+    WriteSave("game-date-time.bin", WithLong({0, 0, 0, 0, 1}, TimeSpan::FromHours(-5).ticks));
+    EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
+    EXPECT_EQ(GameDateTime::Now(), SystemClock::Now().AddHours(-5)) << "a cloud copy's offset holds at once";
 }
 
 TEST_F(GameClock, IgnoresAnOffsetBeyondTheCalendar) {
@@ -144,8 +148,10 @@ TEST_F(Counter, MayBeOverfilledButNotOverdrawn) {
 TEST_F(Counter, RemindsWhenFullUnlessThatIsWithinAMinute) {
     TimeChargeableValue counter = Make();
     EXPECT_FALSE(counter.GetReminderDelay());
-    counter.Consume(3);
+    counter.Consume(1);
     Step();
+    EXPECT_EQ(counter.GetReminderDelay(), TimeSpan::FromSeconds(599));
+    counter.Consume(2);
     EXPECT_EQ(counter.GetReminderDelay(), TimeSpan::FromSeconds(1799));
     counter.Add(2);
     GameDateTime::Skip(TimeSpan::FromSeconds(560));

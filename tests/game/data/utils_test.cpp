@@ -56,7 +56,9 @@ TEST_F(Utilities, RewardsCountCoinsInHoursAndKeepTheirQuality) {
     const ItemPtr piece = GameUtils::GetReward(ItemType::EQUIPMENT, 2, true, true, EquipmentQuality::EPIC);
     EXPECT_EQ(piece->As<EquipmentItem>().equipmentQuality, EquipmentQuality::EPIC);
     EXPECT_THROW(piece->As<CoinItem>(), std::logic_error);
-    EXPECT_EQ(EquipmentItem(EquipmentQuality::GOOD, EquipmentType::KNIFE).equipmentCategory, EquipmentCategory::WEAPON);
+    EXPECT_EQ(MakeItem(ItemType::EQUIPMENT, 2)->As<EquipmentItem>().equipmentQuality, EquipmentQuality::NORMAL);
+    const EquipmentItem knife(EquipmentQuality::GOOD, EquipmentType::KNIFE);
+    EXPECT_EQ(std::pair(knife.count, knife.equipmentCategory), std::pair(1, EquipmentCategory::WEAPON));
     for (const ItemType type : EnumValues<ItemType>()) EXPECT_EQ(MakeItem(type, 1)->type, type);
 }
 
