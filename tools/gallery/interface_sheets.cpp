@@ -71,9 +71,13 @@ public:
         Painter& painter = view.Pass<CanvasPass>().GetPainter(view);
         painter.Move(Vec2(SCREEN_SIZE) / 2.0f);
         PaintTree(painter, *stand);
+        // A screen with a canvas of its own is drawn above the rest, as in the game.
+        const auto* canvas = screen->Find<Canvas>();
+        if (canvas && canvas->SortsItself()) PaintTree(painter, *screen);
     }
 
     Ref<SceneObject> stand;
+    Ref<SceneObject> screen;
 };
 
 const Sheet SCREENS("screens", [](Gallery& gallery) {
@@ -88,7 +92,9 @@ const Sheet SCREENS("screens", [](Gallery& gallery) {
         if (auto* group = screen.Find<CanvasGroup>()) group->SetAlpha(1);
         Layout::Rebuild(stand);
 
-        SceneObject::Create("Exhibit").Add<Exhibit>().stand = stand;
+        Exhibit& exhibit = SceneObject::Create("Exhibit").Add<Exhibit>();
+        exhibit.stand = stand;
+        exhibit.screen = screen;
         gallery.SavePicture("screen-" + definition->Name(), Renderer::Capture());
         gallery.ClearScene();
     }

@@ -1,4 +1,5 @@
 #include "engine/app/time.h"
+#include "engine/core/format.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/game_save.h"
@@ -101,10 +102,12 @@ INSTANTIATE_TEST_SUITE_P(, TroubledCloudTest,
                                 Trouble{"SignInIsLate", &LocalCloud::signingIn, {PAST_THE_WAIT}},
                                 Trouble{"OpenFails", &LocalCloud::opening, {.fails = true}},
                                 Trouble{"OpenIsLate", &LocalCloud::opening, {PAST_THE_WAIT}},
+                                Trouble{"OpenHangs", &LocalCloud::opening, {NEVER}},
                                 Trouble{"ReadFails", &LocalCloud::reading, {.fails = true}},
                                 Trouble{"ReadIsLate", &LocalCloud::reading, {PAST_THE_WAIT}},
                                 Trouble{"ReadHangs", &LocalCloud::reading, {NEVER}},
                                 Trouble{"CommitFails", &LocalCloud::committing, {.fails = true}},
+                                Trouble{"CommitIsLate", &LocalCloud::committing, {PAST_THE_WAIT}},
                                 Trouble{"CommitHangs", &LocalCloud::committing, {NEVER}}),
                          [](const auto& info) { return info.param.name; });
 
@@ -143,11 +146,14 @@ TEST_F(CloudTest, ARefilledCopyHoldsEverySaveAndNothingElse) {
     EXPECT_TRUE(uploaded.Contains("queued.bin") && uploaded.Contains(PROGRESS));
 
     veteran.RunFor(1);
-    veteran.host.services.Journal().Clear();
+    const std::size_t committed = JournalLines(veteran.host, "commit ").size();
     for (int version = 0; version < 5; ++version) GameSave::ForWriting(version).Save("queued.bin");
     veteran.RunFor(0.3);
-    EXPECT_THAT(JournalLines(veteran.host, "commit "), SizeIs(1));
+    const std::vector<std::string> commits = JournalLines(veteran.host, "commit ");
+    EXPECT_EQ(commits.size(), committed + 1);
     EXPECT_EQ(Uploaded().At("queued.bin")[0], 4);
+    // Each commit adds a minute to the saved game's played time.
+    for (std::size_t i = 0; i < commits.size(); ++i) EXPECT_EQ(commits[i], Format("monolith.bin {0}", 60 * (i + 1)));
 }
 
 TEST_F(CloudTest, ACopyIsNotRefilledWhileASaveCannotBeRead) {
