@@ -56,7 +56,8 @@ void AdProviderInterface::LoadRewardedAd(const std::string& zoneName, LoadedCall
 
 void AdProviderInterface::LoadInterstitialAd(const std::string& zoneName, LoadedCallback success,
                                              ErrorCallback failure) {
-    if (interstitialAd) std::exchange(interstitialAd, nullptr)->Destroy();
+    // Each zone keeps its own, or a second zone's load would spoil the first zone's ad.
+    if (const auto held = interstitialAds.extract(zoneName)) held.mapped()->Destroy();
     Load(AdFormat::INTERSTITIAL, zoneName, std::move(success), std::move(failure));
 }
 
@@ -71,7 +72,7 @@ void AdProviderInterface::Load(AdFormat format, const std::string& zoneName, Loa
         }
         Log::Info(Format("{0} ad loaded with response : {1}", rewarded ? "Rewarded" : "Interstitial", response.text));
         Services().Analytics().WatchImpressions(zoneName);
-        if (!rewarded) interstitialAd = ad;
+        if (!rewarded) interstitialAds[zoneName] = ad;
         success(zoneName, ad);
     });
 }

@@ -29,5 +29,5 @@ private:
     // Of the latest request.
     ZoneCallback bannerLoadSuccessCallback;
     ErrorCallback bannerLoadFailureCallback;
-    std::shared_ptr<FullScreenAd> interstitialAd; // the last one loaded
+    std::map<std::string, std::shared_ptr<FullScreenAd>> interstitialAds; // the last one loaded, by zone
 };

@@ -172,6 +172,20 @@ TEST_F(AdsTest, InterstitialsArePaced) {
     EXPECT_FALSE(InterstitialFollows());
 }
 
+TEST_F(AdsTest, InterstitialKindsTakeTurnsInTheRemoteOrder) {
+    StartAds(R"({"inter-order": "vvb"})", "<RefreshingAdConfig/>");
+    InterstitialFollows();
+    std::vector<std::string> reloaded;
+    for (int turn = 0; turn < 4; ++turn) {
+        host.services.Journal().Clear();
+        EXPECT_TRUE(InterstitialFollows());
+        const std::vector<std::string> loads = JournalLines(host, "load ad ");
+        reloaded.insert(reloaded.end(), loads.begin(), loads.end());
+    }
+    // The video zone has no unit of its own.
+    EXPECT_THAT(reloaded, ElementsAre("undefined", "undefined", "placeholder/interstitial", "undefined"));
+}
+
 TEST_F(AdsTest, RemoteValuesTuneThePolicyAndCanQuit) {
     StartAds(R"({"inter-location": "eS", "inter-order": "vxvb", "ad_max": "unlimited"})");
     using enum AdTypes::InterstitialType;
