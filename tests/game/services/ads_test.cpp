@@ -172,6 +172,22 @@ TEST_F(AdsTest, InterstitialsArePaced) {
     EXPECT_FALSE(InterstitialFollows());
 }
 
+TEST_F(AdsTest, InterstitialsComeOnlyWhereTheRemoteLocationsSay) {
+    StartAds(R"({"inter-location": "e"})");
+    EventManager::Call<Events::Core::Init>();
+    EventManager::Call<Events::Progression::Start>();
+    EventManager::Call(Events::Progression::Win(0, false, 0));
+    RunFor(0.6);
+    EXPECT_FALSE(PlaceholderAd::IsShowing());
+    RunFor(0.2);
+    EXPECT_TRUE(PlaceholderAd::IsShowing()) << "0.7 s after the run's end";
+    Press(::Key::ESCAPE);
+    RunFor(6);
+    AdManager::ShowInterstitialAd();
+    RunFor(0.1);
+    EXPECT_FALSE(PlaceholderAd::IsShowing()) << "a manual request is not among the locations";
+}
+
 TEST_F(AdsTest, InterstitialKindsTakeTurnsInTheRemoteOrder) {
     StartAds(R"({"inter-order": "vvb"})", "<RefreshingAdConfig/>");
     InterstitialFollows();
