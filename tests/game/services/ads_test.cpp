@@ -38,11 +38,12 @@ REGISTER_COMPONENT(RefreshingAdConfig);
 
 class AdsTest : public FrameworkTest {
 protected:
-    // With every kind of ad switched on.
-    void StartAds(std::string_view remoteValues = "{}", const std::string& policy = "<AdConfigBase/>") {
+    // With every kind of ad switched on, unless the shipped configuration is asked for.
+    void StartAds(std::string_view remoteValues = "{}", const std::string& policy = "<AdConfigBase/>",
+                  bool shipped = false) {
         host.disk.Write(LocalAnalytics::REMOTE_VALUES_FILE, AsBytes(remoteValues));
         AppConfig config = App::Config();
-        config.ads = config.bannerAds = config.interstitialAds = true;
+        if (!shipped) config.ads = config.bannerAds = config.interstitialAds = true;
         App::SetCurrentConfig(config);
         Boot(R"(<Object name="Audio"><AudioManager/><SfxManager/><Object name="SFXSource"/></Object>
                 <Analytics/><GameAnalyticsInterface/><RemoteConfigManager/><PlaytimeManager/><Journey/>)" +
@@ -78,6 +79,15 @@ protected:
     int paid = 0;
     int failed = 0;
 };
+
+TEST_F(AdsTest, TheShippedGameShowsOnlyTheAdsThatThePlayerAsksFor) {
+    StartAds("{}", "<AdConfigBase/>", true);
+    EXPECT_TRUE(AdManager::AreAdsEnabled());
+    EXPECT_FALSE(InterstitialFollows());
+    EXPECT_FALSE(InterstitialFollows());
+    EXPECT_FALSE(IsBannerShowing());
+    EXPECT_TRUE(AdManager::IsRewardedAdReady());
+}
 
 TEST_F(AdsTest, ARewardedAdTakesAllInputAndPaysExactlyOnceAfterFiveRealSeconds) {
     StartAds();
