@@ -1,6 +1,7 @@
 #include "game/enemies/shots/enemy_projectile.h"
 
 #include "engine/app/time.h"
+#include "engine/assets/fields.h"
 #include "engine/tweens/tween.h"
 
 REGISTER_COMPONENT(EnemyProjectile);
@@ -10,6 +11,11 @@ namespace {
 constexpr float SCALE_DURATION = 0.1f; // seconds
 
 } // namespace
+
+void EnemyProjectile::Describe(Fields& fields) {
+    EnemyProjectileController::Describe(fields);
+    fields.Check(lifeTime > 0, "a shot that flies free needs a \"lifeTime\"");
+}
 
 void EnemyProjectile::Init() {
     EnemyProjectileController::Init();

@@ -5,6 +5,7 @@
 
 class EnemyProjectile : public EnemyProjectileController {
 public:
+    void Describe(Fields& fields) override;
     void PhysicsStep() override;
 
 protected:

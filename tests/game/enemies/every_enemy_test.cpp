@@ -45,6 +45,27 @@ protected:
         }
     }
 
+    // Regular enemies stand 1.5 to 2.5 tall and run at 2 to 5 units a second; bosses stand 5 to 8 tall.
+    static void ExpectToScale(const EnemyController& enemy) {
+        float height = 0; // of its top above the ground
+        for (const ModelRenderer* figure :
+             enemy.GetModelTransform().FindAllInChildren<ModelRenderer>(Search::ACTIVE_ONLY))
+            height = std::max(height, figure->GetBounds().Max().y);
+        if (enemy.IsBoss()) {
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(5), testing::Le(8)));
+        } else if (!enemy.IsMiniBoss()) {
+            EXPECT_THAT(height, testing::AllOf(testing::Ge(1.5), testing::Le(2.5)));
+            EXPECT_THAT(enemy.Config().speed, testing::AllOf(testing::Ge(2), testing::Le(5)));
+        }
+    }
+
+    // It walks, flies or fires soon after it has come.
+    void ExpectToAct(const EnemyController& enemy) {
+        const Vec3 start = enemy.Object().Position();
+        EXPECT_TRUE(RunUntil(
+            [&] { return glm::distance(enemy.Object().Position(), start) > 1 || Shots().ChildCount() > 0; }, 8));
+    }
+
     void ExpectToHurt() {
         Hero().ResetHealth();
         EXPECT_TRUE(RunUntil([] { return Hero().Health() < Hero().MaxHealth(); }, 30));
@@ -97,6 +118,8 @@ TEST_P(EveryEnemy, LivesTwoLivesOnOneObject) {
 
         RunFor(enemy.IsBoss() ? SIGN_IN : 0.2f);
         ExpectWhole(enemy);
+        ExpectToScale(enemy);
+        ExpectToAct(enemy);
         ExpectToHurt();
         ExpectToDie(enemy);
         ExpectNothingLeft();

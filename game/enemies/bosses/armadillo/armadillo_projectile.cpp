@@ -56,6 +56,11 @@ void ArmadilloProjectile::DisappearProjectile() {
     if (!std::exchange(disappearing, true)) Stretch(0).OnComplete([this] { Recycle(); });
 }
 
+void ArmadilloProjectile2::Describe(Fields& fields) {
+    ArmadilloLaser::Describe(fields);
+    fields.Check(lifeTime > appearInterval, "a bolt needs a \"lifeTime\" longer than its \"appearInterval\"");
+}
+
 void ArmadilloProjectile2::AppearProjectile() {
     Extend();
     const float flight = lifeTime - appearInterval;

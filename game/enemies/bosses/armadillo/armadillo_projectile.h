@@ -41,6 +41,7 @@ private:
 // A bolt that leaves the eye once it has grown, and flies straight on.
 class ArmadilloProjectile2 final : public ArmadilloLaser {
 public:
+    void Describe(Fields& fields) override;
     void AppearProjectile() override;
 
 private:

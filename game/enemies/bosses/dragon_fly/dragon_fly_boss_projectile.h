@@ -11,6 +11,7 @@ public:
     // Grows from nothing to the scale `size`.
     void Expand(float size, float duration);
 
+    void Describe(Fields& fields) override;
     void PhysicsStep() override;
 
 private:

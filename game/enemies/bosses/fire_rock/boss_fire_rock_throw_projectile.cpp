@@ -12,6 +12,7 @@ void BossFireRockThrowProjectile::Describe(Fields& fields) {
     EnemyProjectileController::Describe(fields);
     fields.Bind("rotary", rotary);
     fields.Check(speed > 0, "a thrown rock needs a speed");
+    fields.Check(recycleByHit, "a thrown rock bursts as it lands, which needs \"recycleByHit\"");
 }
 
 void BossFireRockThrowProjectile::ThrowProjectile(AimingArea mark) {

@@ -23,6 +23,7 @@ void BossSealProjectile::Describe(Fields& fields) {
     fields("growTime", growTime);
     fields.Reference("landingSound", landingSound, "sound");
     fields.Check(speed > 0, "a glob needs a speed");
+    fields.Check(recycleByHit, "a glob bursts as it lands, which needs \"recycleByHit\"");
 }
 
 void BossSealProjectile::Lob(Vec3 target, AimingArea mark) {

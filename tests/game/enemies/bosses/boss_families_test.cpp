@@ -84,6 +84,8 @@ TEST_F(Bosses, TheArmadilloSweepsItsBeamsAndCharges) {
     EXPECT_NEAR(SpeedFactorOf(boss), 1, 0.1);
     ExpectLoop(boss, {{IDLE, 0.5}, {RAGE, 1}});
 
+    // Beams that hang in its eyes go with it.
+    ASSERT_THAT(InUse("armadillo-projectile"), SizeIs(2));
     Slay(boss);
     EXPECT_THAT(InUse("armadillo-projectile"), IsEmpty());
 }
@@ -125,11 +127,18 @@ TEST_F(Bosses, TheDragonfliesDartThriceAndBlastOnce) {
 
 TEST_F(Bosses, TheFireRockThrowsThriceAndFansThriceWhileItsPooledTwinKeepsStill) {
     Slay(Fight(EnemyType::BOSS_FIRE_ROCK_1));
+    using enum FireRockBoss::State;
     auto& boss = Fight<FireRockBoss>(EnemyType::BOSS_FIRE_ROCK_2);
+    ExpectLoop(boss, {{IDLE, 0.5}, {WALK, 1}});
     ASSERT_TRUE(RunUntil([&] { return shots.size() > 45; }, 30));
+    const auto volleys = Volleys();
     std::vector<int> counts;
-    for (const Volley& volley : Volleys()) counts.push_back(volley.count);
+    for (const Volley& volley : volleys) counts.push_back(volley.count);
     EXPECT_THAT(counts, ElementsAre(1, 1, 1, 14, 14, 14, 1));
+    // Between two fans it rests for a second and walks for another, and each fan takes its clip as long.
+    const double fanPeriod = volleys.at(4).time - volleys[3].time;
+    EXPECT_GT(fanPeriod, 2);
+    EXPECT_NEAR(volleys[5].time - volleys[4].time, fanPeriod, 0.05);
     for (const Shot& shot : shots) EXPECT_TRUE(shot.id.ends_with("-2")) << shot.id;
     EXPECT_NEAR(Math::DeltaAngle(shots[3].yaw, shots[4].yaw), 15, 0.1);
     // Every earlier mark has gone with its rock, and a rock that is thrown again starts from the hand.
