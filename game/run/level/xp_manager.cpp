@@ -80,6 +80,7 @@ void XpManager::Start() {
 }
 
 void XpManager::OnGamePreInit() {
+    isChoiceOwed = false;
     const InGameSaveManager& saved = InGameSaveManager::Instance();
     SetXpLevel(saved.IsValid() ? saved.GetXpLevel() : 1);
     xpCount = saved.IsValid() ? float(saved.GetXpCount()) : 0;
@@ -155,6 +156,7 @@ bool XpManager::CheckXp() {
         return false;
     xpCount -= float(xpBarCapacity);
     SetXpLevel(xpLevel + 1);
+    isChoiceOwed = true;
     AudioManager::Sfx().Play("game", "level-up");
     pendingChoice = StartRoutine(OfferChoice());
     return true;
@@ -168,11 +170,21 @@ Routine XpManager::OfferChoice() {
     // A hero who fell meanwhile chooses after the revive, and one who won does not choose at all.
     while (!GameManager::Instance().IsUnderWay()) co_await NextFrame();
     if (GameplayTestManager::Instance().IsTestMode()) {
-        SkillManager::Instance().SetUpgrade(SkillManager::Instance().GetUpgrades().front().id);
+        TakeChoice(SkillManager::Instance().GetUpgrades().front().id);
         EventManager::Call<Events::Game::UpgradeSelected>();
     } else {
         UiManager::Instance().ShowUpgradeMenu();
     }
+}
+
+// Applying the skill saves the run, which by then owes no choice.
+void XpManager::TakeChoice(std::string_view upgradeId) {
+    isChoiceOwed = false;
+    SkillManager::Instance().SetUpgrade(upgradeId);
+}
+
+float XpManager::GetSavedXpCount() const {
+    return isChoiceOwed ? xpCount + float(Config().GetXpUpgrade(xpLevel - 1)) : xpCount;
 }
 
 void XpManager::SetXpLevel(int level) {

@@ -33,6 +33,12 @@ public:
     float XpSpawned() const { return xpSpawnedStat ? xpSpawnedStat->Value() : 1; }
     // The gems that lie in the arena.
     GemCounts GetXps() const;
+    // Applies the skill chosen for the level last gained.
+    void TakeChoice(std::string_view upgradeId);
+    // What a saved run keeps. A level whose choice is still to be made is kept as the experience that earned it, so
+    // that the resumed run offers the choice again.
+    int GetSavedXpLevel() const { return xpLevel - (isChoiceOwed ? 1 : 0); }
+    float GetSavedXpCount() const;
 
     void CheatXp(Vec3 position);
     // A level without its choice.
@@ -61,4 +67,5 @@ private:
     GemCounts initialXps;
     bool instantInitialXps = false; // a resumed run finds its gems lying there
     RoutineHandle pendingChoice;    // from a level-up until its screen opens
+    bool isChoiceOwed = false;      // from a level-up until its skill is applied
 };

@@ -26,6 +26,7 @@ public:
     // The generator owns the wait: by then the chest is back in the pool, and the end of the run calls it off.
     void OnCollect() override {
         AudioManager::Sfx().Play("game", "chest-collect");
+        CollectibleGenerator::Instance().OnChestCollected();
         CollectibleGenerator::Instance().StartRoutine(OpenSoon());
         Journey::Send("Chest");
     }
@@ -46,6 +47,7 @@ private:
     static void OnCollectComplete() {
         if (!GameplayTestManager::Instance().IsTestMode()) return UiManager::Instance().ShowChestPanel();
         const ChestUiData contents = SkillManager::Instance().GetChestUpgrades();
+        CollectibleGenerator::Instance().OnChestPaid();
         for (const SkillUiItem& card : contents.chosens) SkillManager::Instance().SetUpgrade(card.id);
     }
 

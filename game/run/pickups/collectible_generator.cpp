@@ -115,12 +115,14 @@ void CollectibleGenerator::OnGameInit() {
     medkitBase = float(EvolveManager::Instance().GetMedkitBase());
     ResetMultiplier(collectibleSpawnedStat, GameParameter::COLLECTIBLE_SPAWNED, ModifierType::TRIAL);
     savedTime = 0;
+    chestsBeingOpened = 0;
     InitialChests();
 }
 
 void CollectibleGenerator::OnGameEnd() {
     StopAllRoutines();
     boxes.clear();
+    chestsBeingOpened = 0;
     for (SceneObject* parent : Object().Children()) LevelController::RecycleAllChildren(*parent);
     LevelController::RecycleAllChildren(IndicatorParent());
 }
@@ -174,7 +176,7 @@ void CollectibleGenerator::SetChestIndicator(SceneObject& chest) const {
 }
 
 int CollectibleGenerator::GetChestCount() const {
-    return chestsParent->ChildCount();
+    return chestsParent->ChildCount() + chestsBeingOpened;
 }
 
 // Those that a resumed run had left lying stand in a ring round the hero.

@@ -8,6 +8,7 @@
 #include "game/data/run/powerup_type.h"
 #include "game/data/stats/stat.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -36,6 +37,10 @@ public:
     float CollectibleSpawned() const { return collectibleSpawnedStat->Value(); }
 
     void SetChest(Vec3 position);
+    // A collected chest counts until its screen has paid out, so that a run saved meanwhile does not lose it.
+    void OnChestCollected() { ++chestsBeingOpened; }
+    void OnChestPaid() { chestsBeingOpened = std::max(chestsBeingOpened - 1, 0); }
+    // The chests that the run still holds: those in the arena and those being opened.
     int GetChestCount() const;
 
     // How far from the origin that many restored objects are spread.
@@ -65,5 +70,6 @@ private:
     std::optional<Stat> collectibleSpawnedStat;
     float medkitBase = 0; // health that a medkit gives on top of its share
     float savedTime = 0;  // seconds toward the next box
+    int chestsBeingOpened = 0;
     RoutineHandle bombFlash;
 };

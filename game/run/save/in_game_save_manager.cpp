@@ -114,8 +114,8 @@ void InGameSaveManager::Fetch() {
     run.gameLevel = game.GetLevel();
     run.killCount = game.GetKill();
     run.coinCount = game.GetCoin();
-    Collect("xpCount", [&] { run.xpCount = Math::TruncateToInt(XpManager::Instance().GetXpCount()); });
-    Collect("xpLevel", [&] { run.xpLevel = XpManager::Instance().GetXpLevel(); });
+    Collect("xpCount", [&] { run.xpCount = Math::TruncateToInt(XpManager::Instance().GetSavedXpCount()); });
+    Collect("xpLevel", [&] { run.xpLevel = XpManager::Instance().GetSavedXpLevel(); });
     Collect("time", [&] { run.time = int(StoryManager::Instance().GetCurrentTime()); });
     Collect("chestCount", [&] { run.chestCount = CollectibleGenerator::Instance().GetChestCount(); });
     Collect("playerHealth", [&] { run.playerHealth = Math::TruncateToInt(PlayerController::Instance().Health()); });

@@ -1,3 +1,4 @@
+#include "engine/app/engine.h"
 #include "engine/app/time.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -54,6 +55,15 @@ protected:
         UserManager& user = UserManager::Instance();
         if (user.GetGem() > 0) user.ConsumeGem(user.GetGem(), Place::UNKNOWN);
         user.AddGem(gems, Place::UNKNOWN, true);
+    }
+    // Leaves the app and is killed there, as a phone may do, and comes back to the saved run.
+    void KillInBackgroundAndResume() {
+        Engine::Current().SetInBackground(true);
+        Step();
+        Engine::Current().SetInBackground(false);
+        RunFor(0.5);
+        Launch();
+        AwaitGameScene();
     }
     void OpenReviveOffer() {
         PlayerController::Instance().CheatDeath();
@@ -219,6 +229,36 @@ TEST_F(RunScreensTest, LeavingBeforeTheVictoryScreenDropsIt) {
     GoTo(AppState::UI);
     RunFor(1);
     EXPECT_FALSE(IsOpen<VictoryMenu>());
+}
+
+TEST_F(RunScreensTest, AChoiceLeftOpenIsOfferedAgainInTheResumedRunAndOnlyOnce) {
+    GainXp(1.2f);
+    AwaitScreen<UpgradeMenu>();
+    const int level = XpManager::Instance().GetXpLevel();
+    const float xp = XpManager::Instance().GetXpCount();
+    const int skillLevels = SkillLevels();
+    KillInBackgroundAndResume();
+    AwaitScreen<UpgradeMenu>();
+    EXPECT_EQ(XpManager::Instance().GetXpLevel(), level);
+    EXPECT_NEAR(XpManager::Instance().GetXpCount(), xp, 1);
+    EXPECT_EQ(SkillLevels(), skillLevels);
+
+    TapOn("Card1");
+    RunFor(1);
+    KillInBackgroundAndResume();
+    RunFor(2);
+    EXPECT_FALSE(IsOpen<UpgradeMenu>());
+    EXPECT_EQ(XpManager::Instance().GetXpLevel(), level);
+    EXPECT_EQ(SkillLevels(), skillLevels + 1);
+}
+
+TEST_F(RunScreensTest, AChestLeftOpenComesBackWithTheResumedRun) {
+    CollectibleGenerator::Instance().SetChest({});
+    AwaitScreen<ChestMenu>();
+    EXPECT_EQ(CollectibleGenerator::Instance().GetChestCount(), 1);
+    KillInBackgroundAndResume();
+    EXPECT_EQ(CollectibleGenerator::Instance().GetChestCount(), 1);
+    EXPECT_EQ(GameManager::Instance().GetCoin(), 0);
 }
 
 TEST_F(RunScreensTest, LosingTheFocusPausesARunButNotAChoiceOrTheMenus) {

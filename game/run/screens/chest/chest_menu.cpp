@@ -15,6 +15,7 @@
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/level/level_pool.h"
+#include "game/run/pickups/collectible_generator.h"
 #include "game/run/screens/chest/chest_menu_light_bar.h"
 #include "game/run/screens/chest/chest_menu_reward_panel_item.h"
 #include "game/run/screens/skills/upgrade_menu.h"
@@ -104,6 +105,7 @@ void ChestMenu::OnCollectPressed() {
     if (stage != Stage::REWARDS) return;
     UiManager::Instance().Hide(*this, false, true);
     VJoystick::Show();
+    CollectibleGenerator::Instance().OnChestPaid();
     GameManager::Instance().AddCoin(chestUiData.coin);
     for (const SkillUiItem& skill : chestUiData.chosens) SkillManager::Instance().SetUpgrade(skill.id);
 }

@@ -18,6 +18,7 @@
 #include "game/data/utils/game_utils.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/level/level_pool.h"
+#include "game/run/level/xp_manager.h"
 #include "game/run/screens/skills/skill_button.h"
 #include "game/run/screens/skills/skill_looks.h"
 #include "game/skills/skill_manager.h"
@@ -124,7 +125,7 @@ Routine UpgradeMenu::Choose(int index) {
     AudioManager::Sfx().Play("game", "chime");
     co_await RealSeconds(CHOICE_DURATION);
 
-    SkillManager::Instance().SetUpgrade(choices[index].id);
+    XpManager::Instance().TakeChoice(choices[index].id);
     EventManager::Call<Events::Game::UpgradeSelected>();
     UiManagerBase::Main().Hide(*this, true, true);
     VJoystick::Show();
