@@ -8,6 +8,8 @@
 #include "game/run/flow/game_manager.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
+#include <algorithm>
+
 REGISTER_COMPONENT(ShooterPlantBoss);
 REGISTER_COMPONENT(ShooterPlantBoss2);
 
@@ -47,6 +49,7 @@ void ShooterPlant::Fire(int count, float interval, float angle) {
 void ShooterPlantBoss::Update() {
     if (!IsAlive()) return;
     for (fireTime += Time::Delta(); fireTime > generateInterval; fireTime -= generateInterval) RandomProjectileGroups();
+    Telegraph(IsFighting() && fireTime > generateInterval - WARNING_LEAD);
     ShooterPlant::Update();
 }
 
@@ -76,15 +79,23 @@ void ShooterPlantBoss2::ActiveBoss() {
 }
 
 Routine ShooterPlantBoss2::Fight() {
-    co_await Seconds(fireTime);
+    co_await WindUp(fireTime);
     while (true) {
         for (int volley = 0; volley < linearFiringCount; ++volley) {
             FireLine(linearProjectileCount);
-            co_await Seconds(generateInterval);
+            co_await WindUp(generateInterval);
         }
         for (int volley = 0; volley < angularFiringCount; ++volley) {
             FireFan(angularProjectileCount, angle);
-            co_await Seconds(generateInterval);
+            co_await WindUp(generateInterval);
         }
     }
+}
+
+Routine ShooterPlantBoss2::WindUp(float seconds) {
+    const float lead = std::min(WARNING_LEAD, seconds);
+    co_await Seconds(seconds - lead);
+    Telegraph(true);
+    co_await Seconds(lead);
+    Telegraph(false);
 }

@@ -1,5 +1,5 @@
 // The shooter plants: rooted to the spot, they watch the hero and spit a volley of seeds at him once a period. The
-// first picks a line or a fan by chance; the second repeats a pattern.
+// first picks a line or a fan by chance; the second repeats a pattern. The mouth glows just before each volley.
 #pragma once
 
 #include "game/enemies/bosses/boss_controller.h"
@@ -10,6 +10,8 @@ public:
     void Update() override;
 
 protected:
+    static constexpr float WARNING_LEAD = 0.45f; // seconds of glow before a volley
+
     void ActiveBoss() override;
 
     // Seeds in a row, each aimed at where the hero is then.
@@ -38,6 +40,8 @@ public:
 private:
     void ActiveBoss() override;
     Routine Fight();
+    // Waits that long, glowing at the end.
+    Routine WindUp(float seconds);
 
     int linearFiringCount = 2;
     int angularFiringCount = 1;

@@ -46,6 +46,12 @@ TEST_F(Bosses, TheSecondQueenFiresASpiral) {
 TEST_F(Bosses, ThePlantFiresThreeSeedsEachPeriodAndStaysRooted) {
     BossController& plant = Fight(EnemyType::BOSS_SHOOTER_PLANT_1);
     const Vec3 place = plant.Object().Position();
+    // Its mouth glows just before a volley.
+    const SceneObject& glow = *plant.Object().FindDescendant("Warning");
+    RunTo(0.6);
+    EXPECT_TRUE(glow.IsActiveSelf());
+    RunTo(0.85);
+    EXPECT_FALSE(glow.IsActiveSelf());
     RunTo(4.5);
     EXPECT_THAT(Volleys(0.3), ElementsAre(At(0.77, 3), At(2.23, 3), At(3.69, 3)));
     host.input.ReportStick(Stick::LEFT, {0, 1});

@@ -114,8 +114,9 @@ TEST_F(BossFight, TheWallFitsTheArenaAndGoesWithTheBoss) {
 
 // The hero runs into each corner and side in turn, where the boss charges him and presses him against the wall.
 TEST_F(BossFight, NeitherHeroNorBossLeavesTheWall) {
-    for (const EnemyType type : {EnemyType::BOSS_ARMADILLO_2, EnemyType::BOSS_TURTLE_BALL_2,
-                                 EnemyType::BOSS_DRAGON_FLY_2, EnemyType::BOSS_SEAL_2}) {
+    for (const EnemyType type :
+         {EnemyType::BOSS_ARMADILLO_2, EnemyType::BOSS_TURTLE_BALL_2, EnemyType::BOSS_DRAGON_FLY_2,
+          EnemyType::BOSS_SEAL_2, EnemyType::BOSS_QUEEN_2, EnemyType::BOSS_FIRE_ROCK_2}) {
         StartRun();
         Hero().CheatIHealth();
         BossController& boss = Fight(type, 8);
