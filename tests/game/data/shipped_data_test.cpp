@@ -1,4 +1,5 @@
 #include "engine/assets/data_files.h"
+#include "game/data/skills/skill_config.h"
 #include "game/devtools/debug_config.h"
 #include "tests/support/game_test.h"
 
@@ -27,6 +28,51 @@ TEST_F(ShippedData, LeavesTheTestHarnessOff) {
     const DebugConfig& config = DebugConfig::Get();
     EXPECT_FALSE(config.gameTest.active || config.progressTest.active || config.storyTest.active ||
                  config.weaponTest.active);
+}
+
+// The weapons' own rules rely on these.
+TEST_F(ShippedData, KeepsTheSkillTablesInBounds) {
+    using enum WeaponType;
+    using enum WeaponParameter;
+    const SkillConfig& config = SkillConfig::Get();
+    EXPECT_EQ(config.skillCount, 6);
+    EXPECT_EQ(config.upgradeCount, 3);
+    std::vector<int> chestSizes;
+    for (const SkillConfig::Chest& chest : config.chests) chestSizes.push_back(chest.count);
+    EXPECT_THAT(chestSizes, testing::ElementsAre(1, 3, 5));
+    for (const CountValue& ratio : config.weaponRatios)
+        EXPECT_THAT(ratio.value, testing::AllOf(testing::Ge(1), testing::Le(99)));
+
+    for (const SkillConfig::Booster& booster : config.boosters) {
+        const bool isFiller = booster.boosterType == BoosterType::HEALTH || booster.boosterType == BoosterType::COIN;
+        EXPECT_EQ(booster.levels.size(), isFiller ? 1U : 5U) << EnumName(booster.boosterType);
+    }
+
+    // Each level's values, which a row sets and later rows keep.
+    std::map<WeaponType, std::vector<std::map<WeaponParameter, float>>> byLevel;
+    for (const SkillConfig::Weapon& weapon : config.weapons) {
+        SCOPED_TRACE(EnumName(weapon.weaponType));
+        const bool isEvo = config.IsEvo(weapon.weaponType);
+        EXPECT_EQ(weapon.levels.size(), isEvo ? 1U : 5U);
+        EXPECT_FALSE(isEvo && weapon.isMainWeapon);
+        std::map<WeaponParameter, float> values;
+        for (const auto& level : weapon.levels) {
+            for (const auto& item : level.items) {
+                if (item.type == ParameterType::BASE) values[item.parameter] = item.value;
+            }
+            // A pierce budget of 0 would end every shot at its first hit.
+            EXPECT_GT(values[HEALTH], 0);
+            byLevel[weapon.weaponType].push_back(values);
+        }
+    }
+    // A fan's width is in degrees.
+    for (const WeaponType fan : {SHOTGUN, LIGHT_SWORD, EVO_LIGHT_SWORD}) {
+        for (const auto& values : byLevel[fan])
+            EXPECT_THAT(values.at(RANGE), testing::AllOf(testing::Gt(0), testing::Le(360)));
+    }
+    EXPECT_GE(byLevel[EVO_DRONE][0][DURATION], 4) << "time for its four pairs of lasers";
+    EXPECT_LE(byLevel[EVO_ROCKET][0][HEALTH], 100) << "one blast a warhead";
+    EXPECT_EQ(byLevel[EVO_BOOMERANG][0][NUMBER], 2) << "one loop ahead, one behind";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/app/time.h"
 #include "game/enemies/shots/enemy_projectile_controller.h"
+#include "game/progression/equipment/equipment_manager.h"
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_generator.h"
@@ -186,6 +187,22 @@ TEST_F(WeaponRules, ASwingHitsItsSectorOnce) {
     EXPECT_NEAR(Time::Now() - start, 1.0 / 3, 0.04);
     RunFor(1);
     EXPECT_THAT((std::vector{HitsOn(ahead), HitsOn(beside), HitsOn(beyond)}), ElementsAre(1, 0, 0));
+}
+
+// The hero's swing plays for the sword in his hand, and its clip must leave the slashes to the sword's routine.
+TEST_F(WeaponRules, AMainSwordSlashesOnceASwing) {
+    EquipmentManager& gear = EquipmentManager::Instance();
+    gear.Equip(gear.AddEquipment(EquipmentType::LIGHT_SWORD, EquipmentQuality::NORMAL));
+    StartRun();
+    ASSERT_EQ(Skills().GetMainWeapon(), WeaponType::LIGHT_SWORD);
+    Arm(WeaponType::LIGHT_SWORD, {{COOLDOWN, 1}});
+    std::vector<double> slashes;
+    beforeFrame = [&] {
+        if (Plays("weapon-light-sword") > std::ssize(slashes)) slashes.push_back(Time::Now());
+    };
+    RunFor(5);
+    ASSERT_GE(slashes.size(), 3U);
+    for (size_t i = 1; i < slashes.size(); ++i) EXPECT_GT(slashes[i] - slashes[i - 1], 1) << "slash " << i;
 }
 
 TEST_F(WeaponRules, TargetsAreTheLivingOnTheScreenAndNoneIsDrawnTwice) {
