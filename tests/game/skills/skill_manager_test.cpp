@@ -1,4 +1,5 @@
 #include "framework/core/save/game_save.h"
+#include "game/progression/equipment/equipment_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/run/hero/player_controller.h"
@@ -131,9 +132,13 @@ TEST_F(Skills, EveryEvolutionCanBeReachedThroughCardsAndThroughAChest) {
     EXPECT_EQ(config.evos.size() * 2, EnumValues<WeaponType>().size());
     for (const SkillConfig::Evo& evo : config.evos) {
         SCOPED_TRACE(EnumName(evo.weapon));
+        // A main weapon comes with its piece of equipment.
+        const SkillConfig::Weapon& row = RowOf(evo.weapon);
+        EquipmentManager& gear = EquipmentManager::Instance();
+        if (row.isMainWeapon) gear.Equip(gear.AddEquipment(row.mainWeaponEquipmentType, EquipmentQuality::NORMAL));
         StartRun();
-        if (RowOf(evo.weapon).isMainWeapon)
-            Manager().UpgradeTo(evo.weapon, 1);
+        if (row.isMainWeapon)
+            EXPECT_EQ(Manager().GetMainWeapon(), evo.weapon);
         else
             takeWhenOffered(evo.weapon);
         for (int level = 1; level < GetMaxLevel(evo.weapon); ++level) takeWhenOffered(evo.weapon);
@@ -144,6 +149,7 @@ TEST_F(Skills, EveryEvolutionCanBeReachedThroughCardsAndThroughAChest) {
         EXPECT_THAT(IdsOf(Manager().GetChestUpgrades().chosens), Contains(id));
         takeWhenOffered(evo.evoWeapon);
         EXPECT_FALSE(Manager().GetWeapon(evo.weapon));
+        EXPECT_EQ(Manager().GetMainWeapon() == evo.evoWeapon, row.isMainWeapon);
         EXPECT_FALSE(RowOf(evo.evoWeapon).isMainWeapon);
     }
 }
