@@ -268,6 +268,13 @@ TEST_F(AreaWeaponRules, InABossFightStrikesFallRoundTheBossAndBlackHolesPullNobo
     RunFor(0.3);
     EXPECT_LT(Gap(dummy.Object().Position(), {2, 0, -7}), 0.05);
     EXPECT_LT(Gap(hole.Position(), {2, 0, -7}), 0.05) << "the hole follows instead";
+
+    LevelPool::Instance().Recycle(boss);
+    ASSERT_TRUE(StoryManager::Instance().IsBossActive());
+    Arm(WeaponType::ORBITAL_STRIKE, {{NUMBER, 1}, {COOLDOWN, NEVER}});
+    RunUntil([&] { return !Out("orbital-strike-laser").empty(); }, 10);
+    EXPECT_THAT(DistancesFrom(dummy.Object().Position(), Out("orbital-strike-laser")), Each(testing::Lt(0.1f)))
+        << "a boss that has gone leaves the strikes to their targets";
 }
 
 TEST_F(AreaWeaponRules, ASpikyBallLeapsOntoATargetAndComesBackFromOffTheScreen) {
