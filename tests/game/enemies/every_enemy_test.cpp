@@ -34,6 +34,10 @@ protected:
         EXPECT_EQ(enemy.GetCurrentHealth(), enemy.MaxHealth());
         EXPECT_TRUE(enemy.Object().Get<Collider>().IsActiveAndEnabled());
         EXPECT_TRUE(enemy.Object().HasTag("Enemy"));
+        EXPECT_EQ(enemy.Object().GetLayer().Name(), "Enemy");
+        if (const SceneObject* crowd = enemy.Object().FindChild("EnemyCollider")) {
+            EXPECT_EQ(crowd->GetLayer().Name(), "Crowd");
+        }
         const auto& figure = enemy.GetModelTransform().GetInChildren<ModelRenderer>();
         EXPECT_TRUE(figure.IsActiveAndEnabled());
         EXPECT_NE(figure.GetModel(), nullptr);

@@ -1,4 +1,5 @@
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "game/enemies/bosses/armadillo/armadillo_boss.h"
 #include "game/enemies/bosses/dragon_fly/dragon_fly_boss.h"
 #include "game/enemies/bosses/fire_rock/fire_rock_boss.h"
@@ -168,6 +169,7 @@ TEST_F(Bosses, TheSealSpitsAheadAndItsTrailEndsWithIt) {
     Hero().Object().SetPosition({20, 0, 50});
     RunTo(8);
     EXPECT_THAT(InUse("purple-poison"), SizeIs(9));
+    EXPECT_TRUE(InUse("purple-poison")[0]->HasTag("Poison"));
     EXPECT_THAT(InUse("seal-boss-projectile-aiming-area"), IsEmpty());
     EXPECT_THAT(InUse("poison-bubble-purple"), SizeIs(testing::Ge(12)));
     RunTo(10.5);
@@ -193,6 +195,10 @@ TEST_F(Bosses, TheSecondSealRingsWhereTheHeroStood) {
 TEST_F(Bosses, TheTurtleSlamsThriceAndRolls) {
     using enum TurtleBallBoss::State;
     auto& turtle = Fight<TurtleBallBoss>(EnemyType::BOSS_TURTLE_BALL_1);
+    // A trigger a little larger than its body meets the hero and the wall.
+    const SceneObject& ram = turtle.Object().Child("Ram");
+    EXPECT_EQ(ram.GetLayer().Name(), "Ram");
+    EXPECT_GT(ram.Get<SphereCollider>().radius, turtle.Object().Get<SphereCollider>().radius);
     ExpectLoop(turtle, {{IDLE, 0.25}, {WALKING, 2}, {IDLE, 0.25}, {SLAMMING, 4.5}, {IDLE, 0.25}});
     EXPECT_EQ(host.audio.PlaysOf("stomp").count, 3);
     // A zigzag toward the hero that ends at the wall, 36 from where the turtle appeared.

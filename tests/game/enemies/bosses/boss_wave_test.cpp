@@ -101,6 +101,8 @@ TEST_F(BossFight, TheWallFitsTheArenaAndGoesWithTheBoss) {
         BossController& boss = Send(EnemyType::BOSS_SHOOTER_PLANT_1, 10);
         const auto barriers = InUse("wall-collider");
         ASSERT_THAT(barriers, SizeIs(4));
+        EXPECT_TRUE(barriers[0]->HasTag("Wall"));
+        EXPECT_EQ(barriers[0]->GetLayer().Name(), "Wall");
         EXPECT_FLOAT_EQ(barriers[2]->Position().x - barriers[3]->Position().x, size.x);
         EXPECT_FLOAT_EQ(barriers[0]->Position().z - barriers[1]->Position().z, size.y);
         EXPECT_EQ(std::ranges::count_if(barriers, [](auto* each) { return each->Child("Model").IsActiveSelf(); }),
