@@ -36,8 +36,17 @@ public:
 
 class CloudService {
 public:
+    struct Setup {
+        bool savedGames = false; // the game keeps saved games in the account
+        bool debugLog = false;   // the service logs what it does
+    };
+
     virtual ~CloudService() = default;
 
+    // Comes first: what the game asks of the account, which then is the game's one social platform.
+    virtual void Activate(Setup setup) = 0;
+    // The service's own pop-ups (a greeting on sign-in) appear at the top of the screen.
+    virtual void ShowPopupsAtTop() = 0;
     // Always answers. Unless the player asked for it, it only succeeds for one who has signed in before.
     virtual void Authenticate(bool askedByPlayer, std::function<void(bool success)> done) = 0;
     virtual void SignOut() = 0;

@@ -21,6 +21,7 @@ CloudService& Service() {
 REGISTER_COMPONENT(PGSManager);
 
 void PGSManager::Start() {
+    Service().Activate({.savedGames = true, .debugLog = false});
     Authenticate(false);
 }
 
@@ -46,10 +47,9 @@ void PGSManager::Authenticate(bool askedByPlayer) {
 void PGSManager::SignInCallback(bool success) {
     lastSignInOver = true;
     lastSignInSuccessful = success;
-    if (success)
-        Log::Info("Signed in as: " + Service().GetUserName());
-    else
-        Log::Warning("Sign-in failed");
+    if (!success) return Log::Warning("Sign-in failed");
+    Log::Info("Signed in as: " + Service().GetUserName());
+    Service().ShowPopupsAtTop();
 }
 
 void PGSManager::ResetGameWithNewCloudSaves() {

@@ -56,6 +56,16 @@ void RunOnWorker(Disk& disk, std::function<void(Disk&)> work, std::function<void
 
 } // namespace
 
+void LocalCloud::Activate(Setup wanted) {
+    setup = wanted;
+    journal.Record(Format("games account: saved games {0}, debug log {1}", setup.savedGames ? "on" : "off",
+                          setup.debugLog ? "on" : "off"));
+}
+
+void LocalCloud::ShowPopupsAtTop() {
+    journal.Record("games account: pop-ups at the top");
+}
+
 void LocalCloud::Authenticate(bool askedByPlayer, std::function<void(bool success)> done) {
     LaterAnswers::Post(signingIn, [=, this](bool fails) {
         Log::Guard([&] {

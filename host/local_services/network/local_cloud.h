@@ -17,11 +17,13 @@ public:
     // Of a saved game's data, in the storage.
     static std::string PathOf(const std::string& name) { return "Cloud/" + name; }
 
+    void Activate(Setup setup) override;
+    void ShowPopupsAtTop() override;
     void Authenticate(bool askedByPlayer, std::function<void(bool success)> done) override;
     void SignOut() override;
     bool IsAuthenticated() const override { return *authenticated; }
     std::string GetUserName() const override { return "Local Player"; }
-    SavedGames* GetSavedGames() override { return offersSavedGames ? this : nullptr; }
+    SavedGames* GetSavedGames() override { return offersSavedGames && setup.savedGames ? this : nullptr; }
 
     // The account that it plays.
     Disk* storage = nullptr; // holds the folder; null for the profile
@@ -42,6 +44,8 @@ private:
     Status Attempt(bool fails, const std::function<void(Disk&)>& work);
 
     static inline AppStatic<bool> authenticated;
+
+    Setup setup;
 
     Disk& profile;
     ServiceJournal& journal;

@@ -214,12 +214,14 @@ TEST_F(CloudTest, SigningInFromTheSettingsRestartsTheGameWithTheCopy) {
     PGSManager& account = PGSManager::Instance();
     PGSSaveManager& copy = PGSSaveManager::Instance();
     EXPECT_TRUE(account.IsSignInOver() && copy.IsLoadAllOver() && !account.IsSignedIn());
+    EXPECT_THAT(JournalLines(novice.host, "games account: "), ElementsAre("saved games on, debug log off"));
 
     int restarts = 0;
     EventManager::AddListener<Events::Core::Init>(this, [&] { ++restarts; });
     account.SignIn();
     copy.LoadAll(true);
     ASSERT_TRUE(novice.RunUntil([&] { return copy.IsLoadAllOver(); }, 1));
+    EXPECT_THAT(JournalLines(novice.host, "games account: "), Contains("pop-ups at the top"));
     EXPECT_EQ(copy.GetSaveData(PROGRESS), std::nullopt) << "not yet judged";
     Time::SetScale(0);
     account.ResetGameWithNewCloudSaves();
