@@ -12,6 +12,7 @@ Options:
 Controls:
   move           drag with the mouse or a finger, W A S D, the arrows (without --dev), or a pad's left stick
   choose a card  click it, press 1, 2 or 3, or press left, up or right on the d-pad
+  start a run    Space, or a pad's south button, which also opens and collects a chest
   back, pause    Escape
 )";
 

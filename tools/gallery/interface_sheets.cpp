@@ -22,6 +22,7 @@
 namespace {
 
 constexpr Int2 PAGE_SIZE{1152, 1280};
+constexpr Int2 KIT_SIZE{1152, 1500};
 constexpr Int2 SCREEN_SIZE{576, 1280};
 constexpr size_t ICONS_PER_PAGE = 64;
 
@@ -58,7 +59,7 @@ const Sheet ICONS("icons", [](Gallery& gallery) {
 });
 
 const Sheet KIT("kit", [](Gallery& gallery) {
-    gallery.SetScreenSize(PAGE_SIZE);
+    gallery.SetScreenSize(KIT_SIZE);
     InstantiateXml(KIT_PAGE);
     gallery.Advance(0.3f);
     gallery.SavePicture("kit", Renderer::Capture());

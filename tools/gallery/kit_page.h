@@ -1,10 +1,13 @@
-// One of each of the kit's styles and templates, on a page of 1152 x 1280.
+// One of each of the kit's styles and templates, labelled, on a page of 1152 x 1500.
 #pragma once
 
 inline constexpr const char* KIT_PAGE = R"(
-<Object name="Kit">
-  <RectTransform/><Canvas/><Box color="#2a1a8c"/>
-  <ColumnLayout padding="24" spacing="26" stretchChildren="true"/>
+<Object name="Page">
+ <RectTransform/><Canvas/><Box color="#2a1a8c"/>
+ <!-- The canvas is 1280 units high, and the page is 1500 pixels: one unit of the kit is one pixel. -->
+ <Object name="Kit" size="1152 1500" scale="0.853333">
+  <ColumnLayout padding="24" spacing="16" stretchChildren="true"/>
+  <Text name="ButtonsHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="BUTTONS"/>
   <Object name="Buttons" size="0 97">
     <RowLayout spacing="16" expandChildren="true"/>
     <Button name="A" style="primary" text="Primary" size="200 97"/>
@@ -24,6 +27,7 @@ inline constexpr const char* KIT_PAGE = R"(
     <Button name="H" style="icon-button" icon="home"/>
     <Button name="I" style="shortcut" icon="missions" text="Missions"><Badge name="Badge"/></Button>
   </Object>
+  <Text name="SurfacesHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="DIALOG, TEXT, BARS AND COUNTERS"/>
   <Object name="Surfaces" size="0 290">
     <Dialog name="Dialog" title="Title" size="420 250" at="-342 -20" Ribbon.palette="excellent" Ribbon.size="250 60">
       <Well name="Well" margin="24 56 24 32">
@@ -46,6 +50,7 @@ inline constexpr const char* KIT_PAGE = R"(
     <Ribbon name="Ribbon" at="400 -36" size="230 48" text="Daily Shop"/>
     <Divider name="Divider" at="400 -116" size="300 32" text="Rewards"/>
   </Object>
+  <Text name="TilesHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="QUALITY TILES"/>
   <Object name="Tiles" size="0 120">
     <GridLayout cellSize="120" spacing="18"/>
     <Tile name="A" palette="normal" icon="gear-boots" text="Lv.1"/>
@@ -57,6 +62,18 @@ inline constexpr const char* KIT_PAGE = R"(
     <Tile name="G" icon="coin" text="12.5K"/>
     <EmptySlot name="H" icon="gear-gloves"/>
   </Object>
+  <Object name="TileNames" size="0 22">
+    <GridLayout cellSize="120 22" spacing="18"/>
+    <Text name="A" style="fine" color="normal.light" text="NORMAL"/>
+    <Text name="B" style="fine" color="good.light" text="GOOD"/>
+    <Text name="C" style="fine" color="better.light" text="BETTER"/>
+    <Text name="D" style="fine" color="excellent.light" text="EXCELLENT"/>
+    <Text name="E" style="fine" color="epic.light" text="EPIC"/>
+    <Text name="F" style="fine" color="legend.light" text="LEGEND"/>
+    <Text name="G" style="fine" color="quiet" text="Plain"/>
+    <Text name="H" style="fine" color="quiet" text="Empty slot"/>
+  </Object>
+  <Text name="LightsHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="LIGHTS, TABS, CARDS AND IMAGES"/>
   <Object name="Lights" size="0 560">
     <Mask name="Window" anchor="fill-left" pivot="left" size="576 0" cornerRadius="26">
       <Backdrop name="Backdrop"/>
@@ -92,8 +109,17 @@ inline constexpr const char* KIT_PAGE = R"(
       <Image name="Turning" icon="coin" fill="0.65" fillDirection="CLOCKWISE"/>
       <Image name="Repeating" icon="star" uvRect="0 0 3 3"/>
     </Object>
+    <Object name="ImageNames" at="300 -70" size="500 20">
+      <GridLayout cellSize="90 20" spacing="10"/>
+      <Text name="Grey" style="fine" color="quiet" text="greyscale"/>
+      <Text name="Tinted" style="fine" color="quiet" text="tinted"/>
+      <Text name="Rising" style="fine" color="quiet" text="filled up"/>
+      <Text name="Turning" style="fine" color="quiet" text="radial fill"/>
+      <Text name="Repeating" style="fine" color="quiet" text="UV repeat"/>
+    </Object>
     <Image name="Sliced" icon="hexagon" slice="50" sliceScale="0.6" at="170 -120" size="220 80"/>
     <UiOutline name="Outline" at="420 -120" size="200 60" color="gain" outlineWidth="5" cornerRadius="20" cornerSegments="8"/>
     <Box name="Strip" skin="strip" at="300 -226" size="490 70"><Text name="Label" style="heading" text="My Equipment"/></Box>
   </Object>
+ </Object>
 </Object>)";
