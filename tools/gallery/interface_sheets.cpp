@@ -37,7 +37,7 @@ void DrawIconPage(Gallery& gallery, std::span<const Icon* const> icons, std::str
             <Object name="Cell">
               <Image name="Large" at="-18 18" size="100"/>
               <Image name="Small" at="46 -20" size="48"/>
-              <Text name="Name" style="caption" fontSize="15" at="0 -58" size="138 32"/>
+              <Text name="Name" style="caption" fontSize="15" minFontSize="10" wrap="false" at="0 -58" size="140 32"/>
             </Object>)",
                                            &page);
         for (Image* image : cell.FindAllInChildren<Image>()) image->SetIcon(icon->name);
