@@ -6,7 +6,7 @@ inline constexpr const char* KIT_PAGE = R"(
  <RectTransform/><Canvas/><Box color="#2a1a8c"/>
  <!-- The canvas is 1280 units high, and the page is 1500 pixels: one unit of the kit is one pixel. -->
  <Object name="Kit" size="1152 1500" scale="0.853333">
-  <ColumnLayout padding="24" spacing="16" stretchChildren="true"/>
+  <ColumnLayout padding="24" spacing="12" stretchChildren="true"/>
   <Text name="ButtonsHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="BUTTONS"/>
   <Object name="Buttons" size="0 97">
     <RowLayout spacing="16" expandChildren="true"/>
@@ -120,6 +120,13 @@ inline constexpr const char* KIT_PAGE = R"(
     <Image name="Sliced" icon="hexagon" slice="50" sliceScale="0.6" at="170 -120" size="220 80"/>
     <UiOutline name="Outline" at="420 -120" size="200 60" color="gain" outlineWidth="5" cornerRadius="20" cornerSegments="8"/>
     <Box name="Strip" skin="strip" at="300 -226" size="490 70"><Text name="Label" style="heading" text="My Equipment"/></Box>
+  </Object>
+  <Text name="ControlsHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="CONTROLS"/>
+  <Object name="Controls" size="0 52">
+    <RowLayout spacing="40"/>
+    <SliderBar name="Slider" value="0.6"/>
+    <Switch name="Switch"/>
+    <InputLine name="Field" hint="Your name"/>
   </Object>
  </Object>
 </Object>)";
