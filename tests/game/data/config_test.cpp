@@ -5,6 +5,7 @@
 #include "game/data/equipment/equipment_config.h"
 #include "game/data/progression/chapter_config.h"
 #include "game/data/progression/evolve_config.h"
+#include "game/data/progression/user_config.h"
 #include "game/data/run/camera_config.h"
 #include "game/data/run/environment_config.h"
 #include "game/data/run/story_config.h"
@@ -149,6 +150,20 @@ TEST_F(Configs, Experience) {
                                        {"50, [2, 30]", "", 3, "at least one level"},
                                        {"[2, 30]", "-1", 3, "positive amount"},
                                    });
+}
+
+TEST_F(Configs, AccountLevels) {
+    constexpr std::string_view JSON = R"({"maxEnergy": 30, "energyRefillTime": 600, "levelUpgradesIncrease": [100, 10],
+        "rewards": {"COIN": [[4, 300], 500], "ENERGY": [0, 5]}})";
+    EXPECT_EQ(Read<UserConfig>(JSON).GetLevelUpgrade(3), 120);
+
+    ExpectReported<UserConfig>(JSON, {
+                                         {"\"ENERGY\"", "\"BLUEPRINT\"", 2, "cannot give equipment or blueprints"},
+                                         {"\"ENERGY\"", "\"EQUIPMENT\"", 2, "cannot give equipment or blueprints"},
+                                         {"[[4, 300], 500]", "[[4, 300], 0]", 2, "positive amount"},
+                                         {"\"ENERGY\"", "\"GEM\"", 2, "positive amount"},
+                                         {"[100, 10]", "[100, -10]", 1, "positive amount"},
+                                     });
 }
 
 TEST_F(Configs, Skills) {
