@@ -4,6 +4,7 @@
 #include "game/progression/levels/chapter_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/hero/player_controller.h"
+#include "game/run/level/level_controller.h"
 #include "game/run/level/story_manager.h"
 
 #include <fmt/core.h>
@@ -28,17 +29,27 @@ TEST_P(PlaythroughTest, IsWonWithoutAnError) {
     device.Run(
         fmt::format("power {} {}\nstart {} {} {}", attack, HEALTH, EnumName(level.mode), level.level, level.subLevel));
     device.Run("autopilot on");
+    size_t lateCrowd = 0; // the most enemies at once in the last third of the timeline
     const auto isOver = [&] {
         if (!GameManager::Instance().IsPlaying()) return true;
+        const StoryManager& story = StoryManager::Instance();
+        if (story.GetCurrentTime() >= story.GetTotalTime() * 2 / 3)
+            lateCrowd = std::max(lateCrowd, LevelController::Instance().GetEnemyList().size());
         // The mine's enemies grow with the hero's power, so that no power makes him safe there.
         if (level.mode == GameMode::GOLD_PLANET) PlayerController::Instance().ResetHealth();
         return false;
     };
     device.playtest.RunUntil(isOver, TIME_LIMIT);
     device.Run("expect run == WON");
-    std::cout << fmt::format("Won at {:.0f} s of the timeline, after {:.0f} s and {} kills\n",
-                             StoryManager::Instance().GetCurrentTime(), device.playtest.host.clock.Monotonic(),
-                             GameManager::Instance().GetKill());
+    std::cout << fmt::format(
+        "Won at {:.0f} s of the timeline, after {:.0f} s and {} kills, with {} enemies at most in its "
+        "last third\n",
+        StoryManager::Instance().GetCurrentTime(), device.playtest.host.clock.Monotonic(),
+        GameManager::Instance().GetKill(), lateCrowd);
+    // The mine is a short treat; a chapter or a challenge must end in a crowd of hundreds, even for this hero.
+    if (level.mode != GameMode::GOLD_PLANET) {
+        EXPECT_GE(lateCrowd, 100u);
+    }
     device.Run(R"(
         until screens has VictoryMenu within 5
         wait 6
