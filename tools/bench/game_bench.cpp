@@ -6,6 +6,8 @@
 #include "tools/bench/measures.h"
 #include "tools/playtest/driver/script.h"
 
+#include <chrono>
+
 namespace {
 
 using Mode = FrameTimes::Mode;
@@ -117,12 +119,18 @@ void TenRuns(benchmark::State& state) {
     state.counters["peakMB"] = PeakMemory();
 }
 
-// Every frame is drawn. Simulated waits cost nothing here, so `shownAfter` gives the seconds that they add up to.
+// Every frame is drawn, and the game's clock keeps up with the wall's, as on a device: a frame lasts as long as its
+// work, and at least a 60th of a second. `shownAfter` is the seconds from the start to the home screen.
 void LaunchToHomeDrawn(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
+        const auto start = std::chrono::steady_clock::now();
         Playtest game({.overlays = {Overlay("short-story"), Overlay("past-tutorial")}, .echoLog = false},
                       {.development = true});
-        game.beforeFrame = [] { Renderer::DrawFrame(); };
+        game.beforeFrame = [&] {
+            Renderer::DrawFrame();
+            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            game.host.clock.Advance(std::max(0.0, wall - game.host.clock.Monotonic()));
+        };
         Play(game, "until app == UI within 10\nuntil screens has MainMenu within 10");
         Renderer::DrawFrame();
         state.counters["shownAfter"] = game.host.clock.Monotonic();
