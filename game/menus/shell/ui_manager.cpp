@@ -53,9 +53,9 @@ constexpr float VICTORY_DELAY = 0.75f;
 constexpr float REVIVE_OFFER_DELAY = 0.75f;
 constexpr float DEFEAT_DELAY = 1;
 constexpr float DECLINED_DEFEAT_DELAY = 0.5f;
+constexpr float FLASH_DURATION = 0.3f;
 
 constexpr float FLASH_ALPHA = 0.75f;
-constexpr float FLASH_DURATION = 0.3f; // seconds of game time
 constexpr float WAIT_OVERLAY_FADE_SPEED = 2.5f;
 constexpr float PAUSE_FADE_SPEED = 2;
 
@@ -277,5 +277,5 @@ void UiManager::PlayFlash() {
     CanvasGroup& flash = Get<Flash>()->Group();
     flash.Object().SetActive(true);
     flash.SetAlpha(FLASH_ALPHA);
-    Tween::Fade(flash, 0, FLASH_DURATION).Linear().OnComplete([&flash] { flash.Object().SetActive(false); });
+    Tween::Fade(flash, 0, FLASH_DURATION).Linear().RealTime().OnComplete([&flash] { flash.Object().SetActive(false); });
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/ui/overlays/flash.h"
 #include "game/data/events/run_events.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
@@ -207,9 +208,11 @@ TEST_F(RunScreensTest, VictoryPaysAsItOpensAndRevealsEveryReward) {
     const int64_t coinsBefore = UserManager::Instance().GetCoin();
     Interface().ShowBossBar(1);
     RunFor(0.5);
+    TimescaleManager::Instance().SetGameplayTimescale(0.1f); // the flash keeps to real time, and is over by then
     StoryManager::Instance().Win();
     Interface().HideBossBar();
     ASSERT_TRUE(RunUntil(IsOpen<VictoryMenu>, 3));
+    EXPECT_FALSE(Interface().Get<Flash>()->Object().IsActiveSelf());
     const int64_t coins = UserManager::Instance().GetCoin();
     EXPECT_GE(coins, coinsBefore + 70);
     EXPECT_FALSE(IsOpen<GemBar>() || IsOpen<BossBar>());
