@@ -179,12 +179,12 @@ Routine LevelController::RemoveOldEnemies() {
         double sliceStart = Time::Real();
         for (size_t index = 0; index < enemies.size();) {
             EnemyController& enemy = *enemies[index];
-            if (!IsLeftBehind(enemy)) {
+            if (IsLeftBehind(enemy)) {
+                LevelPool::Instance().Recycle(enemy.Object());
+                RemoveEnemyFromList(enemy);
+            } else {
                 ++index;
-                continue;
             }
-            LevelPool::Instance().Recycle(enemy.Object());
-            RemoveEnemyFromList(enemy);
             if (Time::Real() - sliceStart < OLD_ENEMY_TIME_BUDGET) continue;
             co_await NextFrame();
             sliceStart = Time::Real();
