@@ -1,8 +1,8 @@
 #include "game/services/analytics/event_ids.h"
 
 #include "engine/core/format.h"
-#include "engine/core/log.h"
 #include "engine/core/math.h"
+#include "framework/core/logging/v_debug.h"
 
 namespace EventIds {
 namespace {
@@ -15,6 +15,27 @@ std::string Number(int number, size_t digits) {
     return number > 0 && text.size() > digits ? std::string(digits, '9') + "!" : text;
 }
 
+// Both are empty, after an error, for a mode that is none of the three; the level is then reported as "_".
+std::string ModeId(GameMode mode) {
+    switch (mode) {
+    case GameMode::CHAPTER: return "Chapter";
+    case GameMode::TRIAL: return "Trial";
+    case GameMode::GOLD_PLANET: return "GoldPlanet";
+    }
+    VDebug::Assert(false, Format("Game level not defined: {0}", mode));
+    return "";
+}
+
+std::string NumberId(GameLevel level) {
+    switch (level.mode) {
+    case GameMode::CHAPTER: return Number(level.level, 3);
+    case GameMode::TRIAL: return Number(level.level, 3) + "_" + Number(level.subLevel, 1);
+    case GameMode::GOLD_PLANET: return "0";
+    }
+    VDebug::LogError(Format("Game level not defined: {0}", level.mode));
+    return "";
+}
+
 } // namespace
 
 std::string Try(int tries) {
@@ -22,13 +43,7 @@ std::string Try(int tries) {
 }
 
 std::string Level(GameLevel level) {
-    switch (level.mode) {
-    case GameMode::CHAPTER: return "Chapter_" + Number(level.level, 3);
-    case GameMode::TRIAL: return "Trial_" + Number(level.level, 3) + "_" + Number(level.subLevel, 1);
-    case GameMode::GOLD_PLANET: return "GoldPlanet_0";
-    }
-    Log::Error(Format("Game level not defined: {0}", level.mode));
-    return "_";
+    return ModeId(level.mode) + "_" + NumberId(level);
 }
 
 std::string Power(int power) {

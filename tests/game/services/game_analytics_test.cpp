@@ -9,6 +9,7 @@
 #include "game/run/hero/player_controller.h"
 #include "game/run/level/story_manager.h"
 #include "game/services/analytics/event_ids.h"
+#include "tests/support/framework_test.h"
 #include "tests/support/journal.h"
 #include "tests/support/run_test.h"
 #include "tools/playtest/driver/playtest.h"
@@ -39,7 +40,11 @@ std::vector<std::string> CatalogueEvents(Disk& profile) {
     return events;
 }
 
-TEST(EventIdsTest, PadRoundAndCap) {
+struct EventIdsTest : FrameworkTest {
+    EventIdsTest() { Boot(); }
+};
+
+TEST_F(EventIdsTest, PadRoundAndCap) {
     using namespace EventIds;
     const std::pair<std::string, const char*> cases[] = {
         {Power(49), "Power_00049"},
@@ -50,12 +55,15 @@ TEST(EventIdsTest, PadRoundAndCap) {
         {Level({GameMode::TRIAL, 12, 2}), "Trial_012_2"},
         {Level({GameMode::TRIAL, 1000, 10}), "Trial_999!_9!"},
         {Level({GameMode::GOLD_PLANET, 4}), "GoldPlanet_0"},
+        {Level({GameMode(7), 1}), "_"},
         {LevelTime(5), "02_30"},
         {Difficulty(1.25f), "Difficulty_1.2"},
         {Difficulty(3.05f), "Difficulty_3.0"},
         {Difficulty(3.1f), "Difficulty_3.0!"},
     };
     for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+    // An unknown mode is reported both for the mode's part and for the number's.
+    EXPECT_THAT(TakeErrors(), ElementsAre("Game level not defined: 7", "Game level not defined: 7"));
 }
 
 TEST(GameAnalyticsScenario, AFirstRunLeavesItsEventsInOrder) {
