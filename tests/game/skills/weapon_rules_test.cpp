@@ -168,12 +168,20 @@ TEST_F(WeaponRules, AFieldHitsEveryCooldownAndTheEvolvedOneSlowsThoseInside) {
     EXPECT_EQ(HitsOn(outside), 0);
     EXPECT_EQ(inside.Speed(), inside.SpeedBase());
 
-    Arm(WeaponType::EVO_FORCEFIELD, field);
+    WeaponController& evolved = Arm(WeaponType::EVO_FORCEFIELD, field);
     RunFor(0.2);
     EXPECT_FLOAT_EQ(inside.Speed(), inside.SpeedBase() * 0.6f);
     inside.Object().SetPosition({8, 0, 0});
     RunFor(0.2);
     EXPECT_EQ(inside.Speed(), inside.SpeedBase());
+
+    // A field that is taken away hears no one leave it.
+    const EnemyController& caught = PlaceDummy({0, 0, 3});
+    RunFor(0.2);
+    EXPECT_FLOAT_EQ(caught.Speed(), caught.SpeedBase() * 0.6f);
+    evolved.ResetWeaponFiring();
+    evolved.StopFiring();
+    EXPECT_EQ(caught.Speed(), caught.SpeedBase());
 }
 
 TEST_F(WeaponRules, ASwingHitsItsSectorOnce) {
