@@ -163,6 +163,31 @@ TEST_F(CloudTest, ACopyIsNotRefilledWhileASaveCannotBeRead) {
     EXPECT_FALSE(storage.Exists(MONOLITH));
 }
 
+// Saved games written by earlier versions of the game must stay readable, so the layout is pinned here.
+using MonolithTest = EngineTest;
+
+TEST_F(MonolithTest, KeepsItsLayoutByteForByte) {
+    using namespace std::string_view_literals;
+    const std::string longName(130, 'n');
+    Bytes expected = Raw("\x08MONOLITH" // the header, its length first
+                         "\1\0\0\0"     // the version
+                         "\2\0\0\0"     // the number of files
+                         "\5a.bin"
+                         "\2\0\0\0"
+                         "xy"
+                         "\x82\1"sv); // a length of 130, in groups of 7 bits
+    expected.insert(expected.end(), longName.begin(), longName.end());
+    expected.insert(expected.end(), 4, 0);
+    EXPECT_EQ(Monolith::Pack({{"a.bin", Raw("xy")}, {longName, {}}}), expected);
+
+    expected[1] = 'm';
+    const std::optional<Monolith::Files> read = Monolith::Unpack(expected);
+    ASSERT_TRUE(read.has_value()) << "a wrong header is only reported";
+    EXPECT_TRUE(HasLogged("Monolith file header invalid"));
+    EXPECT_EQ(read->At("a.bin"), Raw("xy"));
+    EXPECT_TRUE(read->Contains(longName));
+}
+
 TEST_F(CloudTest, AMalformedCopyChangesNothingAndIsSetAside) {
     const auto packed = [](const std::string& name) {
         return Monolith::Pack({{PROGRESS, Raw("forged")}, {PLAYTIME, PlaytimeFile(9e6)}, {name, Raw("data")}});
