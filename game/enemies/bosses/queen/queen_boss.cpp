@@ -22,17 +22,27 @@ constexpr float WARNING_LEAD = 0.5f;        // seconds before she stops to fire
 void QueenBoss::Describe(Fields& fields) {
     BossController::Describe(fields);
     fields.Bind("projectileSpawnPos", projectileSpawnPos);
-    fields("projectileCount", projectileCount);
-    fields("projectileAttackDuration", projectileAttackDuration);
-    fields("shootingInterval", shootingInterval);
     fields("childType", childType);
     fields("enemyCount", enemyCount);
-    fields("spawnDistance", spawnDistance);
     fields("spawnEnemyInterval", spawnEnemyInterval);
+    DescribeShape(fields);
+    fields.Check(shootingInterval > 0, "the shooting interval must be positive");
+}
+
+void QueenBoss::DescribeShape(Fields& fields) {
+    fields("projectileCount", projectileCount);
+    fields("spawnDistance", spawnDistance);
+    fields("shootingInterval", shootingInterval);
+}
+
+// The second queen has her timings as settings of her own.
+void QueenBoss2::DescribeShape(Fields& fields) {
+    fields("enemySpawnDistance", spawnDistance);
+    fields("spawnProjectileInterval", shootingInterval);
     fields("idleDuration", idleDuration);
     fields("walkingDuration", walkingDuration);
+    fields("projectileAttackDuration", projectileAttackDuration);
     fields("enemyAttackDuration", enemyAttackDuration);
-    fields.Check(shootingInterval > 0, "the shooting interval must be positive");
 }
 
 void QueenBoss::Init() {

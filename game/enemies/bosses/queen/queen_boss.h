@@ -19,30 +19,33 @@ protected:
     void Init() override;
     void ActiveBoss() override;
 
+    // The settings in which the two queens differ.
+    virtual void DescribeShape(Fields& fields);
     // Fires for as long as the attack lasts.
     virtual Routine Shoot();
 
     Ref<SceneObject> projectileSpawnPos;
     State state = State::IDLE;
-    float projectileAttackDuration = 1.2f; // seconds
+    int projectileCount = 15;              // in a ring
+    float spawnDistance = 4;               // of her children
     float shootingInterval = 0.3f;         // seconds
+    float idleDuration = 0.25f;            // seconds
+    float walkingDuration = 3;             // seconds
+    float projectileAttackDuration = 1.2f; // seconds
+    float enemyAttackDuration = 1.1f;      // seconds
 
 private:
     Routine Fight();
     Routine WindUpAndShoot();
     Routine CallChildren();
 
-    int projectileCount = 15; // in a ring
     EnemyType childType = EnemyType::ENEMY_QUEEN_SPIDER_1;
-    int enemyCount = 20; // in a ring
-    float spawnDistance = 4;
-    float spawnEnemyInterval = 0.5f;  // seconds
-    float idleDuration = 0.25f;       // seconds
-    float walkingDuration = 3;        // seconds
-    float enemyAttackDuration = 1.1f; // seconds
+    int enemyCount = 20;             // in a ring
+    float spawnEnemyInterval = 0.5f; // seconds
 };
 
 class QueenBoss2 final : public QueenBoss {
 private:
+    void DescribeShape(Fields& fields) override;
     Routine Shoot() override;
 };

@@ -37,7 +37,7 @@ void TurtleBallBoss::Describe(Fields& fields) {
     fields.Bind("rolledInBoss", rolledInBoss);
     fields.Bind("rolledOutBoss", rolledOutBoss);
     fields("slamNum", slamNum);
-    fields("rollingDuration", rollingDuration);
+    fields("RollingDuration", rollingDuration);
     fields("walkingDuration", walkingDuration);
     fields("idleDuration", idleDuration);
     fields("offset", offset);
