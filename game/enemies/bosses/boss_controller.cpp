@@ -74,11 +74,11 @@ void BossController::OnHit() {
     // Without its collider it would slide through the wall, and take its drops along.
     Halt();
     Telegraph(false);
+    VfxManager::Instance().AddEffect("boss-death", Object().Position());
 }
 
 void BossController::OnDeathStarted() {
     animator->speed = 0;
-    VfxManager::Instance().AddEffect("boss-death", Object().Position());
 }
 
 void BossController::OnDeathCompleted() {

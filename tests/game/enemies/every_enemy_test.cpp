@@ -21,13 +21,14 @@ struct Drops {
 
 class EveryEnemy : public EnemyTest, public testing::WithParamInterface<EnemyType> {
 protected:
-    static int CountPuddles() {
+    static int CountEffects(std::string_view id) {
         const auto effects = VfxManager::Instance().Object().FindAllInChildren<ReusableVfx>(Search::ACTIVE_ONLY);
-        return int(std::ranges::count(effects, "purple-poison", &ReusableVfx::Id));
+        return int(std::ranges::count(effects, id, &ReusableVfx::Id));
     }
     static Drops CountDrops() {
         return {CountLive("xp"), CountLive("chest"),
-                CountLive("coin-group-1") + CountLive("coin-group-2") + CountLive("coin-group-3"), CountPuddles()};
+                CountLive("coin-group-1") + CountLive("coin-group-2") + CountLive("coin-group-3"),
+                CountEffects("purple-poison")};
     }
 
     void ExpectWhole(EnemyController& enemy) {
@@ -84,6 +85,7 @@ protected:
         enemy.Object().SetPosition(Hero().Position() + Vec3(0, 0, 18));
         Kill(enemy);
         EXPECT_EQ(GameManager::Instance().GetKill(), kills + 1);
+        EXPECT_EQ(CountEffects("boss-death"), enemy.IsBoss() ? 1 : 0); // whatever its family does as it dies
         const int puddles = (CountDrops() - before).puddles;
         ASSERT_TRUE(RunUntil([&] { return enemy.IsIdle(); }, 0.55));
 
