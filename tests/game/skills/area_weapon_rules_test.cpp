@@ -109,6 +109,27 @@ TEST_F(AreaWeaponRules, TheEvolvedDroneFiresFourPairsOfLasersThatHitHarderThanBo
     EXPECT_EQ(Plays("drone-laser"), 4);
 }
 
+TEST_F(AreaWeaponRules, TheLaserVolleysSpreadOverTheDurationButNeverOverlapABeamsLife) {
+    const struct {
+        float duration;
+        double spacing; // seconds between two volleys
+        bool complains;
+    } CASES[] = {{6, 2, false}, {3, 1.325, true}};
+    for (const auto& [duration, spacing, complains] : CASES) {
+        SCOPED_TRACE(duration);
+        Arm(WeaponType::EVO_DRONE, {{NUMBER, 0}, {DURATION, duration}, {COOLDOWN, NEVER}});
+        const int before = Plays("drone-laser");
+        ASSERT_TRUE(RunUntil([&] { return Plays("drone-laser") > before; }, 10));
+        const double first = Time::Now();
+        for (int volley = 1; volley < 4; ++volley) {
+            ASSERT_TRUE(RunUntil([&] { return Plays("drone-laser") > before + volley; }, 5));
+            EXPECT_NEAR(Time::Now() - first, volley * spacing, 0.05);
+        }
+        EXPECT_FALSE(RunUntil([&] { return Plays("drone-laser") > before + 4; }, 5)) << "four volleys a cycle";
+        EXPECT_EQ(TakeErrors(), complains ? std::vector<std::string>{"Invalid input"} : std::vector<std::string>{});
+    }
+}
+
 TEST_F(AreaWeaponRules, OrbitalStrikesFallOnDifferentTargetsAndHitOnceWhenTheBeamArrives) {
     const EnemyController& left = PlaceDummy({-6, 0, 5});
     const EnemyController& right = PlaceDummy({6, 0, 5});
