@@ -60,7 +60,7 @@ const Sheet ICONS("icons", [](Gallery& gallery) {
 
 const Sheet KIT("kit", [](Gallery& gallery) {
     gallery.SetScreenSize(KIT_SIZE);
-    InstantiateXml(KIT_PAGE);
+    InstantiateXml(KitPage());
     gallery.Advance(0.3f);
     gallery.SavePicture("kit", Renderer::Capture());
 });

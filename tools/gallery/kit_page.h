@@ -1,7 +1,13 @@
 // One of each of the kit's styles and templates, labelled, on a page of 1152 x 1500.
 #pragma once
 
-inline constexpr const char* KIT_PAGE = R"(
+#include <string>
+
+// The page as an object tree.
+std::string KitPage();
+
+// Its frame; the rows of captioned cells are filled in where it says {tiles} and {images}.
+inline constexpr const char* KIT_FRAME = R"(
 <Object name="Page">
  <RectTransform/><Canvas/><Box color="#2a1a8c"/>
  <!-- The canvas is 1280 units high, and the page is 1500 pixels: one unit of the kit is one pixel. -->
@@ -51,27 +57,9 @@ inline constexpr const char* KIT_PAGE = R"(
     <Divider name="Divider" at="400 -116" size="300 32" text="Rewards"/>
   </Object>
   <Text name="TilesHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="QUALITY TILES"/>
-  <Object name="Tiles" size="0 120">
+  <Object name="Tiles" size="0 154">
     <GridLayout cellSize="120" spacing="18"/>
-    <Tile name="A" palette="normal" icon="gear-boots" text="Lv.1"/>
-    <Tile name="B" palette="good" icon="gear-gloves" text="Lv.5"/>
-    <Tile name="C" palette="better" icon="gear-drone" text="Lv.12"/>
-    <Tile name="D" palette="excellent" icon="weapon-blaster" text="Lv.24"/>
-    <Tile name="E" palette="epic" icon="gear-suit" text="Lv.40"/>
-    <Tile name="F" palette="legend" icon="weapon-blade" text="Lv.60"/>
-    <Tile name="G" icon="coin" text="12.5K"/>
-    <EmptySlot name="H" icon="gear-gloves"/>
-  </Object>
-  <Object name="TileNames" size="0 22">
-    <GridLayout cellSize="120 22" spacing="18"/>
-    <Text name="A" style="fine" color="normal.light" text="NORMAL"/>
-    <Text name="B" style="fine" color="good.light" text="GOOD"/>
-    <Text name="C" style="fine" color="better.light" text="BETTER"/>
-    <Text name="D" style="fine" color="excellent.light" text="EXCELLENT"/>
-    <Text name="E" style="fine" color="epic.light" text="EPIC"/>
-    <Text name="F" style="fine" color="legend.light" text="LEGEND"/>
-    <Text name="G" style="fine" color="quiet" text="Plain"/>
-    <Text name="H" style="fine" color="quiet" text="Empty slot"/>
+    {tiles}
   </Object>
   <Text name="LightsHeading" style="label" fontSize="21" color="#8ae4ff" align="left" size="0 24" text="LIGHTS, TABS, CARDS AND IMAGES"/>
   <Object name="Lights" size="0 560">
@@ -101,21 +89,9 @@ inline constexpr const char* KIT_PAGE = R"(
       <Image name="Icon" icon="chest-violet" size="120" at="-60 0"/>
       <Text name="Count" style="title gold" text="x10" at="76 0"/>
     </Card>
-    <Object name="Images" at="300 -10" size="500 100">
+    <Object name="Images" at="300 -20" size="500 120">
       <GridLayout cellSize="90" spacing="10"/>
-      <Image name="Grey" icon="planet-green" greyscale="true"/>
-      <Image name="Tinted" icon="gear" color="gain"/>
-      <Image name="Rising" icon="health" fill="0.5" fillDirection="UP"/>
-      <Image name="Turning" icon="coin" fill="0.65" fillDirection="CLOCKWISE"/>
-      <Image name="Repeating" icon="star" uvRect="0 0 3 3"/>
-    </Object>
-    <Object name="ImageNames" at="300 -70" size="500 20">
-      <GridLayout cellSize="90 20" spacing="10"/>
-      <Text name="Grey" style="fine" color="quiet" text="greyscale"/>
-      <Text name="Tinted" style="fine" color="quiet" text="tinted"/>
-      <Text name="Rising" style="fine" color="quiet" text="filled up"/>
-      <Text name="Turning" style="fine" color="quiet" text="radial fill"/>
-      <Text name="Repeating" style="fine" color="quiet" text="UV repeat"/>
+      {images}
     </Object>
     <Image name="Sliced" icon="hexagon" slice="50" sliceScale="0.6" at="170 -120" size="220 80"/>
     <UiOutline name="Outline" at="420 -120" size="200 60" color="gain" outlineWidth="5" cornerRadius="20" cornerSegments="8"/>
