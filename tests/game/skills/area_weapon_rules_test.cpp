@@ -193,6 +193,35 @@ TEST_F(AreaWeaponRules, AQuantumBallBeyondAnEdgeAlwaysHeadsBackIn) {
     EXPECT_LT(velocity.z, 0) << "past a second edge before it was back";
 }
 
+// Templates may call these from their own events.
+TEST_F(AreaWeaponRules, AQuantumBallCanBeTurnedByAPointAndStoppedByItsTemplate) {
+    for (const WeaponType type : {WeaponType::QUANTUM_BALL, WeaponType::EVO_QUANTUM_BALL}) {
+        SCOPED_TRACE(EnumName(type));
+        const WeaponController& weapon = Arm(type, {{NUMBER, 1}, {SPEED, 10}, {DURATION, 0.5f}, {COOLDOWN, 0.2f}});
+        SceneObject& ball = *AwaitShots(weapon, 1)[0];
+        const Vec3& velocity = ball.Get<Body>().velocity;
+        const SceneObject& rotary = *ball.FindDescendant("Rotary");
+
+        const std::array<std::any, 2> wall{Vec3{3, 0, 9}, Vec3{3, 0, 5}};
+        ASSERT_TRUE(ball.CallAction("Reflect", wall));
+        EXPECT_NEAR(ball.EulerAngles().y, 90, 0.01);
+        EXPECT_NEAR(glm::distance(velocity, Math::Heading(90) * 10.0f), 0, 0.01);
+        Step(2);
+        EXPECT_NEAR(glm::distance(velocity, Math::Heading(90) * 10.0f), 0, 0.01) << "it flies on as it faces";
+
+        ASSERT_TRUE(ball.CallAction("OnDeath"));
+        const Vec3 stoppedAt = ball.Position();
+        Step(5);
+        EXPECT_EQ(ball.Position(), stoppedAt);
+        EXPECT_FALSE(rotary.IsActiveSelf());
+
+        ASSERT_TRUE(RunUntil([&] { return ShotsOf(weapon).empty(); }, 1));
+        const SceneObject& next = *AwaitShots(weapon, 1)[0];
+        EXPECT_TRUE(next.FindDescendant("Rotary")->IsActiveSelf()) << "a ball from the pool spins again";
+        EXPECT_GT(glm::length(next.Get<Body>().velocity), 0);
+    }
+}
+
 TEST_F(AreaWeaponRules, GrenadesLandOnACircleAndTheirFiresHitTwiceASecond) {
     const WeaponController& weapon =
         Arm(WeaponType::SOLAR_GRENADE,

@@ -34,11 +34,30 @@ bool IsLeavingBy(OutSide side, Vec3 velocity) {
 void QuantumBallProjectile::Describe(Fields& fields) {
     ProjectileController::Describe(fields);
     fields.Bind("rotary", rotary);
+    fields.Action("OnDeath", this, &QuantumBallProjectile::OnDeath);
+    fields.Action("Reflect", this, &QuantumBallProjectile::Reflect);
 }
 
 void QuantumBallProjectile::OnCreate() {
     ProjectileController::OnCreate();
     obstacleLayers = LayerMask::Of({"Enemy", "Wall"});
+}
+
+void QuantumBallProjectile::SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) {
+    ProjectileController::SetValues(firedBy, std::move(group), startPosition);
+    rotary->SetActive(true);
+}
+
+void QuantumBallProjectile::OnDeath() {
+    currentSpeed = 0;
+    rigidbody->velocity = Vec3(0);
+    rotary->SetActive(false);
+}
+
+void QuantumBallProjectile::Reflect(Vec3 collisionPoint, Vec3 objPos) {
+    const float yaw = Math::Angle({1, 0, 0}, Math::Flat(collisionPoint - objPos));
+    Object().SetEulerAngles({0, yaw, 0});
+    InitVelocity();
 }
 
 void QuantumBallProjectile::PhysicsStep() {

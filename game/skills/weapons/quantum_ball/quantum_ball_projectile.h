@@ -8,9 +8,17 @@ class QuantumBallProjectile final : public ProjectileController {
 public:
     void Describe(Fields& fields) override;
     void OnCreate() override;
+    // Shows the spinning core again, which a death may have hidden.
+    void SetValues(WeaponController& firedBy, ProjectileGroupPtr group, Vec3 startPosition) override;
     void PhysicsStep() override;
     // Bounces off an edge that it has passed, unless it is already on its way back.
     void Update() override;
+
+    // For a template's own events (the game calls neither): stops it and hides the spinning core.
+    void OnDeath();
+    // Turns it to the yaw that is the angle, in degrees and unsigned, between +x and the way from `objPos` to
+    // `collisionPoint`, and flies on that way at its speed.
+    void Reflect(Vec3 collisionPoint, Vec3 objPos);
 
 private:
     // Sweeps ahead, so that the ball turns before it sinks in.
