@@ -170,7 +170,14 @@ Tile EquipmentManager::GetMergeNextEquipmentUiItem(const Equipment& main) {
 Tile EquipmentManager::GetMergeSlotEquipmentUiItem(const Equipment& main, bool isFirst) {
     Tile tile = BlankTile(EquipmentUiItemType::MERGE_SLOT, main.category, main.quality);
     tile.grade = isFirst ? main.grade : MergeLadder::Partners(StepOf(main)).grade;
-    if (isFirst || MergeLadder::IsTypeAppliedForMerge(StepOf(main))) ShowType(tile, main.type);
+    if (isFirst || MergeLadder::IsTypeAppliedForMerge(StepOf(main))) {
+        ShowType(tile, main.type);
+        // A slot names the piece as the table does, untranslated.
+        if (const EquipmentConfig::Equipment* entry = EquipmentConfig::Get().GetEquipment(main.type)) {
+            tile.name = entry->name;
+            tile.description = entry->description;
+        }
+    }
     return tile;
 }
 

@@ -169,6 +169,8 @@ TEST_F(Equipment, TheScreensRecordsAreSortedAndLocked) {
     EXPECT_TRUE(merge.options[3].isMergeSelectionLocked);
     EXPECT_TRUE(merge.options[4].isMergeLocked);
     EXPECT_EQ(merge.slots.size(), 3u);
+    EXPECT_EQ(merge.slots[0].name, "Knife") << "as the table names it, untranslated";
+    EXPECT_EQ(merge.slots[0].type, KNIFE);
     EXPECT_EQ(merge.next->functionValue, 11);
 }
 
