@@ -1,6 +1,7 @@
 #include "game/menus/evolve/evolve_tutorial.h"
 
 #include "engine/core/format.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "game/menus/evolve/evolve_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
@@ -16,10 +17,21 @@ void HoldPageStill(bool still) {
     EvolveMenu::Instance().SetIgnoreBackgroundPress(still);
 }
 
-// With the first node bought there is nothing to teach, and the page opens far from it.
 bool IsDue() {
-    return UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME) &&
-           EvolveManager::Instance().GetEvolveRegularLevel() == 0;
+    return UnlockManager::IsUnlocked(EvolveManager::UNLOCKABLE_NAME);
+}
+
+// A player who lost the record of this tour sees it again, perhaps with the node it points at long bought: then the
+// small panel shows, there is nothing to buy, and the tour ends there.
+bool IsBuyOffered() {
+    return EvolveMenu::Instance().Object().Child("Scroll View/Viewport/Content/InfoSlider").IsActiveSelf();
+}
+
+// The page opens at the next node to buy, which for a player far up the tree is far above the first row.
+void ShowFirstRow() {
+    ScrollView& page = EvolveMenu::Instance().Object().Child("Scroll View").Get<ScrollView>();
+    page.StopMotion();
+    page.SetVerticalPosition(0);
 }
 
 void Begin() {
@@ -34,9 +46,13 @@ void AddEvolveTutorial(int rowCount) {
     const std::string tree = "Canvas/MainMenu/Menus/EvolveMenu/Scroll View/Viewport/Content";
     std::vector<Step> steps = {
         Step::Press(Step::Type::FOCUSED, "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent", Begin),
-        Step::Press(Step::Type::UNFOCUSED, Format("{0}/{1}/Odd/Regular/1", tree, rowCount - 1)),
+        Step::Press(Step::Type::UNFOCUSED, Format("{0}/{1}/Odd/Regular/1", tree, rowCount - 1), ShowFirstRow,
+                    [] {
+                        if (!IsBuyOffered()) HoldPageStill(false);
+                    }),
         Step::Press(Step::Type::UNFOCUSED, tree + "/InfoSlider/Mask/Slider/BuyButton", {},
                     [] { HoldPageStill(false); }),
     };
+    steps.back().existCondition = IsBuyOffered;
     UiTutorialManager::Instance().AddTutorial("evolve", IsDue, std::move(steps), PRIORITY);
 }

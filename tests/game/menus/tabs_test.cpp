@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
 #include "game/menus/effects/outlined_image.h"
 #include "game/menus/effects/ui_effect_manager.h"
@@ -7,6 +8,7 @@
 #include "game/menus/trials/trial_button.h"
 #include "game/menus/trials/trial_chapter_row.h"
 #include "game/menus/trials/trial_info_menu.h"
+#include "game/menus/tutorials/ui_tutorial.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/run/level/level_pool.h"
@@ -145,6 +147,34 @@ TEST_F(TallTreeTest, TheTreeOpensWithItsFrontierInViewHoweverHighThatIs) {
         Open(MainMenu::State::EVOLVE); // the second press
         const SceneObject& frontier = view.Child(Format("Content/{0}", evolve.GetRowCount() - 1 - row));
         EXPECT_TRUE(view.Get<RectTransform>().GetRect().Contains(view.WorldToLocal(frontier.Position()))) << row;
+    }
+}
+
+TEST_F(TallTreeTest, ThePlayerWhoLostTheRecordOfTheEvolveTourSeesItAgain) {
+    const auto evolve = []() -> EvolveManager& { return EvolveManager::Instance(); }; // one to a launch
+    User().AddCoin(1'000'000'000, Place::CHEAT, true);
+    while (User().GetLevel() < 8) User().AddXp(User().GetNextLevelXp());
+    ChapterManager::Instance().CheatTry(0.5f);
+    for (const int bought : {0, 1, 20}) {
+        SCOPED_TRACE(bought);
+        while (evolve().GetEvolveRegularLevel() < bought) evolve().EvolveRegular();
+        Quit();
+        host.disk.Remove("Saves/ui-tutorials");
+        Launch();
+        AwaitGameScene();
+        for (int popUp = 0; popUp < 20 && !IsOpen<UiTutorial>(); ++popUp) {
+            RunFor(1);
+            if (!IsOpen<UiTutorial>()) Tap({288, 1000}); // what the account has to announce first
+        }
+        AwaitScreen<UiTutorial>();
+        TapAndWait("EvolveButton/Contents/IconParent");
+        TapAndWait(Format("{0}/Odd/Regular/1", evolve().GetRowCount() - 1));
+        if (bought == 0) TapAndWait("BuyButton");
+        RunFor(1);
+        EXPECT_FALSE(IsOpen<UiTutorial>());
+        EXPECT_EQ(evolve().GetEvolveRegularLevel(), std::max(bought, 1));
+        EXPECT_TRUE(EvolveMenu::Instance().Object().Child("Scroll View").Get<ScrollView>().vertical)
+            << "the page scrolls again";
     }
 }
 
