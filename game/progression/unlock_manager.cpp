@@ -5,7 +5,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/progression_events.h"
 #include "game/menus/popups/unlock_menu.h"
@@ -25,6 +25,11 @@ constexpr const char* ALWAYS_LOCKED[] = {
     Unlockable::QUICK_EARNINGS,        Unlockable::LIFTOFF_EVENT, Unlockable::MONTHLY_CHIP, Unlockable::TREASURE_VAULT,
     Unlockable::DAILY_EVENTS,          Unlockable::MISSIONS,
 };
+
+constexpr SaveFile UNLOCK_FILE{UnlockManager::SAVE_FILE_NAME, UnlockManager::SAVE_FILE_VERSION};
+
+// The names of the features whose pop-up has been shown.
+constexpr auto DescribeShown = [](SaveFields& fields, auto& names) { fields.Field(names); };
 
 bool Contains(const std::vector<std::string>& names, std::string_view name) {
     return std::ranges::find(names, name) != names.end();
@@ -113,15 +118,12 @@ void UnlockManager::OnUnlockableShown(const std::string& name) {
 
 // A cloud copy adds to what this device has shown, so that no feature is announced twice.
 void UnlockManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    for (const std::string& name : save.ReadList(GameSave::MIN_STRING_SIZE, [&] { return save.ReadString(""); }))
+    std::vector<std::string> stored;
+    if (!UNLOCK_FILE.Load(stored, DescribeShown)) return Save();
+    for (const std::string& name : stored)
         if (!name.empty() && !IsUnlockShown(name)) shownUnlocks.push_back(name);
 }
 
 void UnlockManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteList(shownUnlocks, [&](const std::string& name) { save.WriteString(name); });
-    save.Save(SAVE_FILE_NAME);
+    UNLOCK_FILE.Save(shownUnlocks, DescribeShown);
 }

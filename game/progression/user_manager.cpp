@@ -2,7 +2,7 @@
 
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/user_events.h"
 #include "game/data/progression/user_config.h"
@@ -28,6 +28,24 @@ constexpr int LEVEL_UP_PRIORITY = 4000;
 // Beyond anything that play reaches. They keep the numbers of a damaged file from overflowing.
 constexpr int HIGHEST_STORED_LEVEL = 100'000;
 constexpr std::int64_t HIGHEST_STORED_BALANCE = INT64_MAX / 2;
+
+constexpr SaveFile USER_FILE{UserManager::SAVE_FILE_NAME, UserManager::SAVE_FILE_VERSION};
+
+constexpr auto DescribeUser = [](SaveFields& fields, auto& user) {
+    fields.Field(user.name);
+    fields.Field(user.level);
+    fields.Field(user.xp);
+    fields.Field(user.coin);
+    fields.Field(user.gem);
+    // Two fields that have lost their meaning stood where the keys are now.
+    fields.Retired<int>(/*until*/ 1);
+    fields.Retired<std::string>(/*until*/ 1);
+    fields.Field(user.commonKey, /*since*/ 1);
+    fields.Field(user.eliteKey, /*since*/ 1);
+    fields.Field(user.levelRewardsQueue);
+    fields.Field(user.recentlyAddedCoin, /*since*/ 2);
+    fields.Field(user.recentlyAddedGem, /*since*/ 2);
+};
 
 bool CheckAmount(bool holds, std::string_view complaint, Place place, std::int64_t amount) {
     if (!holds) VDebug::LogError(Format(complaint, place, amount));
@@ -252,27 +270,7 @@ void UserManager::Load() {
     user.gem = config.startGem;
     user.commonKey = config.startCommonKey;
     user.eliteKey = config.startEliteKey;
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    user.name = save.ReadString(user.name);
-    user.level = save.ReadInt(user.level);
-    user.xp = save.ReadLong(0);
-    user.coin = save.ReadLong(user.coin);
-    user.gem = save.ReadLong(user.gem);
-    if (save.GetVersion() == 0) {
-        // Two fields that have lost their meaning stand where the keys are now.
-        save.ReadInt(0);
-        save.ReadString("");
-    } else {
-        user.commonKey = save.ReadLong(user.commonKey);
-        user.eliteKey = save.ReadLong(user.eliteKey);
-    }
-    user.levelRewardsQueue = save.ReadList(GameSave::INT_SIZE, [&] { return save.ReadInt(0); });
-    if (save.GetVersion() >= 2) {
-        user.recentlyAddedCoin = save.ReadLong(0);
-        user.recentlyAddedGem = save.ReadLong(0);
-    }
+    if (!USER_FILE.Load(user, DescribeUser)) return InitFirstTime();
     Repair();
 }
 
@@ -296,16 +294,5 @@ void UserManager::Repair() {
 }
 
 void UserManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteString(user.name);
-    save.WriteInt(user.level);
-    save.WriteLong(user.xp);
-    save.WriteLong(user.coin);
-    save.WriteLong(user.gem);
-    save.WriteLong(user.commonKey);
-    save.WriteLong(user.eliteKey);
-    save.WriteList(user.levelRewardsQueue, [&](int level) { save.WriteInt(level); });
-    save.WriteLong(user.recentlyAddedCoin);
-    save.WriteLong(user.recentlyAddedGem);
-    save.Save(SAVE_FILE_NAME);
+    USER_FILE.Save(user, DescribeUser);
 }

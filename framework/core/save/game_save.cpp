@@ -58,8 +58,8 @@ T Decode(std::string_view bytes) {
 }
 
 template <class T, class ReadField>
-T OrFallback(bool canRead, T fallback, ReadField readField) {
-    if (canRead) Log::Guard([&] { fallback = readField(); });
+T OrFallback(bool canRead, int& failedReads, T fallback, ReadField readField) {
+    if (canRead && !Log::Guard([&] { fallback = readField(); })) ++failedReads;
     return fallback;
 }
 
@@ -112,6 +112,7 @@ void GameSave::Load(std::string_view name) {
     data = std::move(bytes).value_or(Bytes());
     position = 0;
     damaged = false;
+    failedReads = 0;
     version = ReadInt(0);
 }
 
@@ -143,7 +144,7 @@ std::size_t GameSave::TakeLength() {
 
 template <class T>
 T GameSave::Read(T fallback) {
-    return OrFallback(loaded, fallback, [this] { return Decode<T>(Take(sizeof(T))); });
+    return OrFallback(loaded, failedReads, fallback, [this] { return Decode<T>(Take(sizeof(T))); });
 }
 
 int GameSave::ReadInt(int fallback) {
@@ -167,11 +168,11 @@ bool GameSave::ReadBool(bool fallback) {
 }
 
 std::string GameSave::ReadString(std::string_view fallback) {
-    return OrFallback(loaded, std::string(fallback), [this] { return RepairUtf8(Take(TakeLength())); });
+    return OrFallback(loaded, failedReads, std::string(fallback), [this] { return RepairUtf8(Take(TakeLength())); });
 }
 
 int GameSave::ReadCount(int minEntrySize, int fallback) {
-    return OrFallback(loaded, fallback, [&] {
+    return OrFallback(loaded, failedReads, fallback, [&] {
         const int stored = Decode<std::int32_t>(Take(INT_SIZE));
         const int count = std::clamp(stored, 0, static_cast<int>(data.size() - position) / std::max(minEntrySize, 1));
         damaged |= count != stored;

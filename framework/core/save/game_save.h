@@ -1,20 +1,6 @@
-// One save file: an int32 version, then packed little-endian fields without names or gaps. A manager writes its whole
-// file after every change and reads the fields back in the same order. Every read takes a fallback, so a missing, short
-// or damaged file never stops a manager from starting.
-//
-//     void Kennel::Save() const {
-//         GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-//         save.WriteInt(bones);
-//         save.WriteList(dogs, [&](const std::string& dog) { save.WriteString(dog); });
-//         save.Save(SAVE_FILE_NAME);
-//     }
-//
-//     void Kennel::Load() {
-//         if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-//         GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-//         bones = save.ReadInt(0);
-//         dogs = save.ReadList(GameSave::MIN_STRING_SIZE, [&] { return save.ReadString(""); });
-//     }
+// One save file: an int32 version, then packed little-endian fields without names or gaps. Every read takes a fallback,
+// so a missing, short or damaged file never stops a manager from starting. Managers do not call this directly: they
+// describe their records once, for reading and writing alike, with SaveFile and SaveFields (save_file.h).
 #pragma once
 
 #include <cstddef>
@@ -56,10 +42,13 @@ public:
     // Hands the bytes to the cloud, when available, and to the background writer.
     void Save(std::string_view name) const;
 
+    Type GetType() const { return type; }
     int GetVersion() const { return version; }
     bool CanRead() const { return loaded; }
     // Whether a read has run past the end, or a count had to be cut.
     bool IsDamaged() const { return damaged; }
+    // How many reads have failed and given their fallbacks.
+    int GetFailedReads() const { return failedReads; }
 
     int ReadInt(int fallback);
     std::int64_t ReadLong(std::int64_t fallback);
@@ -120,4 +109,5 @@ private:
     std::size_t position = 0; // of the next read
     bool loaded = false;
     bool damaged = false;
+    int failedReads = 0;
 };

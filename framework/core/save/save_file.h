@@ -1,0 +1,240 @@
+// One description of a save file, for reading and for writing alike. A record's describe function names its fields
+// once, in the order of the file, and SaveFile runs it either way:
+//
+//     constexpr SaveFile KENNEL_FILE{"kennel.bin", 2};
+//
+//     // `auto&` takes the kennel as it is saved (const) and as it is loaded.
+//     constexpr auto DescribeDog = [](SaveFields& fields, auto& dog) {
+//         fields.Field(dog.name);
+//         fields.Field(dog.breed); // an enum, stored as its int32 number
+//     };
+//     constexpr auto DescribeKennel = [](SaveFields& fields, auto& kennel) {
+//         fields.Field(kennel.bones);
+//         fields.Retired<std::string>(/*until*/ 1); // version 0 kept a name here
+//         fields.List(kennel.dogs, GameSave::MIN_STRING_SIZE + GameSave::INT_SIZE, DescribeDog);
+//         fields.Field(kennel.treats, /*since*/ 2);
+//     };
+//
+//     void Kennel::Load() {
+//         kennel = {};
+//         if (!KENNEL_FILE.Load(kennel, DescribeKennel)) return InitFirstTime();
+//         Repair();
+//     }
+//     void Kennel::Save() const { KENNEL_FILE.Save(kennel, DescribeKennel); }
+//
+// A field read from a file that is too old to hold it, or read past the end of the file, keeps the value that it had,
+// so the record's first-start values are the fallbacks; the second marks the file damaged. See docs/formats/saves.md.
+#pragma once
+
+#include "engine/core/date_time.h"
+#include "framework/core/save/game_save.h"
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+class SaveFields final {
+public:
+    explicit SaveFields(GameSave& save) : save(save), reading(save.GetType() == GameSave::Type::READ) {}
+
+    bool IsReading() const { return reading; }
+    // The version of the file being read, or the current version when writing.
+    int GetVersion() const { return save.GetVersion(); }
+    // Whether the file has the fields that came in `version`. A file being written has them all.
+    bool Holds(int version) const { return GetVersion() >= version; }
+
+    // A bool, an int32, an int64, a float, a double, a string, an enum (as its int32 number), a DateTime (as its int64
+    // binary form; one outside the calendar keeps the value it had), a TimeSpan (as its int64 ticks), or a list of any
+    // of these. The file holds it from version `since` on.
+    template <class T>
+    void Field(T& value, int since = 0) {
+        if (!Holds(since)) return;
+        if (!reading) return Write(std::as_const(value));
+        if constexpr (std::is_const_v<T>)
+            ReadIntoConstant();
+        else
+            value = Read(std::as_const(value));
+    }
+
+    // A field that versions from `since` up to, but not including, `until` held. It is read and dropped, and no longer
+    // written.
+    template <class T>
+    void Retired(int until, int since = 0) {
+        if (reading && Holds(since) && !Holds(until)) Read(T{});
+    }
+
+    // The form in which versions before `until` held `value`: reading one of them reads an Old and converts it, with
+    // convert(old) or else a cast. The current form is a Field with `since` equal to `until`.
+    template <class Old, class T, class Convert = std::nullptr_t>
+    void Former(T& value, int until, Convert convert = nullptr) {
+        if (!reading || Holds(until)) return;
+        if constexpr (std::is_const_v<T>) {
+            ReadIntoConstant();
+        } else if constexpr (std::is_null_pointer_v<Convert>) {
+            value = static_cast<T>(Read(static_cast<Old>(value)));
+        } else {
+            const std::optional<Old> old = ReadOrNothing<Old>();
+            if (old) value = convert(*old);
+        }
+    }
+
+    // An int32 count, then that many records, each of at least `leastEntrySize` bytes and each described by
+    // describe(fields, entry). Reading replaces the list; each entry starts from its default value.
+    template <class Entries, class Describe>
+    void List(Entries& entries, int leastEntrySize, Describe&& describe, int since = 0) {
+        if (!Holds(since)) return;
+        if (!reading) {
+            save.WriteInt(static_cast<int>(std::size(entries)));
+            for (const auto& entry : entries) describe(*this, entry);
+            return;
+        }
+        if constexpr (std::is_const_v<Entries>) {
+            ReadIntoConstant();
+        } else {
+            entries.clear();
+            for (int left = save.ReadCount(leastEntrySize); left > 0; --left) describe(*this, entries.emplace_back());
+        }
+    }
+
+    // A record whose fields lie in the file as if they were this one's.
+    template <class Record, class Describe>
+    void Nested(Record& record, Describe&& describe, int since = 0) {
+        if (Holds(since)) describe(*this, record);
+    }
+
+private:
+    // Nothing for a read that fails.
+    template <class T>
+    std::optional<T> ReadOrNothing() {
+        if (!save.CanRead()) return std::nullopt;
+        const int failedBefore = save.GetFailedReads();
+        T value = Read(T{});
+        if (save.GetFailedReads() != failedBefore) return std::nullopt;
+        return value;
+    }
+
+    // The least that a field of this type takes in the file.
+    template <class T>
+    static constexpr int SizeOf() {
+        if constexpr (std::is_same_v<T, std::string>)
+            return GameSave::MIN_STRING_SIZE;
+        else if constexpr (std::is_same_v<T, bool>)
+            return GameSave::BOOL_SIZE;
+        else if constexpr (std::is_enum_v<T>)
+            return GameSave::INT_SIZE;
+        else if constexpr (std::is_same_v<T, DateTime> || std::is_same_v<T, TimeSpan>)
+            return GameSave::LONG_SIZE;
+        else
+            return sizeof(T);
+    }
+
+    template <class T>
+    T Read(const T& fallback) {
+        if constexpr (std::is_same_v<T, bool>)
+            return save.ReadBool(fallback);
+        else if constexpr (std::is_enum_v<T>)
+            return save.ReadEnum(fallback);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return save.ReadString(fallback);
+        else if constexpr (std::is_same_v<T, float>)
+            return save.ReadFloat(fallback);
+        else if constexpr (std::is_same_v<T, double>)
+            return save.ReadDouble(fallback);
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            return save.ReadLong(fallback);
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            return save.ReadInt(fallback);
+        else if constexpr (std::is_same_v<T, DateTime>)
+            return ReadDate(fallback);
+        else if constexpr (std::is_same_v<T, TimeSpan>)
+            return TimeSpan{save.ReadLong(fallback.ticks)};
+        else if constexpr (IsVector<T>::value) {
+            using Entry = typename T::value_type;
+            return save.ReadList(SizeOf<Entry>(), [&] { return Read(Entry{}); });
+        } else
+            static_assert(sizeof(T) == 0, "a save file holds no field of this type");
+    }
+
+    template <class T>
+    void Write(const T& value) {
+        if constexpr (std::is_same_v<T, bool>)
+            save.WriteBool(value);
+        else if constexpr (std::is_enum_v<T>)
+            save.WriteEnum(value);
+        else if constexpr (std::is_same_v<T, std::string>)
+            save.WriteString(value);
+        else if constexpr (std::is_same_v<T, float>)
+            save.WriteFloat(value);
+        else if constexpr (std::is_same_v<T, double>)
+            save.WriteDouble(value);
+        else if constexpr (std::is_same_v<T, std::int64_t>)
+            save.WriteLong(value);
+        else if constexpr (std::is_same_v<T, std::int32_t>)
+            save.WriteInt(value);
+        else if constexpr (std::is_same_v<T, DateTime>)
+            WriteDate(value);
+        else if constexpr (std::is_same_v<T, TimeSpan>)
+            save.WriteLong(value.ticks);
+        else if constexpr (IsVector<T>::value)
+            save.WriteList(value, [&](const auto& entry) { Write(entry); });
+        else
+            static_assert(sizeof(T) == 0, "a save file holds no field of this type");
+    }
+
+    template <class T>
+    struct IsVector : std::false_type {};
+    template <class T>
+    struct IsVector<std::vector<T>> : std::true_type {};
+
+    DateTime ReadDate(DateTime fallback);
+    void WriteDate(DateTime date);
+    // A describe function that takes its record as const was handed one to load into.
+    void ReadIntoConstant();
+
+    GameSave& save;
+    bool reading;
+};
+
+// One manager's file: its name and the version that it is written in.
+class SaveFile final {
+public:
+    // What loading found.
+    struct Found {
+        int version;
+        bool damaged; // a read ran past the end, or a count had to be cut
+    };
+
+    constexpr SaveFile(const char* name, int version) : name(name), version(version) {}
+
+    const char* GetName() const { return name; }
+    int GetVersion() const { return version; }
+    bool Exists() const { return GameSave::Exists(name); }
+    void Delete() const { GameSave::Delete(name); }
+
+    // Reads the file into `record`, where describe(fields, record) says. Without a file, nothing is read and the result
+    // is empty: that is a first start.
+    template <class Record, class Describe>
+    std::optional<Found> Load(Record& record, Describe&& describe) const {
+        static_assert(!std::is_const_v<Record>, "a record is loaded into something that can change");
+        if (!Exists()) return std::nullopt;
+        GameSave save = GameSave::ForReading(name);
+        SaveFields fields(save);
+        describe(fields, record);
+        return Found{save.GetVersion(), save.IsDamaged()};
+    }
+
+    // Writes the whole file, in the current version, and queues it.
+    template <class Record, class Describe>
+    void Save(const Record& record, Describe&& describe) const {
+        GameSave save = GameSave::ForWriting(version);
+        SaveFields fields(save);
+        describe(fields, record);
+        save.Save(name);
+    }
+
+private:
+    const char* name;
+    int version;
+};

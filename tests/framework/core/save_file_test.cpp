@@ -1,0 +1,141 @@
+#include "framework/core/save/save_file.h"
+#include "tests/support/framework_test.h"
+
+using namespace testing;
+
+namespace {
+
+enum class Breed { MUTT = 0, HOUND = 3 };
+
+struct Dog {
+    std::string name;
+    Breed breed = Breed::MUTT;
+    bool operator==(const Dog&) const = default;
+};
+
+struct Kennel {
+    std::int64_t bones = 5;
+    float rating = 1.5f;
+    std::vector<Dog> dogs;
+    std::vector<int> bowls;
+    Dog guard{"Rex", Breed::HOUND};
+    double treats = -1; // came in version 2
+    DateTime fed;       // came in version 2
+    bool operator==(const Kennel&) const = default;
+};
+
+constexpr SaveFile KENNEL_FILE{"kennel.bin", 2};
+
+constexpr auto DescribeDog = [](SaveFields& fields, auto& dog) {
+    fields.Field(dog.name);
+    fields.Field(dog.breed);
+};
+
+constexpr auto DescribeKennel = [](SaveFields& fields, auto& kennel) {
+    fields.Field(kennel.bones);
+    fields.Retired<std::string>(/*until*/ 1);
+    fields.Former<int>(kennel.rating, /*until*/ 1); // whole stars
+    fields.Field(kennel.rating, /*since*/ 1);
+    fields.List(kennel.dogs, GameSave::MIN_STRING_SIZE + GameSave::INT_SIZE, DescribeDog);
+    fields.Field(kennel.bowls);
+    fields.Nested(kennel.guard, DescribeDog);
+    fields.Field(kennel.treats, /*since*/ 2);
+    fields.Field(kennel.fed, /*since*/ 2);
+};
+
+Bytes Pack(const auto&... fields) {
+    Bytes bytes;
+    const auto append = [&](const auto& field) {
+        if constexpr (std::convertible_to<decltype(field), std::string_view>) {
+            const std::string_view text = field;
+            bytes.push_back(static_cast<std::uint8_t>(text.size()));
+            bytes.insert(bytes.end(), text.begin(), text.end());
+        } else {
+            const auto* first = reinterpret_cast<const std::uint8_t*>(&field);
+            bytes.insert(bytes.end(), first, first + sizeof field);
+        }
+    };
+    (append(fields), ...);
+    return bytes;
+}
+
+class SaveFileTest : public FrameworkTest {
+protected:
+    SaveFileTest() { Boot(); }
+
+    Bytes Saved(const Kennel& kennel) {
+        KENNEL_FILE.Save(kennel, DescribeKennel);
+        Step(10);
+        return host.disk.Read("Saves/kennel.bin");
+    }
+
+    // What a first-start kennel holds after loading these bytes.
+    std::pair<Kennel, std::optional<SaveFile::Found>> Loaded(const Bytes& bytes) {
+        host.disk.Write("Saves/kennel.bin", bytes);
+        Kennel kennel;
+        const std::optional<SaveFile::Found> found = KENNEL_FILE.Load(kennel, DescribeKennel);
+        return {kennel, found};
+    }
+};
+
+TEST_F(SaveFileTest, OneDescriptionWritesTheFileAndReadsItBack) {
+    const DateTime fed(DateTime::UNIX_EPOCH_TICKS, DateTime::Kind::UTC);
+    const Kennel kennel{9, 2.f, {{"Ada", Breed::HOUND}, {"", Breed::MUTT}}, {4, 5}, {"Bo", Breed::MUTT}, 0.5, fed};
+    const Bytes bytes = Saved(kennel);
+    const std::int64_t utc = std::int64_t{1} << 62;
+    EXPECT_EQ(bytes, Pack(2, 9L, 2.f, 2, "Ada", 3, "", 0, 2, 4, 5, "Bo", 0, 0.5, DateTime::UNIX_EPOCH_TICKS | utc));
+
+    const auto [loaded, found] = Loaded(bytes);
+    EXPECT_EQ(loaded, kennel);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->version, 2);
+    EXPECT_FALSE(found->damaged);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(SaveFileTest, OlderVersionsSkipRetiredFieldsAndLackNewOnes) {
+    const Kennel fresh;
+    const struct {
+        const char* name;
+        Bytes stored;
+        Kennel expected;
+    } cases[] = {
+        {"version 0", Pack(0, 9L, "old", 4, 0, 0, "Bo", 3), {9, 4.f, {}, {}, {"Bo", Breed::HOUND}, fresh.treats}},
+        {"version 1", Pack(1, 9L, 2.f, 0, 1, 7, "Bo", 3), {9, 2.f, {}, {7}, {"Bo", Breed::HOUND}, fresh.treats}},
+        {"version 2", Pack(2, 9L, 2.f, 0, 0, "Bo", 3, 4.0, 0L), {9, 2.f, {}, {}, {"Bo", Breed::HOUND}, 4.0}},
+    };
+    for (const auto& each : cases) {
+        const auto [loaded, found] = Loaded(each.stored);
+        EXPECT_EQ(loaded, each.expected) << each.name;
+        EXPECT_FALSE(found->damaged) << each.name;
+    }
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// Every field past the end keeps the value it had; a count is cut to what the rest of the file can hold.
+TEST_F(SaveFileTest, AShortFileKeepsTheFallbacksAndReadsDamaged) {
+    Kennel expected;
+    expected.bones = 9;
+    expected.dogs = {{"Ada", Breed::HOUND}};
+    const auto [loaded, found] = Loaded(Pack(2, 9L, 2.5f, 1000, "Ada", 3));
+    expected.rating = 2.5f;
+    EXPECT_EQ(loaded, expected);
+    EXPECT_TRUE(found->damaged);
+    EXPECT_THAT(TakeErrors(), Not(IsEmpty()));
+
+    Kennel untouched;
+    host.disk.Remove("Saves/kennel.bin");
+    EXPECT_EQ(KENNEL_FILE.Load(untouched, DescribeKennel), std::nullopt);
+    EXPECT_EQ(untouched, Kennel{});
+}
+
+TEST_F(SaveFileTest, ADescriptionThatTakesItsRecordAsConstCannotLoad) {
+    Saved(Kennel{});
+    Kennel kennel;
+    kennel.bones = 1;
+    KENNEL_FILE.Load(kennel, [](SaveFields& fields, const Kennel& constant) { fields.Field(constant.bones); });
+    EXPECT_EQ(kennel.bones, 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot change")));
+}
+
+} // namespace
