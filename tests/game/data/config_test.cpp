@@ -3,6 +3,7 @@
 #include "game/data/enemies/difficulty_config.h"
 #include "game/data/enemies/enemy_config.h"
 #include "game/data/equipment/equipment_config.h"
+#include "game/data/liveops/patrol_config.h"
 #include "game/data/progression/chapter_config.h"
 #include "game/data/progression/evolve_config.h"
 #include "game/data/progression/user_config.h"
@@ -282,6 +283,32 @@ TEST_F(Configs, Difficulty) {
 
     EXPECT_THAT([] { Read<DifficultyConfig>(R"({"global": {}, "progress": {}})"); },
                 ThrowsMessage<DataError>(HasSubstr("a pair for each")));
+}
+
+TEST_F(Configs, IdleEarningsPriceBothRatesOnTheScreen) {
+    constexpr std::string_view JSON = R"({"maxHours": 12, "claimMinutes": 10, "deviceNotificationHours": 12,
+        "quickEarningHours": 2, "quickEarningAdMax": 3, "quickEarningAdRefillHours": 8, "quickEarningEnergyMax": 2,
+        "quickEarningEnergyRefillHours": 12, "quickEarningEnergyRequired": 10, "rewards": [
+            {"type": "COIN", "start": 100, "step": 20, "maxHours": 8},
+            {"type": "XP", "start": 5, "maxHours": 4},
+            {"type": "XP", "start": 6, "maxHours": 4}]})";
+    const PatrolConfig config = Read<PatrolConfig>(JSON);
+    const PatrolConfig::Reward& coins = *config.GetReward(ItemType::COIN);
+    EXPECT_EQ(coins.GetMaxValue(3, 50), 210);
+    EXPECT_EQ(coins.GetValuePerHour(3, 50), 26.25f);
+    EXPECT_EQ(config.GetQuickEarningEnergyMax(2), 4);
+    config.Init();
+    EXPECT_EQ(config.GetReward(ItemType::XP)->start, 6) << "the later one";
+    EXPECT_EQ(config.GetReward(ItemType::GEM), nullptr);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Multiple reward patrol configs found for XP", "Reward patrol config not found for GEM"));
+
+    ExpectReported<PatrolConfig>(JSON, {
+                                           {"\"COIN\"", "\"GEM\"", 3, "no reward of type COIN"},
+                                           {"\"XP\"", "\"GEM\"", 3, "no reward of type XP"},
+                                           {"\"maxHours\": 8", "\"maxHours\": 0", 4, "must be positive"},
+                                           {"\"maxHours\": 12", "\"maxHours\": -1", 1, "must be positive"},
+                                       });
 }
 
 } // namespace

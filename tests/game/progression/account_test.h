@@ -14,10 +14,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
 
-// The real game in its menus, with the small tables of tests/data/small-account.
+// The real game in its menus, with the small tables of tests/data/small-account and any `overlays` over them.
 class AccountTest : public RunTest {
 protected:
-    AccountTest() : RunTest({"small-account"}) {}
+    explicit AccountTest(std::vector<std::string> overlays = {}) : RunTest(WithSmallAccount(std::move(overlays))) {}
 
     static UserManager& User() { return UserManager::Instance(); }
     static EquipmentManager& Gear() { return EquipmentManager::Instance(); }
@@ -42,6 +42,11 @@ protected:
     }
 
 private:
+    static std::vector<std::string> WithSmallAccount(std::vector<std::string> overlays) {
+        overlays.insert(overlays.begin(), "small-account");
+        return overlays;
+    }
+
     static void Append(Bytes& bytes, const auto& field) {
         if constexpr (std::convertible_to<decltype(field), std::string_view>) {
             const std::string_view text = field;

@@ -1,0 +1,289 @@
+#include "game/liveops/patrol_manager.h"
+
+#include "engine/app/system_clock.h"
+#include "engine/core/format.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/localization/localization_utils.h"
+#include "framework/core/logging/v_debug.h"
+#include "framework/core/save/game_save.h"
+#include "framework/services/funnels/journey.h"
+#include "framework/services/notifications/notification_manager.h"
+#include "game/data/events/liveops_events.h"
+#include "game/data/events/progression_events.h"
+#include "game/data/liveops/patrol_config.h"
+#include "game/data/time/game_date_time.h"
+#include "game/data/time/time_chargeable_value.h"
+#include "game/data/utils/game_utils.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/inventory_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/mission_reports.h"
+#include "game/progression/unlock_manager.h"
+#include "game/progression/user_manager.h"
+#include "game/services/rewarded_ad_manager.h"
+
+#include <cmath>
+
+REGISTER_COMPONENT(PatrolManager);
+
+namespace {
+
+constexpr int TEXT_DATE_VERSION = 0;
+constexpr float CLAIM_POLL_INTERVAL = 1; // real seconds
+constexpr float AUTHORIZATION_DELAY = 5; // real seconds after the first claim
+constexpr double FIRST_UNLOCK_HOURS = 1; // of earnings waiting when the feature opens
+constexpr int TUTORIAL_PRIORITY = 1;
+constexpr const char* AD_PLACEMENT = "patrol-quick-earning-ad";
+constexpr const char* ENERGY_COUNTER = "patrol-quick-earning-energy";
+constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/OfflineEarningsButton";
+
+// A damaged file may hold anything in place of a fraction, and a fraction that is not a number would spoil every later
+// count of its kind.
+float SaneResidual(float residual) {
+    return std::isfinite(residual) && residual >= 0 && residual <= 1 ? residual : 0;
+}
+
+int HoursToSeconds(int hours) {
+    return hours * 3600;
+}
+
+} // namespace
+
+PatrolManager::PatrolManager() = default;
+PatrolManager::~PatrolManager() = default;
+
+void PatrolManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &PatrolManager::Init);
+    EventManager::AddListener<Events::Game::UnlockableUnlocked>(
+        this, [this](const Events::Game::UnlockableUnlocked& unlocked) { OnUnlockableUnlocked(unlocked.name); });
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &PatrolManager::Load);
+    EventManager::AddListener<Events::Game::CardFundChanged>(this, &PatrolManager::OnCardFundChanged);
+    EventManager::AddListener<Events::Notifications::RescheduleNotifications>(this, &PatrolManager::UpdateNotification);
+}
+
+void PatrolManager::Init() {
+    config = &PatrolConfig::Get();
+    config->Init();
+    Load();
+    MessageManager::Listen(GameUtils::COINS_PER_HOUR_QUERY, [this] { return GetValuePerHour(ItemType::COIN); });
+
+    const auto changed = [this](int) { Call(); };
+    quickEarningAdValue = std::make_unique<TimeChargeableValue>(AD_PLACEMENT, config->quickEarningAdMax,
+                                                                HoursToSeconds(config->quickEarningAdRefillHours),
+                                                                changed, std::nullopt, true);
+    quickEarningEnergyValue = std::make_unique<TimeChargeableValue>(
+        ENERGY_COUNTER, config->quickEarningEnergyMax, HoursToSeconds(config->quickEarningEnergyRefillHours), changed,
+        std::nullopt, true);
+
+    StartRoutine(WatchClaimable());
+    initialized = true;
+}
+
+PatrolUiData PatrolManager::GetPatrolUiData() {
+    currentClaimTime = GameDateTime::UtcNow();
+    return {
+        .rewards = GetRewards((currentClaimTime - lastClaimTime).TotalHours(), false),
+        .maxTime = TimeSpan::FromHours(config->maxHours),
+        .startTime = lastClaimTime,
+        .coinPerHour = GetValuePerHour(ItemType::COIN),
+        .xpPerHour = GetValuePerHour(ItemType::XP),
+        .claimLocked = !IsClaimable(),
+        .claimTime = lastClaimTime.AddMinutes(config->claimMinutes),
+        .claimPressed = [this] { ClaimPressed(false); },
+    };
+}
+
+PatrolQuickEarningUiData PatrolManager::GetPatrolQuickEarningUiData() {
+    const int energyRequired = config->quickEarningEnergyRequired;
+    return {
+        .rewards = GetRewards(config->quickEarningHours, false),
+        .canUseAd = quickEarningAdValue->Get() > 0,
+        .remainingAdAttempts = quickEarningAdValue->Get(),
+        .maxAdAttempts = config->quickEarningAdMax,
+        .adPressed = [this] { QuickEarningAdPressed(); },
+        .canUseEnergy = quickEarningEnergyValue->Get() > 0,
+        .remainingEnergyAttempts = quickEarningEnergyValue->Get(),
+        .maxEnergyAttempts = GetQuickEarningEnergyMax(),
+        .requiredEnergy = energyRequired,
+        .isEnergySufficient = UserManager::Instance().GetEnergy() >= energyRequired,
+        .energyPressed = [this] { QuickEarningEnergyPressed(); },
+    };
+}
+
+int PatrolManager::Level() const {
+    return ChapterManager::Instance().GetCompletedChapterCount() + 1;
+}
+
+int PatrolManager::GetValuePerHour(ItemType type) const {
+    const PatrolConfig::Reward* reward = config->GetReward(type);
+    return reward ? static_cast<int>(std::ceil(reward->GetValuePerHour(Level(), 0))) : 0;
+}
+
+int PatrolManager::GetMaxValue(ItemType type) const {
+    const PatrolConfig::Reward* reward = config->GetReward(type);
+    return reward ? static_cast<int>(reward->GetMaxValue(Level(), 0)) : 0;
+}
+
+bool PatrolManager::IsClaimable() const {
+    return (GameDateTime::UtcNow() - lastClaimTime).TotalMinutes() >= config->claimMinutes;
+}
+
+int PatrolManager::GetQuickEarningEnergyMax() const {
+    return config->GetQuickEarningEnergyMax(0);
+}
+
+ItemList PatrolManager::GetRewards(double hours, bool claim) {
+    ItemList items;
+    for (const PatrolConfig::Reward& reward : config->rewards) {
+        const int max = GetMaxValue(reward.type);
+        const auto cap = static_cast<float>(max);
+        const float* residual = residuals.Find(reward.type);
+        const float value = (residual ? *residual : 0) + static_cast<float>(hours) / reward.maxHours * cap;
+        const int count = value >= cap ? max : static_cast<int>(value);
+        if (count == 0) continue;
+        items.push_back(InventoryManager::GetItem(reward.type, count));
+        if (claim) residuals[reward.type] = value < cap ? std::fmod(value, 1.0f) : 0;
+    }
+    if (!claim) return items;
+    ItemList processed = InventoryManager::ProcessItems(items);
+    Save();
+    Call();
+    return processed;
+}
+
+void PatrolManager::ClaimPressed(bool quiet) {
+    if (!IsClaimable()) return;
+    StartRoutine(RequestAuthorizationSoon());
+    UpdateNotification();
+    ReportTaskDone(MissionType::PATROL_CLAIM);
+
+    const double hours = (currentClaimTime - lastClaimTime).TotalHours();
+    lastClaimTime = currentClaimTime;
+    const ItemList rewards = GetRewards(hours, true);
+    InventoryManager::Give(rewards, Place::PATROL, quiet);
+    Save();
+    Call();
+}
+
+void PatrolManager::QuickEarningAdPressed() {
+    if (quickEarningAdValue->Get() <= 0) {
+        VDebug::LogError("Insufficient ad value for getting patrol.");
+        return;
+    }
+    RewardedAdManager::Instance().ShowRewardedAd(AD_PLACEMENT, [this] {
+        quickEarningAdValue->Consume(1);
+        GrantQuickEarnings();
+    });
+    Journey::Send("QuickEarnings");
+}
+
+void PatrolManager::QuickEarningEnergyPressed() {
+    if (quickEarningEnergyValue->Get() <= 0) {
+        VDebug::LogError("Insufficient energy value for getting patrol.");
+        return;
+    }
+    UserManager& user = UserManager::Instance();
+    if (user.GetEnergy() < config->quickEarningEnergyRequired) {
+        UiManager::Instance().ShowLowEnergyToast();
+        return;
+    }
+    quickEarningEnergyValue->Consume(1);
+    user.ConsumeEnergy(config->quickEarningEnergyRequired);
+    GrantQuickEarnings();
+    Journey::Send("QuickEarnings");
+}
+
+void PatrolManager::GrantQuickEarnings() {
+    ReportTaskDone(MissionType::PATROL_QUICK_EARNING_CLAIM);
+    const ItemList rewards = GetRewards(config->quickEarningHours, true);
+    int coins = 0;
+    for (const ItemPtr& item : rewards)
+        if (item->type == ItemType::COIN) coins = item->count;
+    ReportTaskDone(MissionType::PATROL_QUICK_EARNING_COIN_EARN, coins);
+    InventoryManager::ShowRewards(rewards, Place::PATROL_QUICK_EARNING);
+    Save();
+    Call();
+}
+
+void PatrolManager::CheatClaim() {
+    if (!UnlockManager::IsUnlocked(PATROL_UNLOCKABLE_NAME)) return;
+    currentClaimTime = GameDateTime::UtcNow();
+    ClaimPressed(true);
+}
+
+Routine PatrolManager::WatchClaimable() {
+    claimable = IsClaimable();
+    for (;;) {
+        co_await RealSeconds(CLAIM_POLL_INTERVAL);
+        const bool now = IsClaimable();
+        if (now && !claimable) Call();
+        claimable = now;
+    }
+}
+
+Routine PatrolManager::RequestAuthorizationSoon() {
+    if (std::exchange(notificationAuthorizationRequested, true)) co_return;
+    co_await RealSeconds(AUTHORIZATION_DELAY);
+    NotificationManager::RequestAuthorization();
+}
+
+void PatrolManager::UpdateNotification() const {
+    if (!config) return;
+    NotificationManager::Schedule(NOTIFICATION_ID, GameDateTime::Now().AddHours(config->deviceNotificationHours),
+                                  "Rewards Ready!", "Come back and collect your rewards!", NotificationFeel::PRIZE);
+}
+
+// The feature's pop-up has just been shown: the player finds an hour of earnings waiting.
+void PatrolManager::OnUnlockableUnlocked(const std::string& name) {
+    if (name != PATROL_UNLOCKABLE_NAME) return;
+    InitFirstTime();
+    lastClaimTime = GameDateTime::UtcNow().AddHours(-FIRST_UNLOCK_HOURS);
+    Save();
+    UpdateNotification();
+}
+
+void PatrolManager::OnCardFundChanged() {
+    if (initialized) quickEarningEnergyValue->SetMax(GetQuickEarningEnergyMax());
+}
+
+void PatrolManager::InitFirstTime() {
+    lastClaimTime = GameDateTime::UtcNow();
+    residuals.Clear();
+    for (const PatrolConfig::Reward& reward : config->rewards) residuals[reward.type] = 0;
+}
+
+void PatrolManager::Load() {
+    if (!config) return; // a cloud copy that came before the loading step, which reads it
+    if (!GameSave::Exists(SAVE_FILE_NAME)) {
+        InitFirstTime();
+        return Save();
+    }
+    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
+    const DateTime now = GameDateTime::UtcNow();
+    if (save.GetVersion() == TEXT_DATE_VERSION)
+        lastClaimTime = DateTime::Parse(save.ReadString("")).value_or(now).WithKind(DateTime::Kind::UTC);
+    else
+        lastClaimTime = SystemClock::FromBinary(save.ReadLong(SystemClock::ToBinary(now))).value_or(now);
+    residuals.Clear();
+    for (int left = save.ReadCount(GameSave::INT_SIZE + GameSave::FLOAT_SIZE); left > 0; --left) {
+        const auto type = save.ReadEnum(ItemType::NONE);
+        residuals[type] = SaneResidual(save.ReadFloat(0));
+    }
+    for (const PatrolConfig::Reward& reward : config->rewards) residuals[reward.type];
+}
+
+void PatrolManager::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteLong(SystemClock::ToBinary(lastClaimTime.WithKind(DateTime::Kind::UTC)));
+    save.WriteList(residuals, [&](const auto& entry) {
+        save.WriteEnum(entry.first);
+        save.WriteFloat(entry.second);
+    });
+    save.Save(SAVE_FILE_NAME);
+}
+
+void PatrolManager::Call() const {
+    EventManager::Call<Events::Game::PatrolChanged>();
+}
