@@ -87,6 +87,7 @@ void TimeChargeableValue::SetFromOutside(int newValue) {
 Routine TimeChargeableValue::Recharge() {
     while (true) {
         const DateTime now = GameDateTime::UtcNow();
+        if (lastFillTime > now) Log::Guard([&] { CatchUpWithClock(now); });
         if (nextFillTime < now) Log::Guard([&] { Refill(now); });
         co_await NextFrame();
     }
@@ -105,6 +106,14 @@ void TimeChargeableValue::Refill(DateTime now) {
     value = static_cast<int>(std::min<int64_t>(refilled, max));
     Save();
     if (onValueChanged) onValueChanged(value);
+    UpdateNotification();
+}
+
+// A clock that has been set back would otherwise hold the counter until it had passed the saved time again. Counting
+// that time as now keeps the pace, and gains nothing.
+void TimeChargeableValue::CatchUpWithClock(DateTime now) {
+    StartInterval(now);
+    Save();
     UpdateNotification();
 }
 
@@ -134,7 +143,7 @@ void TimeChargeableValue::Load() {
     }
     GameSave save = GameSave::ForReading(SaveFileName());
     value = std::max(save.ReadInt(0), 0);
-    lastFillTime = ReadFillTime(save);
+    lastFillTime = std::min(ReadFillTime(save), GameDateTime::UtcNow());
 }
 
 void TimeChargeableValue::Save() const {

@@ -50,6 +50,7 @@ public:
 private:
     Routine Recharge();
     void Refill(DateTime now);
+    void CatchUpWithClock(DateTime now);
     void StartInterval(DateTime start);
     void SetFromOutside(int newValue);
     void UpdateNotification() const;

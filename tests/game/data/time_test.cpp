@@ -121,8 +121,30 @@ TEST_F(Counter, RecoversFromADateAtTheEndOfTheCalendar) {
     const TimeChargeableValue counter = Make();
     Step(5);
     EXPECT_EQ(counter.Get(), 1);
-    EXPECT_EQ(counter.GetNextFillTime(), now.AddSeconds(600));
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(counter.GetNextFillTime(), now.AddSeconds(600)) << "a date still to come counts as now";
+}
+
+TEST_F(Counter, AClockSetBackNeitherHoldsNorHastensTheRefill) {
+    const double back[] = {3600, 86'400, 365 * 86'400.0, (now - DateTime(1970, 1, 1)).TotalSeconds()};
+    for (const double seconds : back) {
+        SCOPED_TRACE(seconds);
+        WriteSave(FILE_NAME, File(1, GameDateTime::UtcNow().AddSeconds(-300)));
+        const TimeChargeableValue counter = Make();
+        host.clock.MoveWallClock(-seconds); // while it runs
+        RunFor(601);
+        EXPECT_EQ(counter.Get(), 2);
+        RunFor(600);
+        EXPECT_EQ(counter.Get(), 3);
+        host.clock.MoveWallClock(seconds);
+    }
+    for (const double seconds : back) {
+        SCOPED_TRACE(seconds);
+        WriteSave(FILE_NAME, File(1, GameDateTime::UtcNow().AddSeconds(seconds))); // before a launch
+        const TimeChargeableValue counter = Make();
+        EXPECT_EQ(counter.Get(), 1);
+        RunFor(1201);
+        EXPECT_EQ(counter.Get(), 3);
+    }
 }
 
 TEST_F(Counter, SpendingFromFullStartsAWholeInterval) {
