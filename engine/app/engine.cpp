@@ -31,6 +31,7 @@ Engine::Engine(Host& host, EngineOptions launchOptions) : host(host), options(st
     try {
         Log::AddListener([&host](Log::Level level, std::string_view message) { host.WriteLog(level, message); });
         EngineRandom() = RandomStream(options.seed);
+        CosmeticRandom() = RandomStream(~options.seed);
         host.GetInput() = {};
         host.GetInput().SetArrowsSteer(!options.development);
         Time::Start();

@@ -5,6 +5,7 @@
 namespace {
 
 AppStatic<RandomStream> engineRandom;
+AppStatic<RandomStream> cosmeticRandom;
 
 } // namespace
 
@@ -45,4 +46,8 @@ Vec3 RandomStream::OnUnitSphere() {
 
 RandomStream& EngineRandom() {
     return *engineRandom;
+}
+
+RandomStream& CosmeticRandom() {
+    return *cosmeticRandom;
 }

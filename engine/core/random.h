@@ -24,6 +24,8 @@ private:
     uint64_t state;
 };
 
-// The engine's own source for the game's rules, seeded by the host. What is only seen or heard keeps a stream of its
-// own.
+// The engine's own source for the game's rules, seeded by the host.
 RandomStream& EngineRandom();
+// The source of what is only seen or heard, also seeded by the host: how often it is drawn from depends on frame
+// pacing, volume and what the screen shows, and so must never move the rules' draws.
+RandomStream& CosmeticRandom();

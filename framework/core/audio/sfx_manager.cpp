@@ -4,12 +4,12 @@
 #include "engine/assets/fields.h"
 #include "engine/audio/sound_library.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/settings/preferences.h"
-#include "framework/core/utils/v_random.h"
 
 REGISTER_COMPONENT(SfxManager);
 
@@ -116,7 +116,8 @@ std::optional<PlayingSoundEffect> SfxManager::PlayVariantOf(const SoundEffect* s
         Log::Error(fmt::format("Sound not found: {}", soundId));
         return std::nullopt;
     }
-    return StartClip(*sound, VRandom::Random(sound->clips), Preferences::IsSoundOn() ? VOLUME_MULTIPLIER : 0);
+    const auto& clip = sound->clips.at(CosmeticRandom().Range(0, static_cast<int>(sound->clips.size())));
+    return StartClip(*sound, clip, Preferences::IsSoundOn() ? VOLUME_MULTIPLIER : 0);
 }
 
 PlayingSoundEffect SfxManager::StartClip(const SoundEffect& sound, const SoundEffect::Clip& clip, float masterVolume) {

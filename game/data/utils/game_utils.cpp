@@ -59,7 +59,7 @@ void GameUtils::Invoke(std::function<void()> action, float delay, bool unscaledT
 
 void GameUtils::PlaySoundWithRandomizedPitch(std::string_view id, float pitchRange) {
     if (auto effect = AudioManager::Sfx().Play("game", id))
-        effect->SetPitch(EngineRandom().Range(1 - pitchRange, 1 + pitchRange));
+        effect->SetPitch(CosmeticRandom().Range(1 - pitchRange, 1 + pitchRange));
 }
 
 void GameUtils::SetActive(SceneObject& target, bool active) {

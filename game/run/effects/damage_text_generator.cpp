@@ -39,8 +39,8 @@ void DamageTextGenerator::OnGameInit() {
 
 void DamageTextGenerator::GenerateNewDamageText(Vec3 startPos, float yOffset, float damage) {
     if (std::ssize(queue) >= MAX_QUEUE_SIZE) queue.pop_front();
-    const float sideways = (EngineRandom().Value() - 0.5f) * MAX_X_OFFSET;
-    const float yMovement = EngineRandom().Value() * MAX_Y_OFFSET;
+    const float sideways = (CosmeticRandom().Value() - 0.5f) * MAX_X_OFFSET;
+    const float yMovement = CosmeticRandom().Value() * MAX_Y_OFFSET;
     queue.push_back({damage, startPos + Vec3(sideways, yOffset + yMovement, 0), Time::UnscaledNow()});
 }
 
