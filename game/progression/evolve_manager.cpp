@@ -58,7 +58,7 @@ void EvolveManager::Start() {
 
 void EvolveManager::Init() {
     regularLevels = LayOutNodes();
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     UnlockManager::AddUnlockable(UNLOCKABLE_NAME, HasPlayed,
                                  "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent/Icon");
     AddEvolveTutorial(GetRowCount());

@@ -48,7 +48,7 @@ void UnlockManager::Init() {
     for (const char* name : ALWAYS_LOCKED)
         AddUnlockable(
             name, [] { return false; }, "");
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
 }
 
 void UnlockManager::AddUnlockable(UnlockData unlockable) {

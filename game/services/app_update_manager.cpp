@@ -65,7 +65,7 @@ void AppUpdateManager::Init() {
     EventManager::AddListener<Events::GameState::GameInit>(this, [this] { firstUiInit = false; });
     EventManager::AddListener<Events::Analytics::RemoteConfigReceived>(this, &AppUpdateManager::OnRemoteConfigReceived);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &AppUpdateManager::Load);
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
 }
 
 void AppUpdateManager::OnRemoteConfigReceived() {

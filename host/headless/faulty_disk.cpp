@@ -12,6 +12,7 @@ uint64_t FaultyDisk::Size(const std::string& path) {
 
 Bytes FaultyDisk::Read(const std::string& path) {
     CountLook(path);
+    if (unreadable.contains(path)) throw DiskError("Permission denied for " + path);
     return FolderDisk::Read(path);
 }
 
@@ -25,6 +26,7 @@ void FaultyDisk::Write(const std::string& path, std::span<const uint8_t> bytes) 
     CountChange(path);
     if (isFull) throw DiskError("No space left for " + path);
     FolderDisk::Write(path, bytes);
+    unreadable.erase(path);
 }
 
 void FaultyDisk::Append(const std::string& path, std::span<const uint8_t> bytes) {
@@ -41,6 +43,7 @@ void FaultyDisk::CreateFolder(const std::string& folder) {
 void FaultyDisk::Rename(const std::string& from, const std::string& to) {
     CountChange(from);
     FolderDisk::Rename(from, to);
+    unreadable.erase(to);
 }
 
 void FaultyDisk::Remove(const std::string& path) {

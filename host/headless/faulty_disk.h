@@ -2,6 +2,8 @@
 
 #include "host/common/folder_disk.h"
 
+#include <set>
+
 // A real folder whose operations can be made to fail. A write that fails leaves the first half of its bytes.
 class FaultyDisk final : public FolderDisk {
 public:
@@ -32,6 +34,8 @@ public:
     bool isFull = false;
     // Nothing can be changed at all.
     bool isReadOnly = false;
+    // Files that cannot be read, as if they lacked the permission or lay on a bad sector, until they are replaced.
+    std::set<std::string> unreadable;
 
 private:
     enum class Counted { CHANGES, EVERY_OPERATION };

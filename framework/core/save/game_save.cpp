@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <ranges>
 
 using Internal::GameSaveManager;
 
@@ -26,6 +27,29 @@ constexpr int MAX_LENGTH_GROUPS = 5;
 
 AppStatic<bool> savingStopped;
 
+// A file that LoadWhole reads, and whether it reads it from its backup.
+struct Recovery {
+    std::string name;
+    bool fromBackup = false;
+    bool damaged = false;
+};
+AppStatic<std::vector<Recovery>> recoveries; // the innermost last
+
+Recovery* RecoveryOf(std::string_view name) {
+    const auto found = std::ranges::find(*recoveries | std::views::reverse, name, &Recovery::name);
+    return found == (*recoveries | std::views::reverse).end() ? nullptr : &*found;
+}
+
+// Runs `load` with the file read from its backup or from itself. Whether what it read was damaged.
+bool RunReading(std::string_view name, bool fromBackup, const std::function<void()>& load) {
+    recoveries->push_back({.name = std::string(name), .fromBackup = fromBackup});
+    struct Pop {
+        ~Pop() { recoveries->pop_back(); }
+    } pop;
+    load();
+    return recoveries->back().damaged;
+}
+
 Disk& LocalDisk() {
     return Engine::GetHost().GetDisk();
 }
@@ -34,6 +58,11 @@ bool ExistsLocally(std::string_view name) {
     bool exists = true; // in doubt it does, so that nobody rushes to write defaults over it
     Log::Guard([&] { exists = LocalDisk().Exists(SaveFiles::GetSaveFilePath(name)); });
     return exists;
+}
+
+// Outside the game scene, as in a tool that only reads, there is none.
+GameSaveManager* Writer() {
+    return GameSaveManager::Exists() ? &GameSaveManager::Instance() : nullptr;
 }
 
 CloudSaveManagerBase* AvailableCloud() {
@@ -102,18 +131,47 @@ void GameSave::StopSaving() {
     *savingStopped = true;
 }
 
+void GameSave::LoadWhole(std::string_view name, const std::function<void()>& load) {
+    if (!RunReading(name, false, load) || !SaveFiles::ReadBackup(LocalDisk(), name)) return;
+    if (!RunReading(name, true, load))
+        return Log::Error(Format("File \"{0}\" is damaged but a backup was used successfully", name));
+    // Both are damaged: the file itself is the newer.
+    RunReading(name, false, load);
+}
+
 void GameSave::Load(std::string_view name) {
     if (type != Type::READ) return Log::Warning("Load() called on WRITE game save.");
+    fileName = name;
     std::optional<Bytes> bytes = CloudEntry(name);
+    source = bytes ? Source::CLOUD : Source::NONE;
     if (!bytes && !ExistsLocally(name))
         return Log::Warning(Format("Attempted to load nonexistent save file \"{0}\".", name));
-    if (!bytes) bytes = SaveFiles::Read(LocalDisk(), name);
+    if (!bytes) bytes = ReadLocally(name);
     loaded = bytes.has_value();
     data = std::move(bytes).value_or(Bytes());
     position = 0;
     damaged = false;
     failedReads = 0;
     version = ReadInt(0);
+}
+
+std::optional<Bytes> GameSave::ReadLocally(std::string_view name) {
+    const Recovery* recovery = RecoveryOf(name);
+    if (recovery && recovery->fromBackup) {
+        source = Source::BACKUP;
+        return SaveFiles::ReadBackup(LocalDisk(), name);
+    }
+    SaveFiles::Found found = SaveFiles::Find(LocalDisk(), name);
+    source = found.fromBackup ? Source::BACKUP : Source::FILE;
+    if (GameSaveManager* writer = Writer(); writer && found.fromBackup) writer->KeepBackup(name);
+    if (GameSaveManager* writer = Writer(); writer && found.unreadable) writer->LeaveAlone(name);
+    return std::move(found.bytes);
+}
+
+void GameSave::MarkDamaged() {
+    if (std::exchange(damaged, true)) return;
+    if (Recovery* recovery = RecoveryOf(fileName); recovery && source != Source::CLOUD) recovery->damaged = true;
+    if (GameSaveManager* writer = Writer(); writer && source == Source::FILE) writer->KeepBackup(fileName);
 }
 
 void GameSave::Save(std::string_view name) const {
@@ -126,8 +184,10 @@ void GameSave::Save(std::string_view name) const {
 std::string_view GameSave::Take(std::size_t size) {
     const std::string_view rest = AsText(data).substr(position);
     position += std::min(size, rest.size());
-    damaged |= size > rest.size();
-    if (size > rest.size()) throw std::out_of_range("Unable to read beyond the end of the save file.");
+    if (size > rest.size()) {
+        MarkDamaged();
+        throw std::out_of_range("Unable to read beyond the end of the save file.");
+    }
     return rest.substr(0, size);
 }
 
@@ -138,7 +198,7 @@ std::size_t GameSave::TakeLength() {
         length |= std::uint64_t{byte & ~MORE_GROUPS} << (group * LENGTH_GROUP_BITS);
         if (!(byte & MORE_GROUPS)) return length;
     }
-    damaged = true;
+    MarkDamaged();
     throw std::length_error("Malformed string length in the save file.");
 }
 
@@ -175,7 +235,7 @@ int GameSave::ReadCount(int minEntrySize, int fallback) {
     return OrFallback(loaded, failedReads, fallback, [&] {
         const int stored = Decode<std::int32_t>(Take(INT_SIZE));
         const int count = std::clamp(stored, 0, static_cast<int>(data.size() - position) / std::max(minEntrySize, 1));
-        damaged |= count != stored;
+        if (count != stored) MarkDamaged();
         if (count != stored) Log::Error(Format("A save file counts {0} entries but has room for {1}", stored, count));
         return count;
     });

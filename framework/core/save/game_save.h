@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +39,9 @@ public:
     static void DeleteAll();
     // From now until the application ends, Save does nothing.
     static void StopSaving();
+    // Runs `load`, which reads the file with ForReading and may run up to three times: when the file reads damaged and
+    // its backup reads whole, what `load` took from the backup stays.
+    static void LoadWhole(std::string_view name, const std::function<void()>& load);
 
     void Load(std::string_view name);
     // Hands the bytes to the cloud, when available, and to the background writer.
@@ -102,9 +107,15 @@ private:
     std::string_view Take(std::size_t size);
     std::size_t TakeLength();
     void Append(std::string_view bytes);
+    std::optional<std::vector<std::uint8_t>> ReadLocally(std::string_view name);
+    void MarkDamaged();
 
     Type type;
     int version;
+    enum class Source { NONE, CLOUD, FILE, BACKUP };
+
+    std::string fileName; // of a READ save, once loaded
+    Source source = Source::NONE;
     std::vector<std::uint8_t> data;
     std::size_t position = 0; // of the next read
     bool loaded = false;

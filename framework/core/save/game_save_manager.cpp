@@ -15,6 +15,7 @@ REGISTER_COMPONENT(GameSaveManager);
 // The worker's until `done` is set.
 struct GameSaveManager::Write {
     SaveQueueElement file;
+    bool backUp = true;
     std::vector<std::string> errors;
     std::atomic<bool> done = false;
 };
@@ -33,6 +34,7 @@ void GameSaveManager::OnAppPause(bool paused) {
 }
 
 void GameSaveManager::Save(std::string_view name, Bytes data) {
+    if (leftAlone.contains(name)) return;
     const auto queued = std::ranges::find(saveQueue, name, &SaveQueueElement::name);
     if (queued != saveQueue.end())
         queued->data = std::move(data);
@@ -59,6 +61,15 @@ void GameSaveManager::DiscardAll() {
     FinishWrite();
 }
 
+void GameSaveManager::KeepBackup(std::string_view name) {
+    keptBackups.emplace(name);
+}
+
+void GameSaveManager::LeaveAlone(std::string_view name) {
+    leftAlone.emplace(name);
+    Discard(name);
+}
+
 Routine GameSaveManager::RunWriter() {
     while (true) {
         if (currentWrite && currentWrite->done) FinishWrite();
@@ -70,10 +81,11 @@ Routine GameSaveManager::RunWriter() {
 void GameSaveManager::StartNextWrite() {
     currentWrite = std::make_shared<Write>();
     currentWrite->file = std::move(saveQueue.front());
+    currentWrite->backUp = !keptBackups.contains(currentWrite->file.name);
     saveQueue.pop_front();
     Host& host = Engine::GetHost();
     host.GetWorker().Start([write = currentWrite, &disk = host.GetDisk()] {
-        write->errors = SaveFiles::Replace(disk, write->file.name, write->file.data);
+        write->errors = SaveFiles::Replace(disk, write->file.name, write->file.data, write->backUp);
         write->done = true;
     });
 }
@@ -83,6 +95,7 @@ void GameSaveManager::FinishWrite() {
     if (!write) return;
     if (!write->done) Engine::GetHost().GetWorker().Finish();
     for (const std::string& error : write->errors) Log::Error(error);
+    if (write->errors.empty()) keptBackups.erase(write->file.name);
 }
 
 } // namespace Internal

@@ -8,6 +8,7 @@
 #include "framework/core/lifecycle/singleton.h"
 
 #include <deque>
+#include <set>
 
 namespace Internal {
 
@@ -19,6 +20,11 @@ public:
     // Both forget what is queued and wait for the write under way, so that a deleted file does not come back.
     void Discard(std::string_view name);
     void DiscardAll();
+
+    // The file reads damaged: its backup stays as it is until the file has been written whole.
+    void KeepBackup(std::string_view name);
+    // Neither the file nor its backup can be read: nothing is written over either until the next start.
+    void LeaveAlone(std::string_view name);
 
 private:
     struct SaveQueueElement {
@@ -35,6 +41,8 @@ private:
     void FinishWrite();
 
     std::deque<SaveQueueElement> saveQueue;
+    std::set<std::string, std::less<>> keptBackups;
+    std::set<std::string, std::less<>> leftAlone;
     std::shared_ptr<Write> currentWrite; // shared with the worker, which may outlive the application
     bool inBackground = false;
 };

@@ -22,7 +22,8 @@ void AttemptAndLog(std::string_view verb, std::string_view name, Operations oper
     if (const auto error = Attempt(verb, name, operations)) Log::Error(*error);
 }
 
-Bytes ReadBackup(Disk& disk, std::string_view name) {
+// For a file that is empty.
+Bytes BackupOfEmpty(Disk& disk, std::string_view name) {
     if (!disk.Exists(GetBackupPath(name))) {
         Log::Error(Format("File \"{0}\" is 0 bytes and no backup is available", name));
         return {};
@@ -35,7 +36,7 @@ Bytes ReadBackup(Disk& disk, std::string_view name) {
 }
 
 Bytes Recover(Disk& disk, std::string_view name) {
-    Bytes backup = ReadBackup(disk, name);
+    Bytes backup = BackupOfEmpty(disk, name);
     if (backup.empty())
         AttemptAndLog("close and delete corrupt save", name, [&] { disk.Remove(GetSaveFilePath(name)); });
     else
@@ -69,19 +70,39 @@ std::vector<std::string> List(Disk& disk) {
     return names;
 }
 
-std::optional<Bytes> Read(Disk& disk, std::string_view name) {
+Found Find(Disk& disk, std::string_view name) {
     Bytes bytes;
-    AttemptAndLog("read", name, [&] {
-        bytes = disk.Read(GetSaveFilePath(name));
-        if (bytes.empty()) bytes = Recover(disk, name);
-    });
-    if (bytes.empty()) return std::nullopt;
-    return bytes;
+    if (const auto failure = Attempt("read", name, [&] { bytes = disk.Read(GetSaveFilePath(name)); })) {
+        Log::Error(*failure);
+        Found found{.bytes = ReadBackup(disk, name)};
+        found.fromBackup = found.bytes.has_value();
+        found.unreadable = !found.fromBackup;
+        Log::Error(Format(found.fromBackup ? "File \"{0}\" cannot be read but a backup was used successfully"
+                                           : "File \"{0}\" and its backup cannot be read; both are left as they are",
+                          name));
+        return found;
+    }
+    if (bytes.empty()) AttemptAndLog("read", name, [&] { bytes = Recover(disk, name); });
+    if (bytes.empty()) return {};
+    return {.bytes = std::move(bytes)};
 }
 
-std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes) {
+std::optional<Bytes> ReadBackup(Disk& disk, std::string_view name) {
+    Bytes backup;
+    try {
+        if (disk.Exists(GetBackupPath(name))) backup = disk.Read(GetBackupPath(name));
+    } catch (const DiskError&) {
+        return std::nullopt;
+    }
+    if (backup.empty()) return std::nullopt;
+    return backup;
+}
+
+std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes, bool backUp) {
     std::vector<std::string> errors;
-    if (auto error = Attempt("back up", name, [&] { CreateBackup(disk, name); })) errors.push_back(*error);
+    if (backUp) {
+        if (auto error = Attempt("back up", name, [&] { CreateBackup(disk, name); })) errors.push_back(*error);
+    }
     if (auto error = Attempt("write", name, [&] { disk.WriteAtomically(GetSaveFilePath(name), bytes); }))
         errors.push_back(*error);
     return errors;

@@ -16,10 +16,23 @@ std::string GetBackupPath(std::string_view name);
 // The names of the saves, without backups and unfinished writes. Throws DiskError.
 std::vector<std::string> List(Disk& disk);
 
-// The bytes of a file that exists. An empty one is restored from its backup; nothing, with an error, when that fails.
-std::optional<Bytes> Read(Disk& disk, std::string_view name);
+struct Found {
+    std::optional<Bytes> bytes;
+    bool fromBackup = false; // the file itself cannot be read
+    bool unreadable = false; // neither the file nor its backup can be read
+};
 
-// Backs the file up and replaces it. Safe off the main thread: it gives back the errors to be logged.
-std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes);
+// The bytes of a file that exists. An empty one is restored from its backup, and one that cannot be read is read from
+// its backup; nothing, with an error, when that fails.
+Found Find(Disk& disk, std::string_view name);
+inline std::optional<Bytes> Read(Disk& disk, std::string_view name) {
+    return Find(disk, name).bytes;
+}
+// The backup's bytes; nothing when it is missing, empty or unreadable.
+std::optional<Bytes> ReadBackup(Disk& disk, std::string_view name);
+
+// Backs the file up, unless told not to, and replaces it. Safe off the main thread: it gives back the errors to be
+// logged.
+std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes, bool backUp = true);
 
 } // namespace SaveFiles

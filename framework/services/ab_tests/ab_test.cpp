@@ -8,6 +8,7 @@
 #include "engine/platform/services/analytics_service.h"
 #include "engine/platform/services/services.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/save/game_save.h"
 #include "framework/core/save/strict_reader.h"
 #include "framework/services/analytics/analytics.h"
 
@@ -31,7 +32,7 @@ void AbTest::Start() {
 }
 
 void AbTest::Initialize() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     Init();
 }
 

@@ -79,7 +79,7 @@ void AdManager::Start() {
 }
 
 void AdManager::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     EventManager::AddListener<Events::Monetization::NoAdsPurchased>(this, &AdManager::OnNoAdsPurchased);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &AdManager::Load);
     StartRoutine(InitInternal());

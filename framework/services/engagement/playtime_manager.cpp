@@ -59,7 +59,7 @@ void PlaytimeManager::Start() {
 
 void PlaytimeManager::Init() {
     InitEventThresholds();
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     playtime += std::min<double>(Time::Real(), MAX_COUNTED_STARTUP_TIME);
     StartRoutine(SavePeriodically());
     StartRoutine(SendEvents());

@@ -31,7 +31,7 @@ void RetentionManager::Start() {
 }
 
 void RetentionManager::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     StartRoutine(UpdateConsecutiveDays());
 }
 

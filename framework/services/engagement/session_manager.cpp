@@ -21,7 +21,8 @@ constexpr const char* SAVE_FILE_NAME = "session.bin";
 REGISTER_COMPONENT(SessionManager);
 
 void SessionManager::Start() {
-    ResourceManager::AddToLoadingQueue(this, &SessionManager::Load);
+    ResourceManager::AddToLoadingQueue(
+        this, [](SessionManager* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
     EventManager::AddListener<Events::Core::Init>(this, &SessionManager::OnInit);
     EventManager::AddListener<Events::Core::SessionStart>(this, &SessionManager::OnSessionStart);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &SessionManager::Load);

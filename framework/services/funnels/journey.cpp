@@ -2,6 +2,7 @@
 
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/save/game_save.h"
 #include "framework/core/save/strict_reader.h"
 #include "framework/services/analytics/analytics.h"
 
@@ -25,7 +26,7 @@ void Journey::Start() {
 }
 
 void Journey::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     Send("AppStart");
     StartRoutine(UpdateEvents());
 }

@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/save/game_save.h"
 #include "framework/core/save/strict_reader.h"
 #include "framework/services/analytics/analytics.h"
 
@@ -45,7 +46,7 @@ void Query::Start() {
 }
 
 void Query::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     StartRoutine(UpdateEvents());
 }
 

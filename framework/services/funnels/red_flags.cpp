@@ -3,6 +3,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
+#include "framework/core/save/game_save.h"
 #include "framework/core/save/strict_reader.h"
 #include "framework/services/analytics/analytics.h"
 
@@ -29,7 +30,7 @@ void RedFlags::Start() {
 }
 
 void RedFlags::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     StartRoutine(UpdateEvents(&baseEvents, "Base"));
     StartRoutine(UpdateEvents(&redFlagEvents, "RedFlag"));
 }

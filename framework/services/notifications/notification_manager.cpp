@@ -71,7 +71,7 @@ void NotificationManager::Start() {
 }
 
 void NotificationManager::Init() {
-    Load();
+    GameSave::LoadWhole(NotificationSave::SAVE_FILE_NAME, [this] { Load(); });
     Service().RegisterChannel(
         {CHANNEL, "Default Channel", "Generic notifications", NotificationService::Importance::HIGH});
     Service().SetReceivedListener([this](int /*id*/) { CancelReceived(); });

@@ -37,7 +37,7 @@ TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeco
     : id(std::move(id)), max(max), refillSeconds(refillSeconds), onValueChanged(std::move(onValueChanged)),
       callbackWorksExternally(callbackWorksExternally), notificationData(std::move(notificationData)) {
     if (refillSeconds <= 0) throw std::invalid_argument("The refill interval must be positive: " + this->id);
-    Load();
+    GameSave::LoadWhole(SaveFileName(), [this] { Load(); });
     // An interval that would end beyond the calendar leaves the next unit overdue, which starts a sound one.
     Log::Guard([this] { StartInterval(lastFillTime); });
     recharging = ResourceManager::Instance().StartRoutine(Recharge());

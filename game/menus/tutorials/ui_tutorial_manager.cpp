@@ -22,7 +22,7 @@ void UiTutorialManager::Start() {
 }
 
 void UiTutorialManager::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     EventManager::AddListener<Events::GameState::UiInit>(this, &UiTutorialManager::CheckShowTutorials);
     EventManager::AddListener<Events::GameState::UiEnd>(this, &UiTutorialManager::OnUiEnd);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UiTutorialManager::Load);

@@ -51,7 +51,7 @@ void EquipmentManager::Start() {
 }
 
 void EquipmentManager::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     anyBetterEquipmentAvailableToEquipCached = IsAnyBetterEquipmentAvailableForEquippedItems(false);
     Query::Add("nothing-equipped-before-starting-ch-2",
                {{"start-ch-2", [] { return ChapterManager::Instance().GetChapterTries(2) > 0; }},

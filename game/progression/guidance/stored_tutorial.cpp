@@ -10,7 +10,8 @@ REGISTER_COMPONENT(TutorialEvolve);
 REGISTER_COMPONENT(TutorialShop);
 
 void StoredTutorial::Start() {
-    ResourceManager::AddToLoadingQueue(this, &StoredTutorial::Load);
+    ResourceManager::AddToLoadingQueue(
+        this, [](StoredTutorial* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
     EventManager::AddListener<Events::Core::Init>(this, [this] { currentState = state; });
 }
 

@@ -86,7 +86,7 @@ void ChapterManager::Init() {
     };
     UnlockManager::AddUnlockable(CHAPTER_CHEST_UNLOCKABLE_NAME, hasEarnedChests,
                                  "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/ChapterChestButton/Icon");
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     AddFunnels();
 }
 

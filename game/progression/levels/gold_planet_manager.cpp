@@ -22,7 +22,8 @@ float MatchTo(int heroValue, int heroBase) {
 } // namespace
 
 void GoldPlanetManager::Start() {
-    ResourceManager::AddToLoadingQueue(this, &GoldPlanetManager::Load);
+    ResourceManager::AddToLoadingQueue(
+        this, [](GoldPlanetManager* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
     EventManager::AddListener<Events::Game::DailyEventsReset>(this, &GoldPlanetManager::Refill);
     EventManager::AddListener<Events::GameState::GamePreInit>(this, &GoldPlanetManager::OnGamePreInit);
     EventManager::AddListener<Events::Progression::Win>(this, &GoldPlanetManager::OnRunEnded);

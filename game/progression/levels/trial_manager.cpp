@@ -49,7 +49,7 @@ void TrialManager::Init() {
     UnlockManager::AddUnlockable(
         UNLOCKABLE_NAME, [] { return ChapterManager::Instance().GetCompletedChapterCount() > 1; },
         "Canvas/MainMenu/BottomBar/Buttons/TrialsButton/Contents/IconParent/Icon");
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     InitializeTrialUiDatas();
 }
 

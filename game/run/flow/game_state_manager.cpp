@@ -31,7 +31,7 @@ void GameStateManager::Start() {
 }
 
 void GameStateManager::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     next = ChooseFirstState();
     SceneTransitionManager::Instance().SetExtraSceneLoadDelay(SETTLE_DELAY);
     SceneTransitionManager::Instance().SetExtraSceneLoadFrames(SETTLE_FRAMES);

@@ -38,7 +38,8 @@ bool IsPointerDown() {
 } // namespace
 
 void TutorialInGame::Start() {
-    ResourceManager::AddToLoadingQueue(this, &TutorialInGame::Load);
+    ResourceManager::AddToLoadingQueue(
+        this, [](TutorialInGame* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TutorialInGame::Load);
     EventManager::AddListener<Events::Progression::Start>(this, &TutorialInGame::OnStart);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &TutorialInGame::StopAllRoutines);

@@ -88,7 +88,7 @@ void DifficultyManager::Start() {
 }
 
 void DifficultyManager::Init() {
-    Load();
+    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
     Global().Check();
     Progress().Check();
 }

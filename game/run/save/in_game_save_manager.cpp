@@ -63,7 +63,8 @@ void CollectSkills(SavedRun& run) {
 } // namespace
 
 void InGameSaveManager::Start() {
-    ResourceManager::AddToLoadingQueue(this, &InGameSaveManager::Load);
+    ResourceManager::AddToLoadingQueue(
+        this, [](InGameSaveManager* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &InGameSaveManager::Load);
     EventManager::AddListener<Events::GameState::UiInit>(this, &InGameSaveManager::OfferToContinue);
 

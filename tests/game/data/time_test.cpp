@@ -25,9 +25,11 @@ protected:
         return host.disk.Read("Saves/" + name);
     }
 
+    // With no backup behind it.
     void WriteSave(const std::string& name, const Bytes& bytes) {
         Internal::GameSaveManager::Instance().Flush();
         host.disk.Write("Saves/" + name, bytes);
+        host.disk.Remove("Saves/" + name + "1");
     }
 };
 

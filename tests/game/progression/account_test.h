@@ -26,10 +26,11 @@ protected:
     static TrialManager& Trials() { return TrialManager::Instance(); }
     static GoldPlanetManager& Mine() { return GoldPlanetManager::Instance(); }
 
-    // Quits, puts these bytes in the place of a save file, and starts again.
+    // Quits, puts these bytes in the place of a save file, with no backup behind them, and starts again.
     void LaunchWith(const std::string& file, const Bytes& bytes) {
         Quit();
         host.disk.Write("Saves/" + file, bytes);
+        host.disk.Remove("Saves/" + file + "1");
         Launch();
         AwaitGameScene();
     }

@@ -3,8 +3,12 @@
 #include "tests/game/progression/account_test.h"
 
 #include <cmath>
+#include <filesystem>
 
 namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
 
 class AccountFiles : public AccountTest {
 protected:
@@ -70,6 +74,94 @@ TEST_F(AccountFiles, User) {
     EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
     rewrite();
     EXPECT_EQ(Saved("user.bin"), withQueue);
+}
+
+// A whole backup of 4,321 coins at account level 5 lies behind a user.bin that cannot be used.
+class DamagedUser : public AccountFiles {
+protected:
+    const std::string file = "Saves/user.bin";
+    const std::string backup = file + "1";
+    const Bytes newer = Pack(2, "Ada", 5, 4L, 4400L, 6L, 7L, 8L, 0, 9L, 10L);
+    const Bytes older = Pack(2, "Ada", 5, 4L, 4321L, 6L, 7L, 8L, 0, 9L, 10L);
+
+    // Gives what the two paths held before the launch.
+    std::string LaunchWith(const std::function<void()>& damage) {
+        Quit();
+        host.disk.Remove(file);
+        host.disk.Write(file, newer);
+        host.disk.Write(backup, older);
+        damage();
+        const std::string before = Describe();
+        Launch();
+        AwaitGameScene();
+        return before;
+    }
+
+    // Past the disk's faults.
+    std::string Describe() {
+        std::string found;
+        for (const std::string& path : {file, backup}) {
+            const std::filesystem::path place = host.disk.FullPath(path);
+            found += path + ": ";
+            if (std::filesystem::is_directory(place)) found += "a folder; ";
+            if (std::filesystem::is_regular_file(place))
+                found += std::string(AsText(host.disk.FolderDisk::Read(path))) + "; ";
+        }
+        return found;
+    }
+
+    // Whatever would have saved the file.
+    void Play() {
+        User().AddEliteKey(0);
+        RunFor(1);
+    }
+
+    void Recover() {
+        host.disk.unreadable.clear();
+        TakeErrors();
+    }
+};
+
+TEST_F(DamagedUser, IsReadFromItsBackupWhichItNeverReplaces) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"cut short", [&] { host.disk.Write(file, Bytes(newer.begin(), newer.begin() + 20)); }},
+        {"unreadable", [&] { host.disk.unreadable.insert(file); }},
+        {"a folder in its place", [&] { host.disk.Remove(file), host.disk.CreateFolder(file); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        LaunchWith(damage);
+        EXPECT_EQ(User().GetCoin(), 4321) << name;
+        EXPECT_EQ(User().GetLevel(), 5) << name;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("backup was used successfully"))) << name;
+        Play();
+        EXPECT_EQ(host.disk.Read(backup), older) << name;
+        Recover();
+    }
+}
+
+TEST_F(DamagedUser, IsLeftAsItIsWhenNeitherItNorItsBackupCanBeRead) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"both unreadable",
+         [&] {
+             host.disk.unreadable = {file, backup};
+         }},
+        {"unreadable, without a backup", [&] { host.disk.unreadable.insert(file), host.disk.Remove(backup); }},
+        {"a folder, with an unreadable backup",
+         [&] { host.disk.Remove(file), host.disk.CreateFolder(file), host.disk.unreadable.insert(backup); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        const std::string before = LaunchWith(damage);
+        EXPECT_EQ(User().GetCoin(), 100) << name;
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr("both are left as they are"))) << name;
+        Play();
+        Quit();
+        Recover();
+        EXPECT_EQ(Describe(), before) << name;
+    }
+    Launch();
+    AwaitGameScene();
+    EXPECT_EQ(User().GetCoin(), 4321) << "the backup behind a folder";
+    TakeErrors();
 }
 
 TEST_F(AccountFiles, Chapters) {
