@@ -9,6 +9,8 @@ Options:
   --dev          switch on cheats, consoles and developer keys
   -h, --help     show this text
 
+One copy of the game plays on a profile at a time: a second one says which folder is in use and exits with status 1.
+
 Controls:
   move           drag with the mouse or a finger, W A S D, the arrows (without --dev), or a pad's left stick
   choose a card  click it, press 1, 2 or 3, or press left, up or right on the d-pad

@@ -11,7 +11,7 @@
 #include <malloc.h>
 
 DesktopHost::DesktopHost(const std::string& dataFolder, const std::string& profileFolder)
-    : assets({dataFolder}), disk(profileFolder, FolderDisk::Durability::SYNCED) {
+    : profileLock(profileFolder), assets({dataFolder}), disk(profileFolder, FolderDisk::Durability::SYNCED) {
     if (const std::optional<std::string> icon = assets.Read("icons/app-icon.svg")) window.SetIcon(*icon);
 }
 

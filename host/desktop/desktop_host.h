@@ -11,6 +11,7 @@
 #include "host/desktop/desktop_clock.h"
 #include "host/desktop/game_window.h"
 #include "host/desktop/gamepads.h"
+#include "host/desktop/profile_lock.h"
 #include "host/desktop/smoothing_governor.h"
 #include "host/desktop/thread_worker.h"
 #include "host/local_services/device/local_haptics.h"
@@ -21,7 +22,7 @@ struct SDL_WindowEvent;
 
 class DesktopHost final : public Host {
 public:
-    // Opens the window. Throws when that cannot be done.
+    // Takes the profile, and opens the window. Throws when either cannot be done.
     DesktopHost(const std::string& dataFolder, const std::string& profileFolder);
 
     // Runs frames until the window is closed or the game quits.
@@ -52,6 +53,7 @@ private:
     void RunFrame(Engine& engine);
     void WaitForNextFrame();
 
+    ProfileLock profileLock; // first, so that a second copy opens no window
     DesktopClock clock;
     FolderAssets assets;
     FolderDisk disk;

@@ -95,16 +95,18 @@ echo "Closing it finishes the writes"
 close
 [ "$(cat home/velmora/pauses)" = 2 ] || fail "the last write is missing"
 
-echo "The installed game explains itself, and runs from anywhere"
+echo "The installed game explains itself, runs from anywhere, and keeps a second copy off its profile"
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 ls usr/share/applications/velmora.desktop usr/share/icons/hicolor/scalable/apps/velmora.svg >/dev/null
 exits_with 0 "--profile DIR" usr/bin/velmora --help
+exits_with 0 "One copy of the game plays on a profile" usr/bin/velmora --help
 exits_with 2 "unknown option" usr/bin/velmora --fast
 exits_with 2 "needs a folder" usr/bin/velmora --profile
 exits_with 1 "no display" env -u DISPLAY usr/bin/velmora
 launch env ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=/dev/null usr/bin/velmora --profile saved
 eventually is_drawn
 eventually test -d saved
+exits_with 1 "profile saved is in use" usr/bin/velmora --profile saved
 close
 ! grep -E '^(error|ALSA lib|AL lib)' log || fail "errors were logged"
 rm -r usr/share/velmora
