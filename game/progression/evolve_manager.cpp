@@ -4,7 +4,7 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/funnels/journey.h"
 #include "framework/services/funnels/query.h"
 #include "game/data/events/progression_events.h"
@@ -21,6 +21,8 @@
 REGISTER_COMPONENT(EvolveManager);
 
 namespace {
+
+constexpr SaveFile EVOLVE_FILE{EvolveManager::SAVE_FILE_NAME, EvolveManager::SAVE_FILE_VERSION};
 
 // Every kind of the order has its entry: the config is checked for that.
 const EvolveConfig::Regular& KindOf(EvolveRegularType type) {
@@ -169,16 +171,15 @@ EvolveRegularUiData EvolveManager::GetNodeUiData(int index, int numberInKind, Ev
     };
 }
 
+// The file holds the count of nodes bought.
 void EvolveManager::Load() {
     level = 0;
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-    level = std::clamp(GameSave::ForReading(SAVE_FILE_NAME).ReadInt(0), 0, NodeCount());
+    if (!EVOLVE_FILE.Load(level, DescribeOneField)) return Save();
+    level = std::clamp(level, 0, NodeCount());
 }
 
 void EvolveManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(level);
-    save.Save(SAVE_FILE_NAME);
+    EVOLVE_FILE.Save(level, DescribeOneField);
 }
 
 void EvolveManager::SaveAndCall() {

@@ -4,7 +4,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/core/settings/app.h"
 #include "framework/services/remote_config/remote_config_manager.h"
 #include "game/data/events/game_state_events.h"
@@ -16,6 +16,13 @@
 REGISTER_COMPONENT(AppUpdateManager);
 
 namespace {
+
+constexpr SaveFile APP_UPDATE_FILE{AppUpdateManager::SAVE_FILE_NAME, AppUpdateManager::SAVE_FILE_VERSION};
+
+constexpr auto DescribeVersions = [](SaveFields& fields, auto& versions) {
+    fields.Field(versions.required);
+    fields.Field(versions.recommended);
+};
 
 constexpr int POP_UP_PRIORITY = 6000;
 
@@ -69,33 +76,29 @@ void AppUpdateManager::Init() {
 }
 
 void AppUpdateManager::OnRemoteConfigReceived() {
-    const bool requiredChanged = Query(REQUIRED_VERSION_REMOTE_CONFIG_KEY, queriedRequiredVersion);
-    const bool recommendedChanged = Query(RECOMMENDED_VERSION_REMOTE_CONFIG_KEY, queriedRecommendedVersion);
+    const bool requiredChanged = Query(REQUIRED_VERSION_REMOTE_CONFIG_KEY, queried.required);
+    const bool recommendedChanged = Query(RECOMMENDED_VERSION_REMOTE_CONFIG_KEY, queried.recommended);
     if (requiredChanged || recommendedChanged) Save();
 }
 
 void AppUpdateManager::OnUiInit() {
     if (!std::exchange(firstUiInit, false)) return;
-    const bool required = IsHigherThanAppVersion(queriedRequiredVersion);
-    if (required || IsHigherThanAppVersion(queriedRecommendedVersion))
+    const bool required = IsHigherThanAppVersion(queried.required);
+    if (required || IsHigherThanAppVersion(queried.recommended))
         UiManager::Instance().ShowStackable<AppUpdateDialog>(required, POP_UP_PRIORITY);
 }
 
 void AppUpdateManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    queriedRequiredVersion = save.ReadString(QUERIED_VERSION_EMPTY_VALUE);
-    queriedRecommendedVersion = save.ReadString(QUERIED_VERSION_EMPTY_VALUE);
+    QueriedVersions stored;
+    if (!APP_UPDATE_FILE.Load(stored, DescribeVersions)) return InitFirstTime();
+    queried = stored;
 }
 
 void AppUpdateManager::InitFirstTime() {
-    queriedRequiredVersion = QUERIED_VERSION_EMPTY_VALUE;
+    queried.required = QUERIED_VERSION_EMPTY_VALUE;
     Save();
 }
 
 void AppUpdateManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteString(queriedRequiredVersion);
-    save.WriteString(queriedRecommendedVersion);
-    save.Save(SAVE_FILE_NAME);
+    APP_UPDATE_FILE.Save(queried, DescribeVersions);
 }

@@ -27,6 +27,10 @@ private:
     void Save() const;
 
     bool firstUiInit = true; // this launch's check is still to come
-    std::string queriedRequiredVersion = QUERIED_VERSION_EMPTY_VALUE;
-    std::string queriedRecommendedVersion = QUERIED_VERSION_EMPTY_VALUE;
+    // The remote values as last received, kept for the launches that receive none.
+    struct QueriedVersions {
+        std::string required = QUERIED_VERSION_EMPTY_VALUE;
+        std::string recommended = QUERIED_VERSION_EMPTY_VALUE;
+    };
+    QueriedVersions queried;
 };

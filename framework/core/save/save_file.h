@@ -31,6 +31,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -56,6 +57,19 @@ public:
             ReadIntoConstant();
         else
             value = Read(std::as_const(value));
+    }
+
+    // A field that the file holds in another form: store(value) gives what is written, and load(stored) the value that
+    // is read. A read that fails leaves `value` as it was.
+    template <class Stored, class T, class Store, class Load>
+    void As(T& value, Store store, Load load, int since = 0) {
+        if (!Holds(since)) return;
+        if (!reading) return Write(static_cast<Stored>(store(std::as_const(value))));
+        if constexpr (std::is_const_v<T>) {
+            ReadIntoConstant();
+        } else if (const std::optional<Stored> stored = ReadOrNothing<Stored>()) {
+            value = load(*stored);
+        }
     }
 
     // A field that versions from `since` up to, but not including, `until` held. It is read and dropped, and no longer
@@ -197,7 +211,10 @@ private:
     bool reading;
 };
 
-// One manager's file: its name and the version that it is written in.
+// The describe function of a file that holds a single field or list.
+inline constexpr auto DescribeOneField = [](SaveFields& fields, auto& value) { fields.Field(value); };
+
+// One manager's file: its name, which must outlive it, and the version that it is written in.
 class SaveFile final {
 public:
     // What loading found.
@@ -206,9 +223,9 @@ public:
         bool damaged; // a read ran past the end, or a count had to be cut
     };
 
-    constexpr SaveFile(const char* name, int version) : name(name), version(version) {}
+    constexpr SaveFile(std::string_view name, int version) : name(name), version(version) {}
 
-    const char* GetName() const { return name; }
+    std::string_view GetName() const { return name; }
     int GetVersion() const { return version; }
     bool Exists() const { return GameSave::Exists(name); }
     void Delete() const { GameSave::Delete(name); }
@@ -235,6 +252,6 @@ public:
     }
 
 private:
-    const char* name;
+    std::string_view name;
     int version;
 };

@@ -4,7 +4,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/core/settings/app.h"
 #include "framework/core/time/game_time.h"
 #include "framework/core/ui/ui_manager_base.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int SAVE_FILE_VERSION = 0;
+constexpr SaveFile NO_ADS_FILE{AdManager::SAVE_FILE_NAME, 0}; // whether the offer has been taken
 constexpr int REWARDED_ZONE_COUNT = 3;
 constexpr int INIT_MAX_RETRY_INTERVAL_FACTOR = 32;
 
@@ -87,16 +87,15 @@ void AdManager::Init() {
 
 // The file is only written once the offer is taken, so no cloud copy can take that back.
 void AdManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return;
-    noAdsOwned = GameSave::ForReading(SAVE_FILE_NAME).ReadBool(true);
+    bool owned = true;
+    if (!NO_ADS_FILE.Load(owned, DescribeOneField)) return;
+    noAdsOwned = owned;
     if (noAdsOwned) banner.HideBannerAd();
 }
 
 void AdManager::OnNoAdsPurchased() {
     noAdsOwned = true;
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteBool(noAdsOwned);
-    save.Save(SAVE_FILE_NAME);
+    NO_ADS_FILE.Save(noAdsOwned, DescribeOneField);
     banner.HideBannerAd();
 }
 

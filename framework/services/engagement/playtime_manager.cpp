@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/analytics/analytics_extensions_base.h"
 
@@ -15,7 +15,12 @@
 
 namespace {
 
-constexpr int SAVE_FILE_VERSION = 0;
+constexpr SaveFile PLAYTIME_FILE{PlaytimeManager::SAVE_FILE_NAME, 0};
+
+constexpr auto DescribeCounted = [](SaveFields& fields, auto& counted) {
+    fields.Field(counted.playtime);
+    fields.Field(counted.lastSentPlaytimeEvent);
+};
 constexpr std::uint32_t LOADING_PRIORITY = 1000;
 
 // Seconds of real time.
@@ -60,18 +65,19 @@ void PlaytimeManager::Start() {
 void PlaytimeManager::Init() {
     InitEventThresholds();
     GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
-    playtime += std::min<double>(Time::Real(), MAX_COUNTED_STARTUP_TIME);
+    counted.playtime += std::min<double>(Time::Real(), MAX_COUNTED_STARTUP_TIME);
     StartRoutine(SavePeriodically());
     StartRoutine(SendEvents());
     initialized = true;
 }
 
 void PlaytimeManager::Update() {
-    if (initialized) playtime += std::min(Time::UnscaledDelta(), MAX_COUNTED_FRAME_TIME);
+    if (initialized) counted.playtime += std::min(Time::UnscaledDelta(), MAX_COUNTED_FRAME_TIME);
 }
 
 int PlaytimeManager::GetWholePlaytimeSeconds() const {
-    return playtime > 0 ? static_cast<int>(std::min<double>(playtime, std::numeric_limits<int>::max())) : 0;
+    return counted.playtime > 0 ? static_cast<int>(std::min<double>(counted.playtime, std::numeric_limits<int>::max()))
+                                : 0;
 }
 
 std::string PlaytimeManager::FormatPlaytime(TimeSpan playtime) {
@@ -87,29 +93,25 @@ void PlaytimeManager::InitEventThresholds() {
 }
 
 void PlaytimeManager::RemoveSentEvents() {
-    std::erase_if(eventThresholds, [&](TimeSpan threshold) { return threshold <= lastSentPlaytimeEvent; });
+    std::erase_if(eventThresholds, [&](TimeSpan threshold) { return threshold <= counted.lastSentPlaytimeEvent; });
 }
 
 void PlaytimeManager::InitFirstTime() {
-    playtime = 0;
-    lastSentPlaytimeEvent = TimeSpan::FromSeconds(-1);
+    counted.playtime = 0;
+    counted.lastSentPlaytimeEvent = TimeSpan::FromSeconds(-1);
     Save();
 }
 
 void PlaytimeManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    playtime = save.ReadDouble(0);
-    if (!std::isfinite(playtime) || playtime < 0) playtime = 0; // it would never count up to anything again
-    lastSentPlaytimeEvent = TimeSpan{save.ReadLong(0)};
+    counted = {};
+    if (!PLAYTIME_FILE.Load(counted, DescribeCounted)) return InitFirstTime();
+    // It would never count up to anything again.
+    if (!std::isfinite(counted.playtime) || counted.playtime < 0) counted.playtime = 0;
     RemoveSentEvents();
 }
 
 void PlaytimeManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteDouble(playtime);
-    save.WriteLong(lastSentPlaytimeEvent.ticks);
-    save.Save(SAVE_FILE_NAME);
+    PLAYTIME_FILE.Save(counted, DescribeCounted);
 }
 
 Routine PlaytimeManager::SavePeriodically() {
@@ -123,10 +125,10 @@ Routine PlaytimeManager::SavePeriodically() {
 Routine PlaytimeManager::SendEvents() {
     co_await RealSeconds(FIRST_REPORT_DELAY);
     while (!eventThresholds.empty()) {
-        if (playtime > eventThresholds.front().TotalSeconds()) {
-            lastSentPlaytimeEvent = eventThresholds.front();
+        if (counted.playtime > eventThresholds.front().TotalSeconds()) {
+            counted.lastSentPlaytimeEvent = eventThresholds.front();
             eventThresholds.pop_front();
-            SendPlaytimeEvent(lastSentPlaytimeEvent);
+            SendPlaytimeEvent(counted.lastSentPlaytimeEvent);
             Log::Guard([this] { Save(); });
         }
         co_await RealSeconds(REPORT_INTERVAL);

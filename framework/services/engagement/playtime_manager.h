@@ -13,7 +13,7 @@ public:
     static constexpr const char* SAVE_FILE_NAME = "playtime.bin";
 
     // 0 until the loading step has run.
-    double GetPlaytimeSeconds() const { return playtime; }
+    double GetPlaytimeSeconds() const { return counted.playtime; }
     int GetWholePlaytimeSeconds() const;
 
     // Hours, minutes and seconds: "0005_00_00".
@@ -32,8 +32,12 @@ private:
     Routine SendEvents();
     void SendPlaytimeEvent(TimeSpan threshold) const;
 
-    double playtime = 0; // seconds
-    TimeSpan lastSentPlaytimeEvent;
+    // What the file keeps.
+    struct Counted {
+        double playtime = 0; // seconds
+        TimeSpan lastSentPlaytimeEvent;
+    };
+    Counted counted;
     bool initialized = false;
     std::deque<TimeSpan> eventThresholds; // not yet reported, ascending
 };

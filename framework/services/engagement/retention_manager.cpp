@@ -3,23 +3,31 @@
 #include "engine/app/system_clock.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int SAVE_FILE_VERSION = 0;
-constexpr const char* SAVE_FILE_NAME = "retention.bin";
+constexpr SaveFile RETENTION_FILE{"retention.bin", 0};
 constexpr float CHECK_INTERVAL = 5; // seconds of game time
 
 // Bounds that keep the date arithmetic on a damaged file within the calendar.
 constexpr std::int64_t MAX_TICKS = 2'500'000'000'000'000'000;
 constexpr int MAX_DAY_COUNT = 100'000;
 
-DateTime ReadDate(GameSave& save) {
-    return DateTime(std::clamp<std::int64_t>(save.ReadLong(0), 0, MAX_TICKS));
+// A date is kept as its ticks alone.
+void DescribeDate(SaveFields& fields, auto& date) {
+    fields.As<std::int64_t>(
+        date, [](DateTime stored) { return stored.Ticks(); },
+        [](std::int64_t ticks) { return DateTime(std::clamp<std::int64_t>(ticks, 0, MAX_TICKS)); });
 }
+
+constexpr auto DescribeStreak = [](SaveFields& fields, auto& streak) {
+    DescribeDate(fields, streak.firstTime);
+    DescribeDate(fields, streak.consecutiveStartTime);
+    fields.Field(streak.consecutiveDayCount);
+};
 
 } // namespace
 
@@ -45,38 +53,33 @@ Routine RetentionManager::UpdateConsecutiveDays() {
 // Only the day of the month is compared.
 void RetentionManager::CountToday() {
     const int today = SystemClock::Now().Day();
-    if (consecutiveDayCount == 0) return StartStreak();
-    if (today == consecutiveStartTime.AddDays(consecutiveDayCount).Day()) {
-        ++consecutiveDayCount;
+    if (streak.consecutiveDayCount == 0) return StartStreak();
+    if (today == streak.consecutiveStartTime.AddDays(streak.consecutiveDayCount).Day()) {
+        ++streak.consecutiveDayCount;
         Save();
-    } else if (today != consecutiveStartTime.AddDays(consecutiveDayCount - 1).Day()) {
+    } else if (today != streak.consecutiveStartTime.AddDays(streak.consecutiveDayCount - 1).Day()) {
         StartStreak();
     }
 }
 
 void RetentionManager::StartStreak() {
-    consecutiveStartTime = SystemClock::Now();
-    consecutiveDayCount = 1;
+    streak.consecutiveStartTime = SystemClock::Now();
+    streak.consecutiveDayCount = 1;
     Save();
 }
 
 void RetentionManager::InitFirstTime() {
-    firstTime = SystemClock::Now();
+    streak.firstTime = SystemClock::Now();
     StartStreak();
 }
 
 void RetentionManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    firstTime = ReadDate(save);
-    consecutiveStartTime = ReadDate(save);
-    consecutiveDayCount = std::clamp(save.ReadInt(0), 0, MAX_DAY_COUNT);
+    Streak stored;
+    if (!RETENTION_FILE.Load(stored, DescribeStreak)) return InitFirstTime();
+    streak = stored;
+    streak.consecutiveDayCount = std::clamp(streak.consecutiveDayCount, 0, MAX_DAY_COUNT);
 }
 
 void RetentionManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteLong(firstTime.Ticks());
-    save.WriteLong(consecutiveStartTime.Ticks());
-    save.WriteInt(consecutiveDayCount);
-    save.Save(SAVE_FILE_NAME);
+    RETENTION_FILE.Save(streak, DescribeStreak);
 }

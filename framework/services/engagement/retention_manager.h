@@ -8,7 +8,7 @@
 class RetentionManager final : public Component, public Singleton<RetentionManager> {
 public:
     // 1 on the first day of a streak.
-    int GetConsecutiveDayCount() const { return consecutiveDayCount; }
+    int GetConsecutiveDayCount() const { return streak.consecutiveDayCount; }
 
 private:
     void Start() override;
@@ -20,7 +20,11 @@ private:
     void CountToday();
     void StartStreak();
 
-    DateTime firstTime;
-    DateTime consecutiveStartTime;
-    int consecutiveDayCount = 0;
+    // What the file keeps.
+    struct Streak {
+        DateTime firstTime;
+        DateTime consecutiveStartTime;
+        int consecutiveDayCount = 0;
+    };
+    Streak streak;
 };

@@ -4,7 +4,7 @@
 #include "engine/app/time.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/analytics/analytics_extensions_base.h"
 #include "framework/services/engagement/session_analytics.h"
 
@@ -12,9 +12,8 @@
 
 namespace {
 
-constexpr float NEW_SESSION_PAUSE_THRESHOLD = 90; // seconds
-constexpr int SAVE_FILE_VERSION = 0;
-constexpr const char* SAVE_FILE_NAME = "session.bin";
+constexpr float NEW_SESSION_PAUSE_THRESHOLD = 90;  // seconds
+constexpr SaveFile SESSION_FILE{"session.bin", 0}; // the count of sessions
 
 } // namespace
 
@@ -58,12 +57,11 @@ void SessionManager::InitFirstTime() {
 }
 
 void SessionManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-    sessionNum = GameSave::ForReading(SAVE_FILE_NAME).ReadInt(0);
+    int stored = 0;
+    if (!SESSION_FILE.Load(stored, DescribeOneField)) return InitFirstTime();
+    sessionNum = stored;
 }
 
 void SessionManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(sessionNum);
-    save.Save(SAVE_FILE_NAME);
+    SESSION_FILE.Save(sessionNum, DescribeOneField);
 }

@@ -5,15 +5,19 @@
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 
 REGISTER_COMPONENT(GameDateTime);
 
 namespace {
 
-constexpr std::string_view SAVE_FILE_NAME = "game-date-time.bin";
-constexpr int SAVE_FILE_VERSION = 0;
+constexpr SaveFile CLOCK_FILE{"game-date-time.bin", 0};
 constexpr double LONGEST_STORED_SKIP = 100 * 365; // days
+
+constexpr auto DescribeSkip = [](SaveFields& fields, auto& skip) {
+    fields.Field(skip.on);
+    fields.Field(skip.amount);
+};
 
 } // namespace
 
@@ -37,15 +41,15 @@ DateTime GameDateTime::Today() {
 
 void GameDateTime::Skip(TimeSpan timeSpan) {
     GameDateTime& clock = Instance();
-    clock.skipAmount = clock.doSkip ? clock.skipAmount + timeSpan : timeSpan;
-    clock.doSkip = true;
+    clock.skip.amount = clock.skip.on ? clock.skip.amount + timeSpan : timeSpan;
+    clock.skip.on = true;
     clock.Save();
 }
 
 DateTime GameDateTime::Shifted(DateTime system, std::string_view reader) const {
-    if (!doSkip) return system;
+    if (!skip.on) return system;
     try {
-        return system + skipAmount;
+        return system + skip.amount;
     } catch (const std::exception& error) {
         Log::Error(Format("Exception in GameDateTime.{0}: {1}", reader, error.what()));
         return system;
@@ -53,21 +57,12 @@ DateTime GameDateTime::Shifted(DateTime system, std::string_view reader) const {
 }
 
 void GameDateTime::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) {
-        doSkip = false;
-        skipAmount = {};
-        return Save();
-    }
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    doSkip = save.ReadBool(false);
-    skipAmount.ticks = save.ReadLong(0);
+    skip = {};
+    if (!CLOCK_FILE.Load(skip, DescribeSkip)) return Save();
     // Only damage gives such a skip, and it would put every reading off the calendar for good.
-    if (std::abs(skipAmount.TotalDays()) > LONGEST_STORED_SKIP) skipAmount = {};
+    if (std::abs(skip.amount.TotalDays()) > LONGEST_STORED_SKIP) skip.amount = {};
 }
 
 void GameDateTime::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteBool(doSkip);
-    save.WriteLong(skipAmount.ticks);
-    save.Save(SAVE_FILE_NAME);
+    CLOCK_FILE.Save(skip, DescribeSkip);
 }

@@ -23,6 +23,10 @@ private:
     void Load();
     void Save() const;
 
-    bool doSkip = false;
-    TimeSpan skipAmount;
+    // How far the clock is set ahead, if it is.
+    struct Shift {
+        bool on = false;
+        TimeSpan amount;
+    };
+    Shift skip;
 };

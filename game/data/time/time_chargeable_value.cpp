@@ -7,7 +7,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/notifications/notification_manager.h"
 #include "game/data/time/game_date_time.h"
 
@@ -18,16 +18,20 @@
 namespace {
 
 constexpr int SAVE_FILE_VERSION = 1;
-constexpr int TEXT_DATE_VERSION = 0;
+constexpr int FIRST_BINARY_DATE_VERSION = 1;
 constexpr double SHORTEST_REMINDER_DELAY = 60; // seconds
 
-DateTime ReadFillTime(GameSave& save) {
-    if (save.GetVersion() != TEXT_DATE_VERSION) return SystemClock::FromBinary(save.ReadLong(0)).value_or(DateTime());
-    // An unreadable file counts as version 0 too. It has no date at all and reads as long ago, which fills the counter.
-    const std::string text = save.ReadString("");
+// An unreadable file counts as version 0 too. It has no date at all and reads as long ago, which fills the counter.
+DateTime FromText(const std::string& text) {
     if (text.empty()) return DateTime();
     return DateTime::Parse(text).value_or(GameDateTime::UtcNow()).WithKind(DateTime::Kind::UTC);
 }
+
+constexpr auto DescribeCharge = [](SaveFields& fields, auto& charge) {
+    fields.Field(charge.value);
+    fields.Former<std::string>(charge.lastFillTime, /*until*/ FIRST_BINARY_DATE_VERSION, FromText);
+    fields.Field(charge.lastFillTime, /*since*/ FIRST_BINARY_DATE_VERSION);
+};
 
 } // namespace
 
@@ -39,7 +43,7 @@ TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeco
     if (refillSeconds <= 0) throw std::invalid_argument("The refill interval must be positive: " + this->id);
     GameSave::LoadWhole(SaveFileName(), [this] { Load(); });
     // An interval that would end beyond the calendar leaves the next unit overdue, which starts a sound one.
-    Log::Guard([this] { StartInterval(lastFillTime); });
+    Log::Guard([this] { StartInterval(charge.lastFillTime); });
     recharging = ResourceManager::Instance().StartRoutine(Recharge());
     UpdateNotification();
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TimeChargeableValue::Load);
@@ -53,21 +57,21 @@ TimeChargeableValue::~TimeChargeableValue() {
 }
 
 std::optional<TimeSpan> TimeChargeableValue::GetReminderDelay() const {
-    if (!notificationData || value >= max) return std::nullopt;
+    if (!notificationData || charge.value >= max) return std::nullopt;
     const double toNextUnit = std::trunc((nextFillTime - GameDateTime::UtcNow()).TotalSeconds());
-    const double delay = toNextUnit + (static_cast<double>(max) - value - 1) * refillSeconds;
+    const double delay = toNextUnit + (static_cast<double>(max) - charge.value - 1) * refillSeconds;
     if (delay < SHORTEST_REMINDER_DELAY) return std::nullopt;
     return TimeSpan::FromSeconds(delay);
 }
 
 void TimeChargeableValue::Add(int count) {
-    SetFromOutside(Math::TruncateToInt(static_cast<double>(value) + count));
+    SetFromOutside(Math::TruncateToInt(static_cast<double>(charge.value) + count));
     UpdateNotification();
 }
 
 void TimeChargeableValue::Consume(int count) {
-    if (value >= max) StartInterval(GameDateTime::UtcNow());
-    const int left = value - count;
+    if (charge.value >= max) StartInterval(GameDateTime::UtcNow());
+    const int left = charge.value - count;
     if (left < 0) VDebug::LogError(Format("Negative value for {0}: {1}", id, left));
     SetFromOutside(std::max(left, 0));
     UpdateNotification();
@@ -78,16 +82,16 @@ void TimeChargeableValue::Fill() {
 }
 
 void TimeChargeableValue::SetFromOutside(int newValue) {
-    value = newValue;
+    charge.value = newValue;
     Save();
-    if (callbackWorksExternally && onValueChanged) onValueChanged(value);
+    if (callbackWorksExternally && onValueChanged) onValueChanged(charge.value);
 }
 
 // Watches the clock rather than counting frames, since no frames pass while the game is in the background.
 Routine TimeChargeableValue::Recharge() {
     while (true) {
         const DateTime now = GameDateTime::UtcNow();
-        if (lastFillTime > now) Log::Guard([&] { CatchUpWithClock(now); });
+        if (charge.lastFillTime > now) Log::Guard([&] { CatchUpWithClock(now); });
         if (nextFillTime < now) Log::Guard([&] { Refill(now); });
         co_await NextFrame();
     }
@@ -95,17 +99,17 @@ Routine TimeChargeableValue::Recharge() {
 
 void TimeChargeableValue::Refill(DateTime now) {
     // A full counter keeps restarting its interval.
-    if (value >= max) {
+    if (charge.value >= max) {
         StartInterval(now);
         return Save();
     }
-    const float elapsed = std::max(static_cast<float>((now - lastFillTime).TotalSeconds()), 0.0f);
+    const float elapsed = std::max(static_cast<float>((now - charge.lastFillTime).TotalSeconds()), 0.0f);
     const auto interval = static_cast<float>(refillSeconds);
-    const int64_t refilled = int64_t{value} + Math::TruncateToInt(elapsed / interval);
+    const int64_t refilled = int64_t{charge.value} + Math::TruncateToInt(elapsed / interval);
     StartInterval(now.AddSeconds(-std::fmod(elapsed, interval)));
-    value = static_cast<int>(std::min<int64_t>(refilled, max));
+    charge.value = static_cast<int>(std::min<int64_t>(refilled, max));
     Save();
-    if (onValueChanged) onValueChanged(value);
+    if (onValueChanged) onValueChanged(charge.value);
     UpdateNotification();
 }
 
@@ -119,7 +123,7 @@ void TimeChargeableValue::CatchUpWithClock(DateTime now) {
 
 void TimeChargeableValue::StartInterval(DateTime start) {
     nextFillTime = start.AddSeconds(refillSeconds);
-    lastFillTime = start;
+    charge.lastFillTime = start;
 }
 
 void TimeChargeableValue::UpdateNotification() const {
@@ -135,20 +139,18 @@ void TimeChargeableValue::UpdateNotification() const {
 }
 
 void TimeChargeableValue::Load() {
-    if (!GameSave::Exists(SaveFileName())) {
-        value = max;
-        lastFillTime = GameDateTime::UtcNow();
+    const std::string name = SaveFileName();
+    charge = {};
+    if (!SaveFile(name, SAVE_FILE_VERSION).Load(charge, DescribeCharge)) {
+        charge = {max, GameDateTime::UtcNow()};
         UpdateNotification();
         return Save();
     }
-    GameSave save = GameSave::ForReading(SaveFileName());
-    value = std::max(save.ReadInt(0), 0);
-    lastFillTime = std::min(ReadFillTime(save), GameDateTime::UtcNow());
+    charge.value = std::max(charge.value, 0);
+    charge.lastFillTime = std::min(charge.lastFillTime, GameDateTime::UtcNow());
 }
 
 void TimeChargeableValue::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(value);
-    save.WriteLong(SystemClock::ToBinary(lastFillTime));
-    save.Save(SaveFileName());
+    const std::string name = SaveFileName();
+    SaveFile(name, SAVE_FILE_VERSION).Save(charge, DescribeCharge);
 }

@@ -30,7 +30,7 @@ public:
     TimeChargeableValue(const TimeChargeableValue&) = delete;
     TimeChargeableValue& operator=(const TimeChargeableValue&) = delete;
 
-    int Get() const { return value; }
+    int Get() const { return charge.value; }
     int GetMax() const { return max; }
     // When the next unit is due, in UTC.
     DateTime GetNextFillTime() const { return nextFillTime; }
@@ -58,11 +58,15 @@ private:
     void Save() const;
 
     std::string id;
-    int value = 0;
+    // What the file keeps.
+    struct Charge {
+        int value = 0;
+        DateTime lastFillTime; // the start of the running interval
+    };
+    Charge charge;
     int max;
     int refillSeconds;
     std::function<void(int)> onValueChanged;
-    DateTime lastFillTime; // the start of the running interval
     DateTime nextFillTime;
     bool callbackWorksExternally;
     std::optional<NotificationData> notificationData;

@@ -3,7 +3,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/menus/tutorials/ui_tutorial.h"
@@ -11,6 +11,21 @@
 REGISTER_COMPONENT(UiTutorialManager);
 
 namespace {
+
+constexpr SaveFile TUTORIALS_FILE{UiTutorialManager::SAVE_FILE_NAME, UiTutorialManager::SAVE_FILE_VERSION};
+
+// What the file keeps of a tutorial.
+struct StoredTutorial {
+    std::string name;
+    bool finished = false;
+};
+
+constexpr auto DescribeTutorials = [](SaveFields& fields, auto& tutorials) {
+    fields.List(tutorials, GameSave::MIN_STRING_SIZE + GameSave::BOOL_SIZE, [](SaveFields& entry, auto& tutorial) {
+        entry.Field(tutorial.name);
+        entry.Field(tutorial.finished);
+    });
+};
 
 constexpr float POLL_INTERVAL = 0.1f; // real seconds
 constexpr int QUEUE_PRIORITY = 2000;  // added to a tutorial's own
@@ -71,19 +86,13 @@ void UiTutorialManager::OnTutorialShown(const std::string& name) {
 }
 
 void UiTutorialManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    for (int left = save.ReadCount(GameSave::MIN_STRING_SIZE + GameSave::BOOL_SIZE); left > 0; --left) {
-        Tutorial& tutorial = GetOrCreateTutorial(save.ReadString(""));
-        tutorial.finished = save.ReadBool(false);
-    }
+    std::vector<StoredTutorial> stored;
+    if (!TUTORIALS_FILE.Load(stored, DescribeTutorials)) return Save();
+    for (const auto& [name, finished] : stored) GetOrCreateTutorial(name).finished = finished;
 }
 
 void UiTutorialManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteList(tutorials, [&save](const auto& tutorial) {
-        save.WriteString(tutorial->name);
-        save.WriteBool(tutorial->finished);
-    });
-    save.Save(SAVE_FILE_NAME);
+    std::vector<StoredTutorial> stored;
+    for (const auto& tutorial : tutorials) stored.push_back({tutorial->name, tutorial->finished});
+    TUTORIALS_FILE.Save(stored, DescribeTutorials);
 }

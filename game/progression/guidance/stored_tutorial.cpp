@@ -2,12 +2,18 @@
 
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/progression/guidance/tutorial_evolve.h"
 #include "game/progression/guidance/tutorial_shop.h"
 
 REGISTER_COMPONENT(TutorialEvolve);
 REGISTER_COMPONENT(TutorialShop);
+
+namespace {
+
+constexpr SaveFile STORED_TUTORIAL_FILE{StoredTutorial::SAVE_FILE_NAME, StoredTutorial::SAVE_FILE_VERSION};
+
+} // namespace
 
 void StoredTutorial::Start() {
     ResourceManager::AddToLoadingQueue(
@@ -20,14 +26,12 @@ void StoredTutorial::Update() {
 }
 
 void StoredTutorial::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save(0);
-    const int stored = GameSave::ForReading(SAVE_FILE_NAME).ReadInt(0);
+    int stored = 0;
+    if (!STORED_TUTORIAL_FILE.Load(stored, DescribeOneField)) return Save(0);
     state = stored >= 0 && stored < STATE_COUNT ? stored : 0;
 }
 
 void StoredTutorial::Save(int newState) {
     state = newState;
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(state);
-    save.Save(SAVE_FILE_NAME);
+    STORED_TUTORIAL_FILE.Save(state, DescribeOneField);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/progression/gold_planet_config.h"
@@ -14,6 +14,13 @@
 REGISTER_COMPONENT(GoldPlanetManager);
 
 namespace {
+
+constexpr SaveFile GOLD_PLANET_FILE{GoldPlanetManager::SAVE_FILE_NAME, GoldPlanetManager::SAVE_FILE_VERSION};
+
+constexpr auto DescribeGoldPlanet = [](SaveFields& fields, auto& planet) {
+    fields.Field(planet.challengesLeft);
+    fields.Field(planet.tries);
+};
 
 float MatchTo(int heroValue, int heroBase) {
     return GoldPlanetConfig::Get().difficulty * static_cast<float>(heroValue) / static_cast<float>(heroBase);
@@ -110,19 +117,15 @@ void GoldPlanetManager::Refill() {
 }
 
 void GoldPlanetManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Refill();
-
     const int perDay = GoldPlanetConfig::Get().challengesPerDay;
-    GameSave file = GameSave::ForReading(SAVE_FILE_NAME);
-    save.challengesLeft = std::clamp(file.ReadInt(perDay), 0, perDay);
-    save.tries = std::clamp(file.ReadInt(0), 0, MOST_STORED_TRIES);
+    GoldPlanetSave stored{.challengesLeft = perDay};
+    if (!GOLD_PLANET_FILE.Load(stored, DescribeGoldPlanet)) return Refill();
+    save.challengesLeft = std::clamp(stored.challengesLeft, 0, perDay);
+    save.tries = std::clamp(stored.tries, 0, MOST_STORED_TRIES);
 }
 
 void GoldPlanetManager::Save() const {
-    GameSave file = GameSave::ForWriting(SAVE_FILE_VERSION);
-    file.WriteInt(save.challengesLeft);
-    file.WriteInt(save.tries);
-    file.Save(SAVE_FILE_NAME);
+    GOLD_PLANET_FILE.Save(save, DescribeGoldPlanet);
 }
 
 void GoldPlanetManager::SaveAndCall() const {

@@ -6,7 +6,7 @@
 #include "framework/core/input/input.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/lifecycle/scene_transition_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/devtools/debug_manager.h"
 #include "game/menus/shell/ui_manager.h"
@@ -16,6 +16,8 @@
 REGISTER_COMPONENT(GameStateManager);
 
 namespace {
+
+constexpr SaveFile GAME_STATE_FILE{GameStateManager::SAVE_FILE_NAME, GameStateManager::SAVE_FILE_VERSION};
 
 // How long the overlay stays after a restart, so that the new state has settled when it is first seen.
 constexpr float SETTLE_DELAY = 2 * Time::FIXED_STEP;
@@ -45,15 +47,12 @@ AppState GameStateManager::ChooseFirstState() const {
 }
 
 void GameStateManager::Load() {
-    const bool exists = GameSave::Exists(SAVE_FILE_NAME);
-    introShown = exists && GameSave::ForReading(SAVE_FILE_NAME).ReadBool(false);
-    if (!exists) Save();
+    introShown = false;
+    if (!GAME_STATE_FILE.Load(introShown, DescribeOneField)) Save();
 }
 
 void GameStateManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteBool(introShown);
-    save.Save(SAVE_FILE_NAME);
+    GAME_STATE_FILE.Save(introShown, DescribeOneField);
 }
 
 void GameStateManager::Transition(State state) {

@@ -9,7 +9,7 @@
 #include "framework/core/input/input.h"
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/game_state_events.h"
 #include "game/devtools/debug_manager.h"
@@ -20,6 +20,8 @@
 REGISTER_COMPONENT(TutorialInGame);
 
 namespace {
+
+constexpr SaveFile TUTORIAL_FILE{TutorialInGame::SAVE_FILE_NAME, TutorialInGame::SAVE_FILE_VERSION};
 
 constexpr std::string_view TOUCH_PANEL = "Canvas/TutorialTouch";
 constexpr std::string_view MESSAGE_BOX = "Canvas/InGameMenu/MessageBox";
@@ -46,18 +48,16 @@ void TutorialInGame::Start() {
 }
 
 void TutorialInGame::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME))
+    TutorialState stored = TutorialState::TAP_TO_MOVE;
+    if (!TUTORIAL_FILE.Load(stored, DescribeOneField))
         return SetState(DebugManager::Instance().ShouldSkipTutorial() ? TutorialState::END_STATE
                                                                       : TutorialState::TAP_TO_MOVE);
-    state = GameSave::ForReading(SAVE_FILE_NAME).ReadEnum(TutorialState::TAP_TO_MOVE);
-    if (!IsDeclared(state)) state = TutorialState::END_STATE;
+    state = IsDeclared(stored) ? stored : TutorialState::END_STATE;
 }
 
 void TutorialInGame::SetState(TutorialState newState) {
     state = newState;
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteEnum(state);
-    save.Save(SAVE_FILE_NAME);
+    TUTORIAL_FILE.Save(state, DescribeOneField);
 }
 
 void TutorialInGame::Skip() {

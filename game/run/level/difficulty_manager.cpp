@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/utils/game_utils.h"
@@ -28,6 +28,20 @@ constexpr const char* DYNAMIC = "DYNAMIC_DIFFICULTY";
 constexpr const char* NORMALIZER = "DIFFICULTY_NORMALIZER";
 
 constexpr int SAVED_ENTRY_SIZE = 3 * GameSave::INT_SIZE + 2 * GameSave::FLOAT_SIZE;
+
+constexpr SaveFile DIFFICULTY_FILE{DifficultyManager::SAVE_FILE_NAME, DifficultyManager::SAVE_FILE_VERSION};
+
+// The levels' learned factors: written from the map, read back as a list of its entries.
+constexpr auto DescribeDifficulties = [](SaveFields& fields, auto& difficulties) {
+    fields.List(difficulties, SAVED_ENTRY_SIZE, [](SaveFields& entry, auto& levelAndItem) {
+        auto& [level, item] = levelAndItem;
+        entry.Field(level.mode);
+        entry.Field(level.level);
+        entry.Field(level.subLevel);
+        entry.Field(item.healthFactor);
+        entry.Field(item.attackFactor);
+    });
+};
 
 // The records in force: the test harness's, else the operator's, else the shipped ones.
 
@@ -94,11 +108,9 @@ void DifficultyManager::Init() {
 }
 
 void DifficultyManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    for (int left = save.ReadCount(SAVED_ENTRY_SIZE); left > 0; --left) {
-        const GameLevel level{save.ReadEnum(GameMode::CHAPTER), save.ReadInt(0), save.ReadInt(0)};
-        const DynamicDifficultyLevelItem item{save.ReadFloat(1), save.ReadFloat(1)};
+    std::vector<std::pair<GameLevel, DynamicDifficultyLevelItem>> stored;
+    if (!DIFFICULTY_FILE.Load(stored, DescribeDifficulties)) return Save();
+    for (const auto& [level, item] : stored) {
         if (IsDeclared(level.mode) && level.level >= 0 && level.subLevel >= 0 && IsMultiplier(item.healthFactor) &&
             IsMultiplier(item.attackFactor))
             dynamicDifficulties[level] = item;
@@ -106,16 +118,7 @@ void DifficultyManager::Load() {
 }
 
 void DifficultyManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteList(dynamicDifficulties, [&](const auto& entry) {
-        const auto& [level, item] = entry;
-        save.WriteEnum(level.mode);
-        save.WriteInt(level.level);
-        save.WriteInt(level.subLevel);
-        save.WriteFloat(item.healthFactor);
-        save.WriteFloat(item.attackFactor);
-    });
-    save.Save(SAVE_FILE_NAME);
+    DIFFICULTY_FILE.Save(dynamicDifficulties, DescribeDifficulties);
 }
 
 void DifficultyManager::BuildStats() {
