@@ -60,7 +60,7 @@ void EvolveManager::Start() {
 
 void EvolveManager::Init() {
     regularLevels = LayOutNodes();
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    EVOLVE_FILE.LoadWhole([this] { Load(); });
     UnlockManager::AddUnlockable(UNLOCKABLE_NAME, HasPlayed,
                                  "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent/Icon");
     AddEvolveTutorial(GetRowCount());

@@ -48,7 +48,7 @@ void UnlockManager::Init() {
     for (const char* name : ALWAYS_LOCKED)
         AddUnlockable(
             name, [] { return false; }, "");
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    UNLOCK_FILE.LoadWhole([this] { Load(); });
 }
 
 void UnlockManager::AddUnlockable(UnlockData unlockable) {

@@ -67,7 +67,7 @@ void UserManager::Start() {
 }
 
 void UserManager::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    USER_FILE.LoadWhole([this] { Load(); });
 
     const UserConfig& config = UserConfig::Get();
     energy = std::make_unique<TimeChargeableValue>(

@@ -72,7 +72,7 @@ void AppUpdateManager::Init() {
     EventManager::AddListener<Events::GameState::GameInit>(this, [this] { firstUiInit = false; });
     EventManager::AddListener<Events::Analytics::RemoteConfigReceived>(this, &AppUpdateManager::OnRemoteConfigReceived);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &AppUpdateManager::Load);
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    APP_UPDATE_FILE.LoadWhole([this] { Load(); });
 }
 
 void AppUpdateManager::OnRemoteConfigReceived() {

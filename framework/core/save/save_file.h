@@ -29,6 +29,7 @@
 #include "engine/core/date_time.h"
 #include "framework/core/save/game_save.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -228,6 +229,9 @@ public:
     std::string_view GetName() const { return name; }
     int GetVersion() const { return version; }
     bool Exists() const { return GameSave::Exists(name); }
+    // Runs the manager's whole `load`, which calls Load: again from the backup when the file reads damaged (see
+    // GameSave::LoadWhole).
+    void LoadWhole(const std::function<void()>& load) const { GameSave::LoadWhole(name, load); }
     void Delete() const { GameSave::Delete(name); }
 
     // Reads the file into `record`, where describe(fields, record) says. Without a file, nothing is read and the result

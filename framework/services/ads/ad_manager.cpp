@@ -79,7 +79,7 @@ void AdManager::Start() {
 }
 
 void AdManager::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    NO_ADS_FILE.LoadWhole([this] { Load(); });
     EventManager::AddListener<Events::Monetization::NoAdsPurchased>(this, &AdManager::OnNoAdsPurchased);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &AdManager::Load);
     StartRoutine(InitInternal());

@@ -64,7 +64,7 @@ void PlaytimeManager::Start() {
 
 void PlaytimeManager::Init() {
     InitEventThresholds();
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    PLAYTIME_FILE.LoadWhole([this] { Load(); });
     counted.playtime += std::min<double>(Time::Real(), MAX_COUNTED_STARTUP_TIME);
     StartRoutine(SavePeriodically());
     StartRoutine(SendEvents());

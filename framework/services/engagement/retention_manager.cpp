@@ -39,7 +39,7 @@ void RetentionManager::Start() {
 }
 
 void RetentionManager::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    RETENTION_FILE.LoadWhole([this] { Load(); });
     StartRoutine(UpdateConsecutiveDays());
 }
 

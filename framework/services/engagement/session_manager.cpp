@@ -20,8 +20,8 @@ constexpr SaveFile SESSION_FILE{"session.bin", 0}; // the count of sessions
 REGISTER_COMPONENT(SessionManager);
 
 void SessionManager::Start() {
-    ResourceManager::AddToLoadingQueue(
-        this, [](SessionManager* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
+    ResourceManager::AddToLoadingQueue(this,
+                                       [](SessionManager* self) { SESSION_FILE.LoadWhole([self] { self->Load(); }); });
     EventManager::AddListener<Events::Core::Init>(this, &SessionManager::OnInit);
     EventManager::AddListener<Events::Core::SessionStart>(this, &SessionManager::OnSessionStart);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &SessionManager::Load);

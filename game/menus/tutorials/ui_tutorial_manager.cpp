@@ -37,7 +37,7 @@ void UiTutorialManager::Start() {
 }
 
 void UiTutorialManager::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    TUTORIALS_FILE.LoadWhole([this] { Load(); });
     EventManager::AddListener<Events::GameState::UiInit>(this, &UiTutorialManager::CheckShowTutorials);
     EventManager::AddListener<Events::GameState::UiEnd>(this, &UiTutorialManager::OnUiEnd);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UiTutorialManager::Load);

@@ -17,7 +17,7 @@ constexpr SaveFile STORED_TUTORIAL_FILE{StoredTutorial::SAVE_FILE_NAME, StoredTu
 
 void StoredTutorial::Start() {
     ResourceManager::AddToLoadingQueue(
-        this, [](StoredTutorial* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
+        this, [](StoredTutorial* self) { STORED_TUTORIAL_FILE.LoadWhole([self] { self->Load(); }); });
     EventManager::AddListener<Events::Core::Init>(this, [this] { currentState = state; });
 }
 

@@ -30,7 +30,7 @@ float MatchTo(int heroValue, int heroBase) {
 
 void GoldPlanetManager::Start() {
     ResourceManager::AddToLoadingQueue(
-        this, [](GoldPlanetManager* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
+        this, [](GoldPlanetManager* self) { GOLD_PLANET_FILE.LoadWhole([self] { self->Load(); }); });
     EventManager::AddListener<Events::Game::DailyEventsReset>(this, &GoldPlanetManager::Refill);
     EventManager::AddListener<Events::GameState::GamePreInit>(this, &GoldPlanetManager::OnGamePreInit);
     EventManager::AddListener<Events::Progression::Win>(this, &GoldPlanetManager::OnRunEnded);

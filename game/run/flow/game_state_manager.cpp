@@ -33,7 +33,7 @@ void GameStateManager::Start() {
 }
 
 void GameStateManager::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    GAME_STATE_FILE.LoadWhole([this] { Load(); });
     next = ChooseFirstState();
     SceneTransitionManager::Instance().SetExtraSceneLoadDelay(SETTLE_DELAY);
     SceneTransitionManager::Instance().SetExtraSceneLoadFrames(SETTLE_FRAMES);

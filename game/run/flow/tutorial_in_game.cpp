@@ -40,8 +40,8 @@ bool IsPointerDown() {
 } // namespace
 
 void TutorialInGame::Start() {
-    ResourceManager::AddToLoadingQueue(
-        this, [](TutorialInGame* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
+    ResourceManager::AddToLoadingQueue(this,
+                                       [](TutorialInGame* self) { TUTORIAL_FILE.LoadWhole([self] { self->Load(); }); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TutorialInGame::Load);
     EventManager::AddListener<Events::Progression::Start>(this, &TutorialInGame::OnStart);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &TutorialInGame::StopAllRoutines);

@@ -102,7 +102,7 @@ void DifficultyManager::Start() {
 }
 
 void DifficultyManager::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    DIFFICULTY_FILE.LoadWhole([this] { Load(); });
     Global().Check();
     Progress().Check();
 }
