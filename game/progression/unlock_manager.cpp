@@ -10,7 +10,6 @@
 #include "game/data/events/progression_events.h"
 #include "game/menus/popups/unlock_menu.h"
 #include "game/menus/shell/ui_manager.h"
-#include "game/progression/equipment/equipment_manager.h"
 
 REGISTER_COMPONENT(UnlockManager);
 
@@ -21,9 +20,9 @@ constexpr int POP_UP_PRIORITY = 3000;
 
 // Features that have no screen in this game. The menus may ask about them, and find them locked.
 constexpr const char* ALWAYS_LOCKED[] = {
-    EquipmentManager::UNLOCKABLE_NAME, Unlockable::SHOP,          Unlockable::DAILY_SHOP,   Unlockable::RECON,
-    Unlockable::QUICK_EARNINGS,        Unlockable::LIFTOFF_EVENT, Unlockable::MONTHLY_CHIP, Unlockable::TREASURE_VAULT,
-    Unlockable::DAILY_EVENTS,          Unlockable::MISSIONS,
+    Unlockable::SHOP,           Unlockable::DAILY_SHOP,    Unlockable::RECON,
+    Unlockable::QUICK_EARNINGS, Unlockable::LIFTOFF_EVENT, Unlockable::MONTHLY_CHIP,
+    Unlockable::TREASURE_VAULT, Unlockable::DAILY_EVENTS,  Unlockable::MISSIONS,
 };
 
 constexpr SaveFile UNLOCK_FILE{UnlockManager::SAVE_FILE_NAME, UnlockManager::SAVE_FILE_VERSION};

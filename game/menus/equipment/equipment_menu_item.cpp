@@ -12,6 +12,8 @@
 #include "game/data/utils/game_utils.h"
 #include "game/liveops_ui/rewards/views/equipment_blueprint_ui_item.h"
 #include "game/liveops_ui/rewards/views/item_darker.h"
+#include "game/menus/equipment/equipment_menu.h"
+#include "game/menus/equipment/merge_menu.h"
 #include "game/menus/equipment/upgrade_notification.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/menus/shell/ui_notification.h"
@@ -71,7 +73,9 @@ void EquipmentMenuItem::Init(const EquipmentUiItem& shown, EquipmentMenuType mod
 
 std::string EquipmentMenuItem::GetTitle() const {
     if (IsEmpty()) return "";
-    if (!IsGeneric()) return data.name;
+    // The refund and reward screens that open over these two pages show no names.
+    if (!IsGeneric())
+        return EquipmentMenu::Instance().IsShowing() || MergeMenu::Instance().IsShowing() ? "" : data.name;
     const std::string type = HasCategory()
                                  ? EquipmentBlueprintUiItem::CategoryToLocalizedName(data.category)
                                  : LocalizationUtils::GetLocalizedString("Items", "equipment.any", "Equipment");
@@ -79,15 +83,19 @@ std::string EquipmentMenuItem::GetTitle() const {
                                                  Named("type", type));
 }
 
+// An empty slot or placeholder takes presses and does nothing with them.
 void EquipmentMenuItem::BindPress(EquipmentMenuType mode, bool addCallbacks) {
     auto& onClick = Object().Get<Button>().onClick;
     onClick.RemoveAllListeners();
-    if (addCallbacks && data.id != 0 && mode == EquipmentMenuType::MERGE)
+    if (!addCallbacks || data.id == 0) return;
+    if (mode == EquipmentMenuType::EQUIPMENT)
+        onClick.AddListener(this, [this] { EquipmentMenu::Instance().ShowEquipmentDialog(data); });
+    else if (mode == EquipmentMenuType::MERGE)
         onClick.AddListener(this, &EquipmentMenuItem::OnMergeMenuItemPressed);
 }
 
 void EquipmentMenuItem::OnMergeMenuItemPressed() {
-    if (data.isMaterial || data.hasNextForMerge) return;
+    if (data.isMaterial || data.hasNextForMerge) return MergeMenu::Instance().EquipmentSelected(*this);
     UiManager::Instance().ShowToastMessage(
         LocalizationUtils::GetLocalizedString("Messages", "toast.max-grade", "Max quality and grade reached!"));
 }

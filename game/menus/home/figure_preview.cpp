@@ -22,6 +22,11 @@ void FigurePreview::LateUpdate() {
     camera->SetTextureSize(Math::RoundToInt(pixels.x), Math::RoundToInt(pixels.y));
 }
 
+SceneObject& FigurePreview::GetStage() {
+    if (!stage) BuildStage();
+    return *stage;
+}
+
 void FigurePreview::OnDisable() {
     if (stage) stage->SetActive(false);
 }

@@ -10,6 +10,8 @@ class Camera;
 class FigurePreview final : public Component {
 public:
     void Describe(Fields& fields) override;
+    // Made at the first call.
+    SceneObject& GetStage();
 
 private:
     void LateUpdate() override;

@@ -7,6 +7,7 @@
 #include "game/menus/main/main_menu_section.h"
 #include "game/menus/main/main_menu_top_bar.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
@@ -80,7 +81,8 @@ void MainMenu::SetState(State newState) {
 }
 
 void MainMenu::OnEquipmentPressed() {
-    UiManager::Instance().ShowComingSoon();
+    if (UnlockManager::IsUnlocked(EquipmentManager::UNLOCKABLE_NAME)) return SetState(State::EQUIPMENT);
+    ShowToast("toast.unlock-equipment", "Get your first equipment to unlock Equipment Menu!");
 }
 
 void MainMenu::OnEvolvePressed() {

@@ -19,6 +19,7 @@
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/menus/equipment/equipment_dialog.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/popups/unlock_menu.h"
@@ -106,6 +107,10 @@ void UiManager::HideSettingsMenu() {
 void UiManager::PrepareForMainMenuTutorial() {
     HideIfShowing<LevelSelectMenu>();
     HideIfShowing<ChapterChestMenu>();
+}
+
+bool UiManager::IsEquipmentDialogActive() const {
+    return IsActive<EquipmentDialog>();
 }
 
 bool UiManager::IsUnlockMenuActive() const {

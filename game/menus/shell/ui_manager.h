@@ -36,6 +36,8 @@ public:
     // Closes what would hide the main menu from a tutorial.
     void PrepareForMainMenuTutorial();
     bool IsUnlockMenuActive() const;
+    // Also while it fades out.
+    bool IsEquipmentDialogActive() const;
 
     // Rewards
 

@@ -19,6 +19,7 @@ public:
     Piece Find(int id) const;
     // In order. It is a copy, so the collection may change during a walk.
     std::vector<Piece> Pieces() const;
+    bool Empty() const { return placeOfId.empty(); }
 
 private:
     std::vector<Piece> places; // null where a piece has left

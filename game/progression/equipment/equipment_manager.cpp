@@ -8,6 +8,7 @@
 #include "framework/services/funnels/query.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/events/user_events.h"
+#include "game/menus/equipment/equipment_tutorial.h"
 #include "game/progression/equipment/merge_ladder.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/mission_reports.h"
@@ -52,6 +53,10 @@ void EquipmentManager::Start() {
 
 void EquipmentManager::Init() {
     GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    UnlockManager::AddUnlockable(
+        UNLOCKABLE_NAME, [this] { return !equipments.Empty(); },
+        "Canvas/MainMenu/BottomBar/Buttons/EquipmentButton/Contents/IconParent/Icon");
+    AddEquipmentTutorial();
     anyBetterEquipmentAvailableToEquipCached = IsAnyBetterEquipmentAvailableForEquippedItems(false);
     Query::Add("nothing-equipped-before-starting-ch-2",
                {{"start-ch-2", [] { return ChapterManager::Instance().GetChapterTries(2) > 0; }},

@@ -70,7 +70,8 @@ TEST_F(TutorialTest, EveryWayOutRunsTheRemainingEndActionsOnceAndFreesTheMenus) 
 }
 
 TEST_F(TutorialTest, TheFileKeepsNamesThatNobodyRegisters) {
-    const Bytes file = {0, 0, 0, 0, 2, 0, 0, 0, 6, 'e', 'v', 'o', 'l', 'v', 'e', 0, 3, 'o', 'l', 'd', 0};
+    const Bytes file = {0,   0,   0, 0, 3,   0,   0,   0,   9,   'e', 'q', 'u', 'i', 'p', 'm', 'e',
+                        'n', 't', 0, 6, 'e', 'v', 'o', 'l', 'v', 'e', 0,   3,   'o', 'l', 'd', 0};
     Quit();
     host.disk.Write("Saves/ui-tutorials", file);
     Launch();
@@ -79,7 +80,7 @@ TEST_F(TutorialTest, TheFileKeepsNamesThatNobodyRegisters) {
     Quit();
 
     Bytes expected = file;
-    expected[4] = 3;
+    expected[4] = 4;
     expected.insert(expected.end(), {3, 'n', 'e', 'w', 1});
     EXPECT_EQ(host.disk.Read("Saves/ui-tutorials"), expected);
 }
