@@ -3,14 +3,17 @@
 # header outside host/. Run from the project's folder.
 #
 # Each rule gives a folder and what its files may include besides their own folder; the longest folder that holds a
-# file gives its rule. A folder written with /* stands for each of its subfolders, which see nothing of one another.
+# file gives its rule. A folder written with /* stands for each of its subfolders, which see nothing of one another, and
+# one written with ! is kept out even where the rest allows it: the game reaches the developer tools only through
+# game/data/devtools/developer_access.h.
 set -euo pipefail
 
 rules='
 app             game framework engine host/desktop host/common host/local_services
 engine
 framework       engine
-game            framework engine
+game            framework engine !game/devtools !framework/core/debug
+game/devtools   game framework engine
 game/data       framework engine
 host/common     engine
 host/local_services  host/common engine
@@ -27,7 +30,10 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         for (i = 1; i <= count; ++i) {
             if (split(lines[i], words, " ") == 0) continue
             folder = words[1]; allowed[folder] = ""
-            for (j = 2; j in words; ++j) allowed[folder] = allowed[folder] " " words[j]
+            for (j = 2; j in words; ++j) {
+                if (words[j] ~ /^!/) barred[folder] = barred[folder] " " substr(words[j], 2)
+                else allowed[folder] = allowed[folder] " " words[j]
+            }
         }
         device = "^(SDL|GLES|EGL/|AL/|ft2build|freetype)"
         failed = 0
@@ -58,6 +64,13 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         }
         match(text, /"[^"]+"/)
         header = substr(text, RSTART + 1, RLENGTH - 2)
+        split(barred[rule], kept, " ")
+        for (k in kept) {
+            if (!Within(header, kept[k])) continue
+            printf "%s:%s: includes \"%s\", but %s/ may not include from %s/\n", file, line, header, own, kept[k]
+            failed = 1
+            next
+        }
         if (Within(header, own)) next
         split(allowed[rule], permitted, " ")
         for (k in permitted) if (Within(header, permitted[k])) next

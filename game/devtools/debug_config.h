@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/data/config/count_value.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/enemies/difficulty_records.h"
 #include "game/data/run/environment_type.h"
 #include "game/data/skills/skill_types.h"
@@ -64,13 +65,8 @@ struct DebugConfig {
 
     // Sets up the runs that are played.
     struct GameTest {
-        template <class Type>
-        struct Skill {
-            Type type{};
-            int level = 0;
-        };
-        using Weapon = Skill<WeaponType>;
-        using Booster = Skill<BoosterType>;
+        using Weapon = SkillAtLevel<WeaponType>;
+        using Booster = SkillAtLevel<BoosterType>;
 
         struct Cheat {
             std::string command;

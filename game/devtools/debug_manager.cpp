@@ -1,5 +1,9 @@
 #include "game/devtools/debug_manager.h"
 
+#include "framework/core/debug/debug_console.h"
+#include "game/devtools/cheats/cheat_manager.h"
+#include "game/devtools/gameplay_test_manager.h"
+
 #include <algorithm>
 
 REGISTER_COMPONENT(DebugManager);
@@ -41,6 +45,11 @@ const DifficultyNormalizer* DebugManager::GetDifficultyNormalizerConfig() const 
     return ShouldOverrideDifficultyNormalizer() ? &GameTest().difficultyNormalizer : nullptr;
 }
 
+void DebugManager::OverridePlayerPower(int attack, int health) {
+    scriptedPower = {attack, health};
+    Open(*this);
+}
+
 std::optional<DebugManager::Power> DebugManager::PlayerPower() const {
     if (scriptedPower || !ProgressTest().overridePlayerPower) return scriptedPower;
     return Power{ProgressTest().playerAttack, ProgressTest().playerHealth};
@@ -52,4 +61,16 @@ bool DebugManager::ShouldSkipSkillUpgrade(WeaponType type) const {
 
 bool DebugManager::ShouldSkipSkillUpgrade(BoosterType type) const {
     return GameTest().overridePossibleSkills && std::ranges::count(GameTest().possibleBoosters, type) == 0;
+}
+
+bool DebugManager::IsTestMode() const {
+    return GameplayTestManager::Exists() && GameplayTestManager::Instance().IsTestMode();
+}
+
+bool DebugManager::AreCheatsUsed() const {
+    return CheatManager::Exists() && CheatManager::Instance().IsUsed();
+}
+
+void DebugManager::ShowConsole() {
+    if (!DebugConsole::IsVisible()) DebugConsole::Show();
 }

@@ -1,66 +1,74 @@
-// The test harness. The game asks it wherever a test may take over: the intro, the level, the first skills, the hero's
-// and the enemies' power. While no test of DebugConfig is active, every answer is no, zero or none.
-// It also acts by itself (debug_manager_actions.cpp). Outside a development build no test is ever active.
+// The test harness. It stands behind the game's one way into the developer tools (DeveloperAccess), and answers there
+// wherever a test may take over: the intro, the level, the first skills, the hero's and the enemies' power. While no
+// test of DebugConfig is active, every answer is no, zero or none. It also acts by itself (debug_manager_actions.cpp).
+// Outside a development build no test is ever active, and the game does not reach it.
 #pragma once
 
 #include "engine/scene/component.h"
 #include "framework/core/lifecycle/singleton.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/devtools/debug_config.h"
 
 #include <optional>
 #include <string_view>
 
-class DebugManager final : public Component, public Singleton<DebugManager> {
+class DebugManager final : public Component, public Singleton<DebugManager>, public DeveloperAccess {
 public:
     // In the profile folder, it stands in for the shipped config.
     static constexpr const char* PROFILE_CONFIG_NAME = "debug-config.json";
 
-    bool ShouldSkipIntro() const { return ProgressTest().active || GameTest().skipIntro; }
-    bool ShouldSkipUi() const { return GameTest().skipUi; }
-    bool ShouldSkipTutorial() const { return GameTest().skipTutorial; }
+    bool ShouldSkipIntro() const override { return ProgressTest().active || GameTest().skipIntro; }
+    bool ShouldSkipUi() const override { return GameTest().skipUi; }
+    bool ShouldSkipTutorial() const override { return GameTest().skipTutorial; }
     // Whether a queued pop-up of that name is left out.
-    bool ShouldSkipOverlay(std::string_view name) const;
-    bool ShouldBlockUpgrade() const { return GameTest().dontUpgrade; }
-    bool ShouldUpgradeUserInstantlyAndQuietly() const { return ProgressTest().active; }
+    bool ShouldSkipOverlay(std::string_view name) const override;
+    bool ShouldBlockUpgrade() const override { return GameTest().dontUpgrade; }
+    bool ShouldUpgradeUserInstantlyAndQuietly() const override { return ProgressTest().active; }
 
     // The two records are null unless they override.
     bool ShouldOverrideDifficultyEnforcer() const { return ProgressTest().overrideDifficultyEnforcer; }
-    const DifficultyEnforcer* GetDifficultyEnforcerConfig() const;
+    const DifficultyEnforcer* GetDifficultyEnforcerConfig() const override;
     bool ShouldOverrideDifficultyNormalizer() const { return GameTest().overrideDifficultyNormalizer; }
-    const DifficultyNormalizer* GetDifficultyNormalizerConfig() const;
+    const DifficultyNormalizer* GetDifficultyNormalizerConfig() const override;
 
-    bool ShouldOverrideEnemyPower() const { return ProgressTest().overrideEnemyPower; }
-    float GetEnemyHealthStart() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyHealth.x : 0; }
-    float GetEnemyHealthEnd() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyHealth.y : 0; }
-    float GetEnemyAttackStart() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyAttack.x : 0; }
-    float GetEnemyAttackEnd() const { return ShouldOverrideEnemyPower() ? ProgressTest().enemyAttack.y : 0; }
+    bool ShouldOverrideEnemyPower() const override { return ProgressTest().overrideEnemyPower; }
+    float GetEnemyHealthStart() const override { return ShouldOverrideEnemyPower() ? ProgressTest().enemyHealth.x : 0; }
+    float GetEnemyHealthEnd() const override { return ShouldOverrideEnemyPower() ? ProgressTest().enemyHealth.y : 0; }
+    float GetEnemyAttackStart() const override { return ShouldOverrideEnemyPower() ? ProgressTest().enemyAttack.x : 0; }
+    float GetEnemyAttackEnd() const override { return ShouldOverrideEnemyPower() ? ProgressTest().enemyAttack.y : 0; }
 
-    bool ShouldOverridePlayerPower() const { return PlayerPower().has_value(); }
-    int GetPlayerHealth() const { return PlayerPower().value_or(Power{}).health; }
-    int GetPlayerAttack() const { return PlayerPower().value_or(Power{}).attack; }
-    // Overrides the hero's power from a script, without the other effects of the progress test.
-    void OverridePlayerPower(int attack, int health) { scriptedPower = {attack, health}; }
+    bool ShouldOverridePlayerPower() const override { return PlayerPower().has_value(); }
+    int GetPlayerHealth() const override { return PlayerPower().value_or(Power{}).health; }
+    int GetPlayerAttack() const override { return PlayerPower().value_or(Power{}).attack; }
+    // Overrides the hero's power from a script, without the other effects of the progress test. A launch that is not a
+    // development one puts the harness behind DeveloperAccess for this alone, with every test off.
+    void OverridePlayerPower(int attack, int health);
 
-    bool ShouldOverrideLevel() const { return GameTest().overrideLevel; }
-    int GetStoryIndex() const { return ShouldOverrideLevel() ? GameTest().storyIndex : 0; }
-    int GetVariationIndex() const { return ShouldOverrideLevel() ? GameTest().variationIndex : 0; }
-    EnvironmentType GetEnvironmentType() const {
+    bool ShouldOverrideLevel() const override { return GameTest().overrideLevel; }
+    int GetStoryIndex() const override { return ShouldOverrideLevel() ? GameTest().storyIndex : 0; }
+    int GetVariationIndex() const override { return ShouldOverrideLevel() ? GameTest().variationIndex : 0; }
+    EnvironmentType GetEnvironmentType() const override {
         return ShouldOverrideLevel() ? GameTest().environmentType : EnvironmentType{};
     }
 
-    bool ShouldInitializeSkills() const { return GameTest().overrideFirstSkills; }
-    const std::vector<DebugConfig::GameTest::Weapon>& GetWeaponsForInitialization() const {
+    bool ShouldInitializeSkills() const override { return GameTest().overrideFirstSkills; }
+    const std::vector<DebugConfig::GameTest::Weapon>& GetWeaponsForInitialization() const override {
         return GameTest().firstWeapons;
     }
-    const std::vector<DebugConfig::GameTest::Booster>& GetBoostersForInitialization() const {
+    const std::vector<DebugConfig::GameTest::Booster>& GetBoostersForInitialization() const override {
         return GameTest().firstBoosters;
     }
     // Whether the kind is kept out of level-ups and chests.
-    bool ShouldSkipSkillUpgrade(WeaponType type) const;
-    bool ShouldSkipSkillUpgrade(BoosterType type) const;
+    bool ShouldSkipSkillUpgrade(WeaponType type) const override;
+    bool ShouldSkipSkillUpgrade(BoosterType type) const override;
 
     // The health that a hit has taken from an enemy, for the weapon test's report.
-    void AddDamage(float damage);
+    void AddDamage(float damage) override;
+
+    // These ask the other tools.
+    bool IsTestMode() const override;
+    bool AreCheatsUsed() const override;
+    void ShowConsole() override;
 
 private:
     struct Power {
@@ -83,6 +91,7 @@ private:
     std::optional<Power> PlayerPower() const;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void Start() override;
     void Update() override;
     void Init();

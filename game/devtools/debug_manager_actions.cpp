@@ -59,8 +59,14 @@ void FollowSchedule(const DebugConfig::WeaponTest::AutoUpgrade& schedule, float 
 
 // Before any loading step, so that no manager has read its save yet.
 void DebugManager::OnCreate() {
-    if (Engine::IsDevelopment()) config = LoadConfig();
+    if (!Engine::IsDevelopment()) return;
+    config = LoadConfig();
+    Open(*this);
     if (ShouldRestartProgress()) GameSave::DeleteAll();
+}
+
+void DebugManager::OnDestroy() {
+    Close(*this);
 }
 
 void DebugManager::Start() {

@@ -9,9 +9,9 @@
 #include "framework/core/utils/v_math.h"
 #include "framework/core/utils/v_random.h"
 #include "framework/services/funnels/journey.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/stats/stat_manager.h"
 #include "game/data/utils/game_utils.h"
-#include "game/devtools/debug_manager.h"
 #include "game/enemies/enemy_group.h"
 #include "game/enemies/gold_enemy.h"
 #include "game/run/effects/damage_text_generator.h"
@@ -233,7 +233,7 @@ float EnemyController::Hit(float damage, float knockback, Vec3 hitPoint, bool is
     const float before = currentHealth;
     currentHealth = isLethal ? 0 : std::max(before - damage, 0.0f);
     const float removed = before - currentHealth;
-    DebugManager::Instance().AddDamage(removed);
+    DeveloperAccess::Get().AddDamage(removed);
 
     const float shown = std::ceil(damage == KILL ? removed : damage);
     Log::Guard(

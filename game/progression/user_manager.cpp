@@ -3,12 +3,12 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/save/save_file.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/user_events.h"
 #include "game/data/progression/user_config.h"
 #include "game/data/time/time_chargeable_value.h"
 #include "game/data/ui/level_up_ui_data.h"
-#include "game/devtools/debug_manager.h"
 #include "game/menus/popups/level_up_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
@@ -109,7 +109,7 @@ void UserManager::AddXp(std::int64_t amount) {
 }
 
 void UserManager::ProcessLevelUpRewards(int level) {
-    if (DebugManager::Instance().ShouldUpgradeUserInstantlyAndQuietly())
+    if (DeveloperAccess::Get().ShouldUpgradeUserInstantlyAndQuietly())
         InventoryManager::AddItems(GetLevelUpRewards(level), Place::USER_UPGRADE, true);
     else
         user.levelRewardsQueue.push_back(level);

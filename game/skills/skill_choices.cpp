@@ -1,6 +1,6 @@
 // SkillManager's two draws: the cards of a level-up, and the contents of a chest.
 #include "framework/core/logging/v_debug.h"
-#include "game/devtools/debug_manager.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/skills/skill_levels.h"
 #include "game/skills/skill_manager.h"
 
@@ -12,7 +12,7 @@ constexpr float ALL_WEIGHT = 100; // percent
 constexpr int COIN_STEP = 10;     // a chest's coins are a multiple of this
 
 bool IsExcluded(NamedEnum auto type) {
-    return DebugManager::Instance().ShouldSkipSkillUpgrade(type);
+    return DeveloperAccess::Get().ShouldSkipSkillUpgrade(type);
 }
 
 UpgradeIds IdsOf(const SkillConfig::Upgrade& row) {

@@ -4,11 +4,11 @@
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/services/funnels/journey.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/skill_events.h"
 #include "game/data/run/game_config.h"
 #include "game/data/skills/skill_config.h"
-#include "game/devtools/debug_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/game_state_manager.h"
@@ -56,7 +56,7 @@ bool IsTutorialRun() {
     if (GetStartingWeapon() != GameConfig::Get().player.baseWeapon) return false;
     const GameManager& game = GameManager::Instance();
     const bool isFirstChapter = game.GetLevel().mode == GameMode::CHAPTER && game.GetLevel().level == 1;
-    return isFirstChapter && game.GetLevelTries() == 1 && !DebugManager::Instance().ShouldSkipTutorial();
+    return isFirstChapter && game.GetLevelTries() == 1 && !DeveloperAccess::Get().ShouldSkipTutorial();
 }
 
 } // namespace
@@ -97,7 +97,7 @@ void SkillManager::OnGameInit() {
     weaponControllers.Clear();
     weaponsChangedParameters.Clear();
 
-    const DebugManager& debug = DebugManager::Instance();
+    const DeveloperAccess& debug = DeveloperAccess::Get();
     if (InGameSaveManager::Instance().IsValid()) {
         RestoreSavedSkills();
     } else if (debug.ShouldInitializeSkills()) {

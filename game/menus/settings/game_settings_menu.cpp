@@ -4,13 +4,13 @@
 #include "engine/ui/text.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/audio/vibration_manager.h"
-#include "framework/core/debug/debug_console.h"
 #include "framework/core/settings/app.h"
 #include "framework/core/settings/preferences.h"
 #include "framework/core/ui/ui_manager_base.h"
 #include "framework/core/ui/widgets/toggle_button.h"
 #include "framework/services/funnels/journey.h"
 #include "framework/services/notifications/notification_manager.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/menus/settings/sign_in_button.h"
 
 REGISTER_COMPONENT(GameSettingsMenu);
@@ -80,7 +80,7 @@ void GameSettingsMenu::OnLanguageButtonPressed() {
 
 // Only a development launch has a console to show.
 void GameSettingsMenu::OnConsoleButtonPressed() {
-    if (++consoleButtonPressCount >= PRESSES_FOR_CONSOLE && !DebugConsole::IsVisible()) DebugConsole::Show();
+    if (++consoleButtonPressCount >= PRESSES_FOR_CONSOLE) DeveloperAccess::Get().ShowConsole();
 }
 
 void GameSettingsMenu::OnCloseClicked() {

@@ -13,9 +13,9 @@
 #include "framework/core/ui/overlays/flash.h"
 #include "framework/core/ui/overlays/wait_overlay.h"
 #include "framework/services/ads/ad_manager.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
-#include "game/devtools/debug_manager.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
@@ -173,7 +173,7 @@ void UiManager::ShowWinMenu() {
 
 void UiManager::ShowStackable(std::string objectName, UiData data, int priority, std::function<void()> showCallback,
                               int maxCountShownBefore) {
-    if (DebugManager::Instance().ShouldSkipOverlay(objectName)) {
+    if (DeveloperAccess::Get().ShouldSkipOverlay(objectName)) {
         if (showCallback) showCallback();
         return;
     }

@@ -1,6 +1,6 @@
 #include "game/run/environment/environment_manager.h"
 
-#include "game/devtools/debug_manager.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/run/environment/side_beyond.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/hero/player_controller.h"
@@ -8,7 +8,7 @@
 REGISTER_COMPONENT(EnvironmentManager);
 
 void EnvironmentManager::OnGamePreInit() {
-    const DebugManager& debug = DebugManager::Instance();
+    const DeveloperAccess& debug = DeveloperAccess::Get();
     const EnvironmentType type =
         debug.ShouldOverrideLevel() ? debug.GetEnvironmentType() : GameManager::Instance().GetEnvironmentType();
     SetEnvironment(EnvironmentConfig::Get().GetEnvironment(type));

@@ -6,11 +6,11 @@
 #include "framework/core/events/message_manager.h"
 #include "framework/core/input/input.h"
 #include "framework/core/logging/v_debug.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/mission_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/run/game_config.h"
-#include "game/devtools/debug_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
@@ -33,8 +33,8 @@ int WithBonus(int base, int bonusPercent) {
     return Math::TruncateToInt(float(base) * (1 + float(bonusPercent) / 100));
 }
 
-const DebugManager& Harness() {
-    return DebugManager::Instance();
+const DeveloperAccess& Harness() {
+    return DeveloperAccess::Get();
 }
 
 } // namespace
@@ -42,6 +42,8 @@ const DebugManager& Harness() {
 void GameManager::Start() {
     AudioManager::Sfx().AddConfig(SfxConfig("game"));
     MessageManager::Listen("IsPlaying", [this] { return IsPlaying(); });
+    // The level that the input recording keeps for its replay, and by which the connectivity pop-up is thinned out.
+    MessageManager::Listen("CommonLevel", [this] { return GetLevel().level; });
     EventManager::AddListener<Events::Core::PreInit>(this, &GameManager::ChooseFirstLevel);
     EventManager::AddListener<Events::GameState::GamePreInit>(this, &GameManager::OnGamePreInit);
     EventManager::AddListener<Events::GameState::GameInit>(this, &GameManager::OnGameInit);

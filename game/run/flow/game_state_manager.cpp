@@ -7,8 +7,8 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/lifecycle/scene_transition_manager.h"
 #include "framework/core/save/save_file.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
-#include "game/devtools/debug_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/flow/tutorial_in_game.h"
 #include "game/run/intro/intro.h"
@@ -40,7 +40,7 @@ void GameStateManager::Init() {
 }
 
 AppState GameStateManager::ChooseFirstState() const {
-    const DebugManager& harness = DebugManager::Instance();
+    const DeveloperAccess& harness = DeveloperAccess::Get();
     if (harness.ShouldSkipIntro()) return harness.ShouldSkipUi() ? State::GAME : State::UI;
     if (!introShown) return State::INTRO;
     return TutorialInGame::Instance().GetState() == TutorialState::TAP_TO_MOVE ? State::GAME : State::UI;

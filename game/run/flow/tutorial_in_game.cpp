@@ -11,8 +11,8 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/save_file.h"
 #include "framework/services/funnels/journey.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
-#include "game/devtools/debug_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/level/xp_manager.h"
@@ -50,8 +50,8 @@ void TutorialInGame::Start() {
 void TutorialInGame::Load() {
     TutorialState stored = TutorialState::TAP_TO_MOVE;
     if (!TUTORIAL_FILE.Load(stored, DescribeOneField))
-        return SetState(DebugManager::Instance().ShouldSkipTutorial() ? TutorialState::END_STATE
-                                                                      : TutorialState::TAP_TO_MOVE);
+        return SetState(DeveloperAccess::Get().ShouldSkipTutorial() ? TutorialState::END_STATE
+                                                                    : TutorialState::TAP_TO_MOVE);
     state = IsDeclared(stored) ? stored : TutorialState::END_STATE;
 }
 

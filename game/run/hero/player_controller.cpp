@@ -10,11 +10,11 @@
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/utils/v_math.h"
 #include "framework/services/funnels/journey.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/run/game_config.h"
 #include "game/data/stats/stat_manager.h"
 #include "game/data/utils/game_utils.h"
-#include "game/devtools/gameplay_test_manager.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/progression/evolve_manager.h"
 #include "game/run/effects/damage_text_generator.h"
@@ -189,7 +189,7 @@ void PlayerController::Move() {
     const Vec2 stick = VJoystick::Get();
     direction = Math::Normalized(Vec3(stick.x, 0, stick.y));
     movement = direction * glm::length(stick) * Speed();
-    if (GameplayTestManager::Instance().IsTestMode()) movement /= TimescaleManager::Instance().GetGameplayTimescale();
+    if (DeveloperAccess::Get().IsTestMode()) movement /= TimescaleManager::Instance().GetGameplayTimescale();
     rig->velocity = LevelController::Instance().GetVelocityInLimitedFloor(Object().Position(), movement);
     totalTraversal += glm::length(rig->velocity) * Time::FIXED_STEP;
 }

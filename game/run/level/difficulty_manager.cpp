@@ -5,10 +5,10 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/save_file.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/utils/game_utils.h"
-#include "game/devtools/debug_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/run_stat.h"
 #include "game/run/level/difficulty_math.h"
@@ -54,12 +54,12 @@ const ProgressDifficulty& Progress() {
 }
 
 const DifficultyNormalizer& Normalizer() {
-    if (const auto* record = DebugManager::Instance().GetDifficultyNormalizerConfig()) return *record;
+    if (const auto* record = DeveloperAccess::Get().GetDifficultyNormalizerConfig()) return *record;
     return GameRemoteConfigManager::Instance().GetDifficultyNormalizer(DifficultyManager::Config().normalizer);
 }
 
 const DifficultyEnforcer& Enforcer() {
-    if (const auto* record = DebugManager::Instance().GetDifficultyEnforcerConfig()) return *record;
+    if (const auto* record = DeveloperAccess::Get().GetDifficultyEnforcerConfig()) return *record;
     return GameRemoteConfigManager::Instance().GetDifficultyEnforcer(DifficultyManager::Config().enforcer);
 }
 

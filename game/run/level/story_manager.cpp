@@ -6,9 +6,9 @@
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/time/game_time.h"
 #include "framework/services/funnels/journey.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
-#include "game/devtools/debug_manager.h"
 #include "game/enemies/enemy_group.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/camera/camera_manager.h"
@@ -75,7 +75,7 @@ void StoryManager::Start() {
 
 void StoryManager::OnGameInit() {
     Stop();
-    if (const DebugManager& harness = DebugManager::Instance(); harness.ShouldOverrideLevel())
+    if (const DeveloperAccess& harness = DeveloperAccess::Get(); harness.ShouldOverrideLevel())
         LoadStory(harness.GetStoryIndex(), harness.GetVariationIndex());
     else
         LoadStory(GameManager::Instance().GetLevelStoryIndex(), GameManager::Instance().GetLevelStoryVariationIndex());

@@ -5,13 +5,12 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/utils/v_random.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/events/skill_events.h"
 #include "game/data/run/game_config.h"
 #include "game/data/utils/v_game.h"
-#include "game/devtools/debug_manager.h"
-#include "game/devtools/gameplay_test_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/flow/game_manager.h"
@@ -137,7 +136,7 @@ XpManager::GemCounts XpManager::GetXps() const {
 }
 
 void XpManager::XpCollected(float value) {
-    if (DebugManager::Instance().ShouldBlockUpgrade()) return;
+    if (DeveloperAccess::Get().ShouldBlockUpgrade()) return;
     xpCount += XpReceived() * value * StoryManager::Instance().GetXpFactor();
     CheckXp();
     AnnounceBar();
@@ -169,7 +168,7 @@ Routine XpManager::OfferChoice() {
     co_await Seconds(CELEBRATION_DURATION);
     // A hero who fell meanwhile chooses after the revive, and one who won does not choose at all.
     while (!GameManager::Instance().IsUnderWay()) co_await NextFrame();
-    if (GameplayTestManager::Instance().IsTestMode()) {
+    if (DeveloperAccess::Get().IsTestMode()) {
         TakeChoice(SkillManager::Instance().GetUpgrades().front().id);
         EventManager::Call<Events::Game::UpgradeSelected>();
     } else {

@@ -3,7 +3,7 @@
 #include "engine/tweens/tween.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/services/funnels/journey.h"
-#include "game/devtools/gameplay_test_manager.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/pickups/collectible_generator.h"
@@ -45,7 +45,7 @@ private:
     }
 
     static void OnCollectComplete() {
-        if (!GameplayTestManager::Instance().IsTestMode()) return UiManager::Instance().ShowChestPanel();
+        if (!DeveloperAccess::Get().IsTestMode()) return UiManager::Instance().ShowChestPanel();
         const ChestUiData contents = SkillManager::Instance().GetChestUpgrades();
         CollectibleGenerator::Instance().OnChestPaid();
         for (const SkillUiItem& card : contents.chosens) SkillManager::Instance().SetUpgrade(card.id);

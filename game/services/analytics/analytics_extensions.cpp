@@ -1,5 +1,5 @@
 #include "framework/services/analytics/analytics_extensions_base.h"
-#include "game/devtools/cheats/cheat_manager.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/progression/levels/chapter_manager.h"
 
 // Play time is reported with the campaign's progress, and nothing is reported once a cheat has run.
@@ -8,7 +8,7 @@ public:
     int GetPlaytimeEventValue() const override {
         return ChapterManager::Exists() ? ChapterManager::Instance().GetCompletedChapterCount() : 0;
     }
-    bool IsAnalyticsActive() const override { return !CheatManager::Exists() || !CheatManager::Instance().IsUsed(); }
+    bool IsAnalyticsActive() const override { return !DeveloperAccess::Get().AreCheatsUsed(); }
 };
 
 REGISTER_COMPONENT(AnalyticsExtensions);

@@ -1,3 +1,5 @@
+#include "engine/platform/disk.h"
+#include "game/data/devtools/developer_access.h"
 #include "game/devtools/debug_manager.h"
 #include "tests/support/engine_test.h"
 
@@ -19,6 +21,7 @@ struct ProgressHarness : Harness {
 };
 
 TEST_F(GameHarness, AnswersFromItsOwnSwitchesAlone) {
+    EXPECT_EQ(&DeveloperAccess::Get(), &debug);
     EXPECT_TRUE(debug.ShouldSkipUi());
     EXPECT_FALSE(debug.ShouldSkipIntro());
     EXPECT_FALSE(debug.ShouldSkipOverlay("UnlockMenu"));
@@ -31,6 +34,23 @@ TEST_F(GameHarness, AnswersFromItsOwnSwitchesAlone) {
     debug.OverridePlayerPower(50, 900);
     EXPECT_TRUE(debug.ShouldOverridePlayerPower());
     EXPECT_EQ(debug.GetPlayerHealth(), 900);
+}
+
+// Outside a development launch the game's questions never reach the harness, whatever the profile holds for it;
+// only a script's power, which no player's build can set, opens the way.
+using PlayerLaunch = EngineTest;
+
+TEST_F(PlayerLaunch, LeavesTheHarnessOutUnlessAScriptSetsThePower) {
+    host.disk.Write(DebugManager::PROFILE_CONFIG_NAME, AsBytes(R"({"gameTest": {"active": true, "skipUi": true}})"));
+    DebugManager& debug = SceneObject::Create("Debug").Add<DebugManager>();
+    const DeveloperAccess& access = DeveloperAccess::Get();
+    EXPECT_NE(&access, &debug);
+    EXPECT_FALSE(access.ShouldSkipUi());
+    EXPECT_FALSE(access.ShouldOverridePlayerPower());
+
+    debug.OverridePlayerPower(50, 900);
+    EXPECT_EQ(DeveloperAccess::Get().GetPlayerHealth(), 900);
+    EXPECT_FALSE(DeveloperAccess::Get().ShouldSkipUi());
 }
 
 TEST_F(ProgressHarness, SkipsTheIntroAndTheListedPopUps) {

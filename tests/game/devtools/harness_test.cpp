@@ -1,4 +1,7 @@
 #include "engine/core/format.h"
+#include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
+#include "framework/core/input/input.h"
 #include "game/data/enemies/enemy_config.h"
 #include "game/devtools/debug_manager.h"
 #include "game/progression/user_manager.h"
@@ -94,6 +97,17 @@ TEST_F(HarnessTest, RestartsAsOnAFirstInstall) {
     UserManager::Instance().AddGem(5, Place::CHEAT, true);
     RelaunchWith(R"({"progressTest": {"active": true, "restart": true}})");
     EXPECT_EQ(UserManager::Instance().GetGem(), firstGems);
+}
+
+// The recording keeps the run's level, which the game answers for, so that no error is logged.
+TEST_F(HarnessTest, RecordsTheInputOfARunAndReplaysItOnTheSameLevel) {
+    StartRun({.level = 3});
+    Press(Key::X);
+    EXPECT_TRUE(HasLogged("Recording started"));
+    EXPECT_EQ(MessageManager::AskInt("CommonLevel"), 3);
+    EventManager::Call(Events::Progression::Fail(0, false));
+    Press(Key::Z);
+    EXPECT_EQ(Input::Instance().GetState(), Input::State::REPLAY);
 }
 
 TEST_F(HarnessTest, RefusesAConfigThatIsOutOfRange) {
