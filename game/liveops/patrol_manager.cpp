@@ -1,13 +1,12 @@
 #include "game/liveops/patrol_manager.h"
 
-#include "engine/app/system_clock.h"
 #include "engine/core/format.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/message_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/funnels/journey.h"
 #include "framework/services/notifications/notification_manager.h"
 #include "game/data/events/liveops_events.h"
@@ -30,7 +29,7 @@ REGISTER_COMPONENT(PatrolManager);
 
 namespace {
 
-constexpr int TEXT_DATE_VERSION = 0;
+constexpr int BINARY_DATE_VERSION = 1;
 constexpr float CLAIM_POLL_INTERVAL = 1; // real seconds
 constexpr float AUTHORIZATION_DELAY = 5; // real seconds after the first claim
 constexpr double FIRST_UNLOCK_HOURS = 1; // of earnings waiting when the feature opens
@@ -38,6 +37,25 @@ constexpr int TUTORIAL_PRIORITY = 1;
 constexpr const char* AD_PLACEMENT = "patrol-quick-earning-ad";
 constexpr const char* ENERGY_COUNTER = "patrol-quick-earning-energy";
 constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/OfflineEarningsButton";
+
+struct PatrolSave {
+    DateTime lastClaimTime; // UTC
+    std::vector<std::pair<ItemType, float>> residuals;
+};
+
+constexpr SaveFile PATROL_FILE{PatrolManager::SAVE_FILE_NAME, PatrolManager::SAVE_FILE_VERSION};
+
+constexpr auto DescribePatrol = [](SaveFields& fields, auto& save) {
+    // The first version wrote the date as text; one that does not read as a date keeps the fallback, now.
+    fields.template Former<std::string>(save.lastClaimTime, BINARY_DATE_VERSION, [&save](const std::string& text) {
+        return DateTime::Parse(text).value_or(save.lastClaimTime);
+    });
+    fields.Field(save.lastClaimTime, BINARY_DATE_VERSION);
+    fields.List(save.residuals, GameSave::INT_SIZE + GameSave::FLOAT_SIZE, [](SaveFields& entryFields, auto& entry) {
+        entryFields.Field(entry.first);
+        entryFields.Field(entry.second);
+    });
+};
 
 // A damaged file may hold anything in place of a fraction, and a fraction that is not a number would spoil every later
 // count of its kind.
@@ -256,32 +274,21 @@ void PatrolManager::InitFirstTime() {
 
 void PatrolManager::Load() {
     if (!config) return; // a cloud copy that came before the loading step, which reads it
-    if (!GameSave::Exists(SAVE_FILE_NAME)) {
+    PatrolSave save{.lastClaimTime = GameDateTime::UtcNow()};
+    if (!PATROL_FILE.Load(save, DescribePatrol)) {
         InitFirstTime();
         return Save();
     }
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    const DateTime now = GameDateTime::UtcNow();
-    if (save.GetVersion() == TEXT_DATE_VERSION)
-        lastClaimTime = DateTime::Parse(save.ReadString("")).value_or(now).WithKind(DateTime::Kind::UTC);
-    else
-        lastClaimTime = SystemClock::FromBinary(save.ReadLong(SystemClock::ToBinary(now))).value_or(now);
+    lastClaimTime = save.lastClaimTime.WithKind(DateTime::Kind::UTC);
     residuals.Clear();
-    for (int left = save.ReadCount(GameSave::INT_SIZE + GameSave::FLOAT_SIZE); left > 0; --left) {
-        const auto type = save.ReadEnum(ItemType::NONE);
-        residuals[type] = SaneResidual(save.ReadFloat(0));
-    }
+    for (const auto& [type, residual] : save.residuals) residuals[type] = SaneResidual(residual);
     for (const PatrolConfig::Reward& reward : config->rewards) residuals[reward.type];
 }
 
 void PatrolManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteLong(SystemClock::ToBinary(lastClaimTime.WithKind(DateTime::Kind::UTC)));
-    save.WriteList(residuals, [&](const auto& entry) {
-        save.WriteEnum(entry.first);
-        save.WriteFloat(entry.second);
-    });
-    save.Save(SAVE_FILE_NAME);
+    PatrolSave save{.lastClaimTime = lastClaimTime.WithKind(DateTime::Kind::UTC)};
+    for (const auto& entry : residuals) save.residuals.push_back(entry);
+    PATROL_FILE.Save(save, DescribePatrol);
 }
 
 void PatrolManager::Call() const {
