@@ -15,7 +15,9 @@
 #include "game/data/time/game_date_time.h"
 #include "game/data/time/time_chargeable_value.h"
 #include "game/data/utils/game_utils.h"
+#include "game/menus/main/main_menu.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/mission_reports.h"
@@ -96,7 +98,34 @@ void PatrolManager::Init() {
         std::nullopt, true);
 
     StartRoutine(WatchClaimable());
+    AddUnlockables();
+    AddTutorial();
     initialized = true;
+}
+
+void PatrolManager::AddUnlockables() const {
+    const auto completed = [] { return ChapterManager::Instance().GetCompletedChapterCount(); };
+    UnlockManager::AddUnlockable(
+        PATROL_UNLOCKABLE_NAME, [completed] { return completed() > 0; }, Format("{0}/Icon", BUTTON));
+    UnlockManager::AddUnlockable(
+        QUICK_EARNINGS_UNLOCKABLE_NAME, [completed] { return completed() > 1; },
+        Format("{0}/QuickEarningsIcon", BUTTON));
+}
+
+void PatrolManager::AddTutorial() const {
+    using Step = MenuTutorial::Step;
+    Step toHome = Step::Press(Step::Type::FOCUSED, "Canvas/MainMenu/BottomBar/Buttons/BattleButton/Contents/IconParent",
+                              [] { UiManager::Instance().PrepareForMainMenuTutorial(); });
+    toHome.existCondition = [] { return MainMenu::Instance().GetState() != MainMenu::State::BATTLE; };
+    std::vector<Step> steps = {
+        std::move(toHome),
+        Step::Press(Step::Type::FOCUSED, BUTTON),
+        Step::Press(Step::Type::UNFOCUSED, "Canvas/MainMenu/MiddleMenus/PatrolMenu/Panel/ClaimButton"),
+    };
+    const auto isDue = [this] {
+        return UnlockManager::IsUnlocked(PATROL_UNLOCKABLE_NAME) && ShouldShowUiNotification();
+    };
+    UiTutorialManager::Instance().AddTutorial("patrol", isDue, std::move(steps), TUTORIAL_PRIORITY);
 }
 
 PatrolUiData PatrolManager::GetPatrolUiData() {

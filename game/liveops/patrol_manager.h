@@ -45,6 +45,8 @@ public:
 private:
     void Start() override;
     void Init();
+    void AddUnlockables() const;
+    void AddTutorial() const;
 
     // What `hours` of accrual earn. With `claim` the fractions are carried, the file saved and the items settled.
     ItemList GetRewards(double hours, bool claim);

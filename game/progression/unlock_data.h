@@ -20,8 +20,6 @@ struct UnlockData {
 namespace Unlockable {
 inline constexpr const char* SHOP = "Shop";
 inline constexpr const char* DAILY_SHOP = "Daily Shop";
-inline constexpr const char* RECON = "Recon";
-inline constexpr const char* QUICK_EARNINGS = "Quick Earnings";
 inline constexpr const char* LIFTOFF_EVENT = "Liftoff Event";
 inline constexpr const char* MONTHLY_CHIP = "Monthly Chip";
 inline constexpr const char* TREASURE_VAULT = "Treasure Vault";

@@ -7,6 +7,7 @@
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/cheats/cheat_arguments.h"
 #include "game/devtools/cheats/default_cheats.h"
+#include "game/liveops/patrol_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/inventory_manager.h"
@@ -95,6 +96,7 @@ CheatManager::Action Skip(TimeSpan (*toSpan)(double)) {
 void Claim(const CheatArguments&) {
     ChapterManager::Instance().CheatClaim();
     TrialManager::Instance().CheatClaim();
+    PatrolManager::Instance().CheatClaim();
     EquipmentManager::Instance().CheatClaim();
 }
 

@@ -12,6 +12,7 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/patrol_manager.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
 #include "game/menus/home/battle_menu_background.h"
 #include "game/menus/home/level_select_menu.h"
@@ -41,6 +42,10 @@ constexpr const char* FIRST_PURCHASE = "SideButtons/Left/FirstPurchaseRewardButt
 constexpr const char* MISSIONS = "SideButtons/Right/MissionsButton";
 constexpr const char* DAILY_REWARDS = "SideButtons/Right/DailyRewardsButton";
 
+bool IsReconWaiting() {
+    return PatrolManager::Instance().ShouldShowUiNotification();
+}
+
 bool IsChestWaiting() {
     return ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable();
 }
@@ -53,7 +58,7 @@ struct Shortcut {
 
 // In the order in which their badges are checked.
 constexpr Shortcut SHORTCUTS[] = {
-    {"MiddleButtons/OfflineEarningsButton", Unlockable::RECON},
+    {"MiddleButtons/OfflineEarningsButton", PatrolManager::PATROL_UNLOCKABLE_NAME, IsReconWaiting},
     {CHAPTER_CHEST, ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME, IsChestWaiting},
     {MISSIONS, Unlockable::MISSIONS},
     {DAILY_REWARDS},
@@ -72,6 +77,7 @@ void BattleMenu::Describe(Fields& fields) {
     fields.Bind("energyCost", energyCost);
     fields.Action("OnStartPressed", this, &BattleMenu::OnStartPressed);
     fields.Action("OnLevelGraphicPressed", this, &BattleMenu::OnLevelGraphicPressed);
+    fields.Action("OnPatrolPressed", this, &BattleMenu::OnPatrolPressed);
     fields.Action("OnChapterChestPressed", this, &BattleMenu::OnChapterChestPressed);
     fields.Action("OnSettingsPressed", this, &BattleMenu::OnSettingsPressed);
 }
@@ -92,6 +98,10 @@ void BattleMenu::OnStartPressed() {
 
 void BattleMenu::OnLevelGraphicPressed() {
     UiManager::Instance().Show<LevelSelectMenu>(false, true);
+}
+
+void BattleMenu::OnPatrolPressed() {
+    UiManager::Instance().ShowPatrolMenu(PatrolManager::Instance().GetPatrolUiData());
 }
 
 void BattleMenu::OnChapterChestPressed() {

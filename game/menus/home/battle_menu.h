@@ -15,6 +15,7 @@ public:
 
     void OnStartPressed();
     void OnLevelGraphicPressed();
+    void OnPatrolPressed();
     void OnChapterChestPressed();
     void OnSettingsPressed();
 

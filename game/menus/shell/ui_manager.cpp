@@ -17,6 +17,8 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
+#include "game/liveops_ui/patrol/patrol_menu.h"
+#include "game/liveops_ui/patrol/quick_earnings_menu.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/menus/equipment/equipment_dialog.h"
@@ -107,6 +109,19 @@ void UiManager::HideSettingsMenu() {
 void UiManager::PrepareForMainMenuTutorial() {
     HideIfShowing<LevelSelectMenu>();
     HideIfShowing<ChapterChestMenu>();
+    HideIfShowing<PatrolMenu>();
+}
+
+void UiManager::ShowPatrolMenu(const PatrolUiData& data) {
+    Show<PatrolMenu>(false, true, 1, data);
+}
+
+void UiManager::ShowQuickEarningsMenu(const PatrolQuickEarningUiData& data) {
+    Show<QuickEarningsMenu>(false, true, 1, data);
+}
+
+bool UiManager::IsReconMenuActive() const {
+    return IsActive<PatrolMenu>();
 }
 
 bool UiManager::IsEquipmentDialogActive() const {

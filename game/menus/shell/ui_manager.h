@@ -7,6 +7,7 @@
 #include "framework/core/ui/ui_manager_base.h"
 #include "game/data/items/item.h"
 #include "game/data/items/place.h"
+#include "game/data/ui/patrol_ui_data.h"
 #include "game/menus/shell/stackable_queue.h"
 
 #include <optional>
@@ -38,6 +39,12 @@ public:
     bool IsUnlockMenuActive() const;
     // Also while it fades out.
     bool IsEquipmentDialogActive() const;
+
+    // The timed features
+
+    void ShowPatrolMenu(const PatrolUiData& data);
+    void ShowQuickEarningsMenu(const PatrolQuickEarningUiData& data);
+    bool IsReconMenuActive() const;
 
     // Rewards
 

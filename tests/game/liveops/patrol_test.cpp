@@ -73,6 +73,20 @@ TEST_F(IdleEarnings, OnlyOneClaimFitsInTheShortestPeriod) {
     EXPECT_EQ(User().GetCoin(), coins + 10);
 }
 
+TEST_F(IdleEarnings, AClaimRemindsThePlayerWhenTheNextIsWorthIt) {
+    const auto reminders = [this] {
+        std::vector<DateTime> times;
+        for (const auto& request : host.services.Notifications().Scheduled())
+            if (request.title.find("Rewards Ready!") != std::string::npos) times.push_back(request.fireTime);
+        return times;
+    };
+    ClaimedAtOrigin();
+    At(22); // at seven in the morning, for a reminder in the evening
+    Claim();
+    RunFor(1);
+    EXPECT_THAT(reminders(), ElementsAre(SystemClock::ToLocal(ORIGIN.AddHours(22 + 12))));
+}
+
 TEST_F(IdleEarnings, TheFirstUnlockLeavesAnHourWaiting) {
     Pass(50);
     EventManager::Call(Events::Game::UnlockableUnlocked(PatrolManager::PATROL_UNLOCKABLE_NAME));
