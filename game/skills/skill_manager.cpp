@@ -111,9 +111,7 @@ void SkillManager::OnGameInit() {
 // The file may be damaged, or older than the config.
 void SkillManager::RestoreSavedSkills() {
     const InGameSaveManager& saved = InGameSaveManager::Instance();
-    for (size_t i = 0; const WeaponType type : saved.GetWeaponTypes()) {
-        const int level = saved.GetWeaponLevels().at(i);
-        const float damage = saved.GetWeaponDamages().at(i++);
+    for (const auto& [type, level, damage] : saved.GetWeapons()) {
         if (!IsConfigured(type) || GetWeapon(type) || OwnsEvoOf(type)) continue;
         InitializeWeapon(type, std::clamp(level, 1, GetMaxLevel(type)),
                          std::isfinite(damage) && damage > 0 ? damage : 0);
@@ -125,8 +123,7 @@ void SkillManager::RestoreSavedSkills() {
     if (const auto main = std::ranges::find_if(weapons, isMain); main != weapons.end())
         mainWeaponType = (*main)->Type();
 
-    for (size_t i = 0; const BoosterType type : saved.GetBoosterTypes()) {
-        const int level = saved.GetBoosterLevels().at(i++);
+    for (const auto& [type, level] : saved.GetBoosters()) {
         if (IsConfigured(type) && !IsDefaultBooster(type)) UpgradeTo(type, std::max(level, 1));
     }
 }

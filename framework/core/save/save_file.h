@@ -113,6 +113,22 @@ public:
         }
     }
 
+    // Entries with no count of their own, since an earlier field implies it: all of them are written, and reading
+    // replaces the list with `count` of them.
+    template <class Entries, class Describe>
+    void Repeated(Entries& entries, int count, Describe&& describe) {
+        if (!reading) {
+            for (const auto& entry : entries) describe(*this, entry);
+            return;
+        }
+        if constexpr (std::is_const_v<Entries>) {
+            ReadIntoConstant();
+        } else {
+            entries.clear();
+            for (int left = count; left > 0; --left) describe(*this, entries.emplace_back());
+        }
+    }
+
     // A record whose fields lie in the file as if they were this one's.
     template <class Record, class Describe>
     void Nested(Record& record, Describe&& describe, int since = 0) {

@@ -3,7 +3,7 @@
 
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/funnels/journey.h"
 #include "framework/services/funnels/query.h"
 #include "game/data/events/progression_events.h"
@@ -27,20 +27,34 @@ bool IsReal(EquipmentCategory category) {
 }
 
 // Calls `read` with each stored pair of a real category and a number.
-void ReadByCategory(GameSave& save, const std::function<void(EquipmentCategory, int)>& read) {
-    for (int left = save.ReadCount(2 * GameSave::INT_SIZE); left > 0; --left) {
-        const auto category = save.ReadEnum(EquipmentCategory::UNKNOWN);
-        const int number = save.ReadInt(0);
-        if (IsReal(category)) read(category, number);
-    }
-}
+constexpr SaveFile EQUIPMENT_FILE{EquipmentManager::SAVE_FILE_NAME, EquipmentManager::SAVE_FILE_VERSION};
 
-void WriteByCategory(GameSave& save, const EquipmentManager::CategoryCounts& numbers) {
-    save.WriteList(numbers, [&](const auto& entry) {
-        save.WriteEnum(entry.first);
-        save.WriteInt(entry.second);
+// The file as it lies on the disk, before the manager checks it.
+struct StoredEquipment {
+    int nextId = 1;
+    std::vector<OwnedEquipment> pieces;
+    std::vector<std::pair<EquipmentCategory, int>> equipped; // the id worn in each slot
+    std::vector<std::pair<EquipmentCategory, int>> blueprints;
+};
+
+constexpr auto DescribeByCategory = [](SaveFields& fields, auto& entry) {
+    fields.Field(entry.first);
+    fields.Field(entry.second);
+};
+
+constexpr auto DescribeEquipment = [](SaveFields& fields, auto& file) {
+    fields.Field(file.nextId);
+    fields.List(file.pieces, 6 * GameSave::INT_SIZE, [](SaveFields& entry, auto& piece) {
+        entry.Field(piece.id);
+        entry.Field(piece.type);
+        entry.Field(piece.category);
+        entry.Field(piece.quality);
+        entry.Field(piece.grade);
+        entry.Field(piece.level);
     });
-}
+    fields.List(file.equipped, 2 * GameSave::INT_SIZE, DescribeByCategory);
+    fields.List(file.blueprints, 2 * GameSave::INT_SIZE, DescribeByCategory);
+};
 
 } // namespace
 
@@ -52,7 +66,7 @@ void EquipmentManager::Start() {
 }
 
 void EquipmentManager::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    EQUIPMENT_FILE.LoadWhole([this] { Load(); });
     UnlockManager::AddUnlockable(
         UNLOCKABLE_NAME, [this] { return !equipments.Empty(); },
         "Canvas/MainMenu/BottomBar/Buttons/EquipmentButton/Contents/IconParent/Icon");
@@ -293,18 +307,18 @@ void EquipmentManager::Load() {
         equipped[category] = NO_PIECE;
         blueprints[category] = 0;
     }
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
+    StoredEquipment stored;
+    if (!EQUIPMENT_FILE.Load(stored, DescribeEquipment)) return InitFirstTime();
 
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    if (const int stored = save.ReadInt(1); stored > 0 && stored <= HIGHEST_STORED_NUMBER) nextId = stored;
-    for (int left = save.ReadCount(6 * GameSave::INT_SIZE); left > 0; --left) ReadPiece(save);
-    ReadByCategory(save, [this](EquipmentCategory slot, int id) {
+    if (stored.nextId > 0 && stored.nextId <= HIGHEST_STORED_NUMBER) nextId = stored.nextId;
+    for (const Equipment& piece : stored.pieces) KeepStoredPiece(piece);
+    for (const auto& [slot, id] : stored.equipped) {
         const Piece piece = equipments.Find(id);
-        if (piece && piece->category == slot && piece->type != EquipmentType::UNKNOWN) equipped[slot] = id;
-    });
-    ReadByCategory(save, [this](EquipmentCategory category, int count) {
-        blueprints[category] = std::clamp(count, 0, HIGHEST_STORED_NUMBER);
-    });
+        if (IsReal(slot) && piece && piece->category == slot && piece->type != EquipmentType::UNKNOWN)
+            equipped[slot] = id;
+    }
+    for (const auto& [category, count] : stored.blueprints)
+        if (IsReal(category)) blueprints[category] = std::clamp(count, 0, HIGHEST_STORED_NUMBER);
 }
 
 void EquipmentManager::InitFirstTime() {
@@ -314,15 +328,7 @@ void EquipmentManager::InitFirstTime() {
 }
 
 // A piece that cannot be told what it is, is dropped. One whose grade or level is out of range is brought back into it.
-void EquipmentManager::ReadPiece(GameSave& save) {
-    Equipment piece;
-    piece.id = save.ReadInt(0);
-    piece.type = save.ReadEnum(piece.type);
-    piece.category = save.ReadEnum(piece.category);
-    piece.quality = save.ReadEnum(piece.quality);
-    piece.grade = save.ReadInt(0);
-    piece.level = save.ReadInt(0);
-
+void EquipmentManager::KeepStoredPiece(Equipment piece) {
     if (piece.id <= 0 || piece.id >= HIGHEST_STORED_NUMBER || equipments.Find(piece.id)) return;
     if (!IsDeclared(piece.type) || !IsDeclared(piece.quality)) return;
     const bool isMaterial = piece.type == EquipmentType::UNKNOWN;
@@ -336,17 +342,9 @@ void EquipmentManager::ReadPiece(GameSave& save) {
 }
 
 void EquipmentManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(nextId);
-    save.WriteList(equipments.Pieces(), [&](const Piece& piece) {
-        save.WriteInt(piece->id);
-        save.WriteEnum(piece->type);
-        save.WriteEnum(piece->category);
-        save.WriteEnum(piece->quality);
-        save.WriteInt(piece->grade);
-        save.WriteInt(piece->level);
-    });
-    WriteByCategory(save, equipped);
-    WriteByCategory(save, blueprints);
-    save.Save(SAVE_FILE_NAME);
+    StoredEquipment stored{.nextId = nextId,
+                           .equipped = {equipped.begin(), equipped.end()},
+                           .blueprints = {blueprints.begin(), blueprints.end()}};
+    for (const Piece& piece : equipments.Pieces()) stored.pieces.push_back(*piece);
+    EQUIPMENT_FILE.Save(stored, DescribeEquipment);
 }

@@ -15,8 +15,6 @@
 #include <array>
 #include <cstdint>
 
-class GameSave;
-
 class EquipmentManager final : public Component, public Singleton<EquipmentManager> {
 public:
     using Equipment = OwnedEquipment;
@@ -182,7 +180,7 @@ private:
 
     void Load();
     void InitFirstTime();
-    void ReadPiece(GameSave& save);
+    void KeepStoredPiece(Equipment piece);
     void Save() const;
 
     int nextId = 1;

@@ -10,8 +10,6 @@
 
 #include <optional>
 
-class GameSave;
-
 class ChapterManager final : public GameLevelManager, public Singleton<ChapterManager> {
 public:
     using ChapterState = ::ChapterState;
@@ -99,7 +97,8 @@ private:
     bool IsClaimable(const ChapterChest& chest);
 
     void Load();
-    void ReadChapter(GameSave& save);
+    struct StoredChapters;
+    void KeepStoredChapter(int number, const Chapter& chapter);
     void CompletePassedChapters();
     bool Repair();
     void Save() const;

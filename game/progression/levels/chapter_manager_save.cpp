@@ -1,51 +1,67 @@
 // ChapterManager's save file, in all its versions.
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/progression/levels/chapter_manager.h"
 
 #include <cmath>
 
 namespace {
 
+constexpr SaveFile CHAPTERS_FILE{ChapterManager::SAVE_FILE_NAME, ChapterManager::SAVE_FILE_VERSION};
+
 int RecordSize(int version) {
     if (version == 0) return 2 * GameSave::INT_SIZE + GameSave::BOOL_SIZE;
     return (version == 1 ? 3 : 4) * GameSave::INT_SIZE + GameSave::FLOAT_SIZE;
 }
 
+constexpr auto DescribeChapter = [](SaveFields& fields, auto& numberAndChapter) {
+    auto& [number, chapter] = numberAndChapter;
+    fields.Field(number);
+    // Version 0 counted whole seconds, and knew only locked (true) and unlocked (false).
+    fields.Former<int>(chapter.survivedSeconds, /*until*/ 1);
+    fields.Former<bool>(chapter.state, /*until*/ 1,
+                        [](bool locked) { return locked ? ChapterState::LOCKED : ChapterState::UNLOCKED; });
+    fields.Field(chapter.survivedSeconds, /*since*/ 1);
+    fields.Field(chapter.state, /*since*/ 1);
+    fields.Field(chapter.claimedChests, /*since*/ 1);
+    fields.Field(chapter.tries, /*since*/ 2);
+};
+
+constexpr auto DescribeChapters = [](SaveFields& fields, auto& file) {
+    fields.Field(file.chapterNumber);
+    fields.List(file.chapters, RecordSize(fields.GetVersion()), DescribeChapter);
+    fields.Field(file.lastChapterUnlockShown, /*since*/ 3);
+};
+
 } // namespace
+
+// The file as it lies on the disk, before the manager checks it.
+struct ChapterManager::StoredChapters {
+    int chapterNumber = 1;
+    std::vector<std::pair<int, Chapter>> chapters;
+    int lastChapterUnlockShown = 1;
+};
 
 void ChapterManager::Load() {
     chapters.Clear();
-    if (!GameSave::Exists(SAVE_FILE_NAME)) {
+    StoredChapters stored;
+    const std::optional<SaveFile::Found> found = CHAPTERS_FILE.Load(stored, DescribeChapters);
+    if (!found) {
         chapterNumber = lastChapterUnlockShown = 1;
         Repair();
         return Save();
     }
 
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    const int version = save.GetVersion();
-    chapterNumber = GetClampedChapterNumber(save.ReadInt(1));
-    for (int left = save.ReadCount(RecordSize(version)); left > 0; --left) ReadChapter(save);
-    if (version == 0) CompletePassedChapters();
+    chapterNumber = GetClampedChapterNumber(stored.chapterNumber);
+    for (const auto& [number, chapter] : stored.chapters) KeepStoredChapter(number, chapter);
+    if (found->version == 0) CompletePassedChapters();
 
     const bool repaired = Repair();
     const int unlocked = GetUnlockedChapterCount();
-    lastChapterUnlockShown = version >= 3 ? std::clamp(save.ReadInt(1), 1, unlocked) : unlocked;
-    if (repaired || version == 0) Save();
+    lastChapterUnlockShown = found->version >= 3 ? std::clamp(stored.lastChapterUnlockShown, 1, unlocked) : unlocked;
+    if (repaired || found->version == 0) Save();
 }
 
-void ChapterManager::ReadChapter(GameSave& save) {
-    const int number = save.ReadInt(0);
-    Chapter chapter;
-    if (save.GetVersion() == 0) {
-        chapter.survivedSeconds = static_cast<float>(save.ReadInt(0));
-        chapter.state = save.ReadBool(false) ? ChapterState::LOCKED : ChapterState::UNLOCKED;
-    } else {
-        chapter.survivedSeconds = save.ReadFloat(0);
-        chapter.state = save.ReadEnum(ChapterState::LOCKED);
-        chapter.claimedChests = save.ReadInt(0);
-        if (save.GetVersion() != 1) chapter.tries = save.ReadInt(0);
-    }
-
+void ChapterManager::KeepStoredChapter(int number, const Chapter& chapter) {
     // Asking about a chapter beyond the last leaves a locked record, which does no harm.
     const bool fitsCampaign = number > 0 && (number <= GetChapterCount() || chapter.state == ChapterState::LOCKED);
     if (fitsCampaign && IsDeclared(chapter.state) && !chapters.Contains(number)) chapters[number] = chapter;
@@ -75,16 +91,6 @@ bool ChapterManager::Repair() {
 }
 
 void ChapterManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(chapterNumber);
-    save.WriteList(chapters, [&](const auto& entry) {
-        const auto& [number, chapter] = entry;
-        save.WriteInt(number);
-        save.WriteFloat(chapter.survivedSeconds);
-        save.WriteEnum(chapter.state);
-        save.WriteInt(chapter.claimedChests);
-        save.WriteInt(chapter.tries);
-    });
-    save.WriteInt(lastChapterUnlockShown);
-    save.Save(SAVE_FILE_NAME);
+    CHAPTERS_FILE.Save(StoredChapters{chapterNumber, {chapters.begin(), chapters.end()}, lastChapterUnlockShown},
+                       DescribeChapters);
 }

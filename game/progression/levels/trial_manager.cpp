@@ -4,7 +4,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/progression/chapter_config.h"
@@ -29,6 +29,32 @@ void SetFactor(NamedEnum auto parameter, float factor) {
     StatManager::Get(parameter, ModifierType::TRIAL)->Set(ParameterType::FACTOR, GameUtils::GetStatFactor(factor));
 }
 
+constexpr SaveFile TRIALS_FILE{TrialManager::SAVE_FILE_NAME, TrialManager::SAVE_FILE_VERSION};
+
+// A trial as the file keeps it: three to a chapter won, in order.
+struct StoredTrial {
+    int level = 0;
+    TrialDifficulty difficulty{};
+    TrialPlayState playState = TrialPlayState::LOCK;
+    int tries = 0;
+};
+
+struct StoredTrials {
+    int chapters = 0;
+    std::vector<StoredTrial> trials;
+};
+
+constexpr auto DescribeTrials = [](SaveFields& fields, auto& file) {
+    fields.Field(file.chapters);
+    const int count = std::clamp(file.chapters, 0, ChapterManager::GetChapterCount()) * TrialManager::DIFFICULTY_COUNT;
+    fields.Repeated(file.trials, count, [](SaveFields& entry, auto& trial) {
+        entry.Field(trial.level);
+        entry.Field(trial.difficulty);
+        entry.Field(trial.playState);
+        entry.Field(trial.tries, /*since*/ 1);
+    });
+};
+
 } // namespace
 
 void TrialManager::Start() {
@@ -49,7 +75,7 @@ void TrialManager::Init() {
     UnlockManager::AddUnlockable(
         UNLOCKABLE_NAME, [] { return ChapterManager::Instance().GetCompletedChapterCount() > 1; },
         "Canvas/MainMenu/BottomBar/Buttons/TrialsButton/Contents/IconParent/Icon");
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    TRIALS_FILE.LoadWhole([this] { Load(); });
     InitializeTrialUiDatas();
 }
 
@@ -215,18 +241,13 @@ void TrialManager::CheatClaim() {
 // A stored record that does not belong in its place is rebuilt there. Chapters after the last sound record are dropped.
 void TrialManager::Load() {
     trialUiDatas.clear();
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
+    StoredTrials stored;
+    if (!TRIALS_FILE.Load(stored, DescribeTrials)) return Save();
 
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    const int completedChapterCount = std::clamp(save.ReadInt(0), 0, ChapterManager::GetChapterCount());
     int soundChapters = 0;
     bool repaired = false;
-    while (std::ssize(trialUiDatas) < completedChapterCount * DIFFICULTY_COUNT) {
+    for (const auto& [level, difficulty, playState, tries] : stored.trials) {
         TrialUiData& record = AppendRecord();
-        const int level = save.ReadInt(0);
-        const auto difficulty = save.ReadEnum(Difficulty{});
-        const auto playState = save.ReadEnum(PlayState::LOCK);
-        const int tries = save.GetVersion() == 0 ? 0 : save.ReadInt(0);
         if (level != record.level || difficulty != record.Difficulty() || !IsDeclared(playState)) continue;
 
         // One that stayed locked behind a won trial could never be opened.
@@ -240,15 +261,10 @@ void TrialManager::Load() {
 }
 
 void TrialManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteInt(static_cast<int>(trialUiDatas.size()) / DIFFICULTY_COUNT);
-    for (const TrialUiData& record : trialUiDatas) {
-        save.WriteInt(record.level);
-        save.WriteEnum(record.Difficulty());
-        save.WriteEnum(record.playState);
-        save.WriteInt(record.tries);
-    }
-    save.Save(SAVE_FILE_NAME);
+    StoredTrials stored{.chapters = static_cast<int>(trialUiDatas.size()) / DIFFICULTY_COUNT};
+    for (const TrialUiData& record : trialUiDatas)
+        stored.trials.push_back({record.level, record.Difficulty(), record.playState, record.tries});
+    TRIALS_FILE.Save(stored, DescribeTrials);
 }
 
 void TrialManager::SaveAndCall() const {

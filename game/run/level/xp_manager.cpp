@@ -99,8 +99,7 @@ void XpManager::OnGameInit() {
         return;
     }
     const float share = Config().initialRegenerationProbability / 100;
-    for (size_t i = 0; i < saved.GetXpTypes().size(); ++i)
-        initialXps[saved.GetXpTypes()[i]] = int(share * float(saved.GetXpCounts()[i]));
+    for (const auto& [type, count] : saved.GetGems()) initialXps[type] = int(share * float(count));
 }
 
 Routine XpManager::PlaceInitialXps() {

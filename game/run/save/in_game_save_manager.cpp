@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/events/skill_events.h"
@@ -34,37 +34,27 @@ void Collect(std::string_view step, const std::function<void()>& collect) {
     }
 }
 
+constexpr SaveFile RUN_FILE{InGameSaveManager::SAVE_FILE_NAME, InGameSaveManager::SAVE_FILE_VERSION};
+
 void CollectGems(SavedRun& run) {
-    run.xpTypes.clear();
-    run.xpCounts.clear();
-    for (const auto& [type, count] : XpManager::Instance().GetXps()) {
-        run.xpTypes.push_back(type);
-        run.xpCounts.push_back(count);
-    }
+    run.gems.clear();
+    for (const auto& [type, count] : XpManager::Instance().GetXps()) run.gems.push_back({type, count});
 }
 
 void CollectSkills(SavedRun& run) {
-    run.weaponTypes.clear();
-    run.weaponLevels.clear();
-    run.weaponDamages.clear();
-    run.boosterTypes.clear();
-    run.boosterLevels.clear();
-    for (const auto& weapon : SkillManager::Instance().Weapons()) {
-        run.weaponTypes.push_back(weapon->Type());
-        run.weaponLevels.push_back(weapon->Level());
-        run.weaponDamages.push_back(weapon->TotalDamageDelivered());
-    }
-    for (const auto& booster : SkillManager::Instance().Boosters()) {
-        run.boosterTypes.push_back(booster->Type());
-        run.boosterLevels.push_back(booster->Level());
-    }
+    run.weapons.clear();
+    run.boosters.clear();
+    for (const auto& weapon : SkillManager::Instance().Weapons())
+        run.weapons.push_back({weapon->Type(), weapon->Level(), weapon->TotalDamageDelivered()});
+    for (const auto& booster : SkillManager::Instance().Boosters())
+        run.boosters.push_back({booster->Type(), booster->Level()});
 }
 
 } // namespace
 
 void InGameSaveManager::Start() {
-    ResourceManager::AddToLoadingQueue(
-        this, [](InGameSaveManager* self) { GameSave::LoadWhole(SAVE_FILE_NAME, [self] { self->Load(); }); });
+    ResourceManager::AddToLoadingQueue(this,
+                                       [](InGameSaveManager* self) { RUN_FILE.LoadWhole([self] { self->Load(); }); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &InGameSaveManager::Load);
     EventManager::AddListener<Events::GameState::UiInit>(this, &InGameSaveManager::OfferToContinue);
 
@@ -87,15 +77,13 @@ void InGameSaveManager::OnAppPause(bool paused) {
 
 void InGameSaveManager::Load() {
     run = {};
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    run = SavedRun::Read(save);
+    const std::optional<SaveFile::Found> found = RUN_FILE.Load(run, DescribeSavedRun);
+    if (!found) return Save();
+    run = SavedRun::Checked(run, found->damaged);
 }
 
 void InGameSaveManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    run.Write(save);
-    save.Save(SAVE_FILE_NAME);
+    RUN_FILE.Save(run, DescribeSavedRun);
 }
 
 void InGameSaveManager::ResetInGameSave(bool reset) {

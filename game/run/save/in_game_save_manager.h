@@ -26,14 +26,10 @@ public:
     int GetChestCount() const { return run.chestCount; }
     // At least 1: a fraction is saved as 0, and a hero who resumed with that could never die.
     int GetPlayerHealth() const { return std::max(run.playerHealth, 1); }
-    const std::vector<XpType>& GetXpTypes() const { return run.xpTypes; }
-    const std::vector<int>& GetXpCounts() const { return run.xpCounts; }
+    const std::vector<SavedRun::Gems>& GetGems() const { return run.gems; }
     // The skills come unchecked from the file.
-    const std::vector<WeaponType>& GetWeaponTypes() const { return run.weaponTypes; }
-    const std::vector<int>& GetWeaponLevels() const { return run.weaponLevels; }
-    const std::vector<float>& GetWeaponDamages() const { return run.weaponDamages; }
-    const std::vector<BoosterType>& GetBoosterTypes() const { return run.boosterTypes; }
-    const std::vector<int>& GetBoosterLevels() const { return run.boosterLevels; }
+    const std::vector<SavedRun::Weapon>& GetWeapons() const { return run.weapons; }
+    const std::vector<SavedRun::Booster>& GetBoosters() const { return run.boosters; }
 
     // Discards the snapshot (true) or keeps it valid (false), and writes the file.
     void ResetInGameSave(bool reset);

@@ -1,6 +1,6 @@
 #include "game/run/save/saved_run.h"
 
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/progression/chapter_config.h"
 #include "game/data/progression/level_states.h"
 #include "game/data/run/xp_config.h"
@@ -25,13 +25,32 @@ bool IsPlausible(const SavedRun& run) {
     return SavedRun::Exists(run.gameLevel) &&
            std::min({run.killCount, run.coinCount, run.xpCount, run.time, run.playerHealth}) >= 0 &&
            IsWithin(run.xpLevel, 1, MAX_XP_LEVEL) && IsWithin(run.chestCount, 0, MAX_CHESTS) &&
-           std::ranges::all_of(run.xpTypes, isGem) && std::ranges::all_of(run.xpCounts, isGemCount);
+           std::ranges::all_of(run.gems,
+                               [&](const SavedRun::Gems& gems) { return isGem(gems.type) && isGemCount(gems.count); });
 }
 
-// The whole numbers, in the order of the file.
-auto CountersOf(auto& run) {
-    return std::array{&run.gameLevel.level, &run.killCount, &run.coinCount,  &run.xpCount,
-                      &run.xpLevel,         &run.time,      &run.chestCount, &run.playerHealth};
+template <class Run>
+void DescribeRun(SaveFields& fields, Run& run) {
+    fields.Field(run.isValid);
+    if (fields.IsReading() && !run.isValid) return;
+    for (auto* counter : {&run.gameLevel.level, &run.killCount, &run.coinCount, &run.xpCount, &run.xpLevel, &run.time,
+                          &run.chestCount, &run.playerHealth})
+        fields.Field(*counter);
+    fields.List(run.gems, 2 * GameSave::INT_SIZE, [](SaveFields& entry, auto& gems) {
+        entry.Field(gems.type);
+        entry.Field(gems.count);
+    });
+    fields.List(run.weapons, 2 * GameSave::INT_SIZE + GameSave::FLOAT_SIZE, [](SaveFields& entry, auto& weapon) {
+        entry.Field(weapon.type);
+        entry.Field(weapon.level);
+        entry.Field(weapon.damage);
+    });
+    fields.List(run.boosters, 2 * GameSave::INT_SIZE, [](SaveFields& entry, auto& booster) {
+        entry.Field(booster.type);
+        entry.Field(booster.level);
+    });
+    fields.Field(run.gameLevel.subLevel, /*since*/ FIRST_VERSION_WITH_MODE);
+    fields.Field(run.gameLevel.mode, /*since*/ FIRST_VERSION_WITH_MODE);
 }
 
 } // namespace
@@ -46,51 +65,26 @@ bool SavedRun::Exists(GameLevel level) {
     return false;
 }
 
+void SavedRun::Describe(SaveFields& fields, SavedRun& run) {
+    DescribeRun(fields, run);
+}
+
+void SavedRun::Describe(SaveFields& fields, const SavedRun& run) {
+    DescribeRun(fields, run);
+}
+
+SavedRun SavedRun::Checked(const SavedRun& run, bool damaged) {
+    return run.isValid && !damaged && IsPlausible(run) ? run : SavedRun{};
+}
+
 SavedRun SavedRun::Read(GameSave& save) {
     SavedRun run;
-    run.isValid = save.ReadBool(false);
-    if (!run.isValid) return run;
-
-    for (int* counter : CountersOf(run)) *counter = save.ReadInt(0);
-    for (int left = save.ReadCount(2 * GameSave::INT_SIZE); left > 0; --left) {
-        run.xpTypes.push_back(save.ReadEnum(XpType{}));
-        run.xpCounts.push_back(save.ReadInt(0));
-    }
-    for (int left = save.ReadCount(2 * GameSave::INT_SIZE + GameSave::FLOAT_SIZE); left > 0; --left) {
-        run.weaponTypes.push_back(save.ReadEnum(WeaponType{}));
-        run.weaponLevels.push_back(save.ReadInt(0));
-        run.weaponDamages.push_back(save.ReadFloat(0));
-    }
-    for (int left = save.ReadCount(2 * GameSave::INT_SIZE); left > 0; --left) {
-        run.boosterTypes.push_back(save.ReadEnum(BoosterType{}));
-        run.boosterLevels.push_back(save.ReadInt(0));
-    }
-    if (save.GetVersion() >= FIRST_VERSION_WITH_MODE) {
-        run.gameLevel.subLevel = save.ReadInt(0);
-        run.gameLevel.mode = save.ReadEnum(GameMode::CHAPTER);
-    }
-    return !save.IsDamaged() && IsPlausible(run) ? run : SavedRun{};
+    SaveFields fields(save);
+    Describe(fields, run);
+    return Checked(run, save.IsDamaged());
 }
 
 void SavedRun::Write(GameSave& save) const {
-    save.WriteBool(isValid);
-    for (const int* counter : CountersOf(*this)) save.WriteInt(*counter);
-    save.WriteInt(int(xpTypes.size()));
-    for (size_t i = 0; i < xpTypes.size(); ++i) {
-        save.WriteEnum(xpTypes[i]);
-        save.WriteInt(xpCounts[i]);
-    }
-    save.WriteInt(int(weaponTypes.size()));
-    for (size_t i = 0; i < weaponTypes.size(); ++i) {
-        save.WriteEnum(weaponTypes[i]);
-        save.WriteInt(weaponLevels[i]);
-        save.WriteFloat(weaponDamages[i]);
-    }
-    save.WriteInt(int(boosterTypes.size()));
-    for (size_t i = 0; i < boosterTypes.size(); ++i) {
-        save.WriteEnum(boosterTypes[i]);
-        save.WriteInt(boosterLevels[i]);
-    }
-    save.WriteInt(gameLevel.subLevel);
-    save.WriteEnum(gameLevel.mode);
+    SaveFields fields(save);
+    Describe(fields, *this);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 class GameSave;
+class SaveFields;
 
 struct SavedRun {
     bool isValid = false; // whether there is a run to resume
@@ -19,18 +20,32 @@ struct SavedRun {
     int time = 0;       // whole seconds on the timeline
     int chestCount = 0; // lying in the arena
     int playerHealth = 0;
-    // Lists of one group are equally long.
-    std::vector<XpType> xpTypes; // the gems that lie in the arena
-    std::vector<int> xpCounts;
-    std::vector<WeaponType> weaponTypes;
-    std::vector<int> weaponLevels;
-    std::vector<float> weaponDamages;
-    std::vector<BoosterType> boosterTypes;
-    std::vector<int> boosterLevels;
+    struct Gems {
+        XpType type{};
+        int count = 0;
+    };
+    struct Weapon {
+        WeaponType type{};
+        int level = 0;
+        float damage = 0; // delivered so far
+    };
+    struct Booster {
+        BoosterType type{};
+        int level = 0;
+    };
+    std::vector<Gems> gems; // that lie in the arena
+    std::vector<Weapon> weapons;
+    std::vector<Booster> boosters;
 
     // Whether the game has that level.
     static bool Exists(GameLevel level);
+    // The layout in the file. Reading stops after a flag that says there is no run.
+    static void Describe(SaveFields& fields, SavedRun& run);
+    static void Describe(SaveFields& fields, const SavedRun& run);
     // A file that is cut short, or holds what no run could have written, gives no run. Skills are taken as they are.
+    static SavedRun Checked(const SavedRun& run, bool damaged);
     static SavedRun Read(GameSave& save);
     void Write(GameSave& save) const;
 };
+
+inline constexpr auto DescribeSavedRun = [](SaveFields& fields, auto& run) { SavedRun::Describe(fields, run); };

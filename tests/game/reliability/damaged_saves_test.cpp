@@ -83,7 +83,7 @@ std::vector<Damage> AllCorruptions() {
 std::string DescribeSavedRun() {
     const InGameSaveManager& run = InGameSaveManager::Instance();
     return fmt::format("{}: chapter {}, level {}, {} weapons", run.IsValid(), run.GetLevelNum(), run.GetXpLevel(),
-                       run.GetWeaponTypes().size());
+                       run.GetWeapons().size());
 }
 
 // Resumes the saved run or starts one, is paid for winning it, and opens the pages that show what was loaded.

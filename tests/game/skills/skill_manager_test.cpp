@@ -86,11 +86,8 @@ TEST_F(Skills, EvolvingReplacesTheBaseAndKeepsItsDamageAndItsPlaceAsMainWeapon) 
 
 TEST_F(Skills, ASavedRunIsMendedAsItIsResumed) {
     SavedRun run;
-    run.weaponTypes = {ROCKET, WeaponType(77), EVO_KNIFE, KNIFE};
-    run.weaponLevels = {2000000000, 1, -3, 2};
-    run.weaponDamages = {40, 1, NAN, 1};
-    run.boosterTypes = {BoosterType(-1), COIN, PLAYER_SPEED};
-    run.boosterLevels = {1, 5, 2};
+    run.weapons = {{ROCKET, 2000000000, 40}, {WeaponType(77), 1, 1}, {EVO_KNIFE, -3, NAN}, {KNIFE, 2, 1}};
+    run.boosters = {{BoosterType(-1), 1}, {COIN, 5}, {PLAYER_SPEED, 2}};
     Resume(run);
     EXPECT_THAT(IdsOf(Manager().GetWeaponsUiData()), ElementsAre("WEAPON#ROCKET", "WEAPON#EVO_KNIFE"));
     EXPECT_EQ(Manager().GetLevel(), GetMaxLevel(ROCKET) + 1 + 2);
