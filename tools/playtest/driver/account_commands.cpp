@@ -5,6 +5,8 @@
 #include "tools/playtest/driver/playtest.h"
 #include "tools/playtest/driver/script.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 constexpr float LOADING_LIMIT = 30; // seconds
@@ -24,6 +26,18 @@ const StateKey ACCOUNT_LEVEL("accountLevel", AccountNumber<UserManager, &UserMan
 const StateKey COINS("coins", AccountNumber<UserManager, &UserManager::GetCoin>);
 const StateKey GEMS("gems", AccountNumber<UserManager, &UserManager::GetGem>);
 const StateKey ENERGY("energy", AccountNumber<UserManager, &UserManager::GetEnergy>);
+
+// How many of each piece are owned, by quality and type: "GOOD_COMBAT_HELMET", or "GOOD_HELMET_MATERIAL".
+const StateKey EQUIPMENT("equipment", [](Playtest& playtest) -> StateValue {
+    StateMap counts;
+    if (!IsAccountLoaded(playtest)) return counts;
+    for (const auto& piece : EquipmentManager::Instance().GetEquipments().Pieces()) {
+        const bool material = piece->type == EquipmentType::UNKNOWN;
+        ++counts[fmt::format("{}_{}", EnumName(piece->quality),
+                             material ? fmt::format("{}_MATERIAL", EnumName(piece->category)) : EnumName(piece->type))];
+    }
+    return counts;
+});
 
 const Command EQUIP("equip", "TYPE", [](Playtest& playtest, const Arguments& arguments) {
     const auto type = arguments.Enum<EquipmentType>(0);
