@@ -3,6 +3,8 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
+#include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/liveops_ui/rewards/ui_collectible_item_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -103,6 +105,9 @@ void InventoryManager::AddItem(const Item& item, Place place, bool updateUiImmed
     case ItemType::ELITE_KEY: return user.AddEliteKey(item.count);
     case ItemType::XP: return user.AddXp(item.count);
     case ItemType::ENERGY: return user.AddEnergy(item.count, updateUiImmediately);
+    case ItemType::DAILY_XP: return DefaultMissionsManager::Instance().AddDailyXp(item.count);
+    case ItemType::WEEKLY_XP: return DefaultMissionsManager::Instance().AddWeeklyXp(item.count);
+    case ItemType::START_DAYS_XP: return StartDaysMissionsManager::Instance().AddStartDaysXp(item.count);
     default: throw std::out_of_range("Cannot grant an item of type " + EnumName(item.type));
     }
 }

@@ -14,3 +14,26 @@ NAMED_ENUM(MissionType, NONE = 0, LOGIN = 1, EQUIPMENT_UPGRADE = 2, BATTLE_CHAPT
 
 NAMED_ENUM(MissionPlace, DAILY = 1, WEEKLY = 2, ACHIEVEMENT = 3, START_DAYS = 4);
 NAMED_ENUM(MissionStatus, ON_GOING = 1, COMPLETED = 2, CLAIMED = 3);
+
+// TASK reports add up; of STAT reports the highest counts.
+NAMED_ENUM(MissionActionType, TASK = 0, STAT = 1);
+// The main menu's tab that a task's go button opens, numbered as the main menu numbers its states.
+NAMED_ENUM(MissionTab, BATTLE = 0, EQUIPMENT = 1, EVOLVE = 3, SHOP = 4);
+
+struct MissionTypeData {
+    MissionType type;
+    const char* description; // English, with "..." for the target
+    MissionTab relatedMenu;
+    MissionActionType missionActionType;
+};
+
+// The row of every type but NONE; null for NONE.
+const MissionTypeData* FindMissionTypeData(MissionType type);
+
+// Whether the targets of a type are equipment qualities, shown by their names.
+inline bool IsQualityMission(MissionType type) {
+    return type == MissionType::EQUIPMENT_QUALITY || type == MissionType::EQUIPMENT_EQUIPPED_MIN_QUALITY;
+}
+
+// Whether something in the game reports progress of this type, so that a task of it can be done.
+bool IsMissionTypeReported(MissionType type);

@@ -7,6 +7,7 @@
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/cheats/cheat_arguments.h"
 #include "game/devtools/cheats/default_cheats.h"
+#include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
@@ -98,6 +99,7 @@ void Claim(const CheatArguments&) {
     TrialManager::Instance().CheatClaim();
     PatrolManager::Instance().CheatClaim();
     EquipmentManager::Instance().CheatClaim();
+    DefaultMissionsManager::Instance().CheatClaim();
 }
 
 void Progress(const CheatArguments&) {
@@ -119,6 +121,9 @@ void AddAccountCheats(CheatManager& console) {
     console.Add("gem", Gem);
     console.Add("key", Keys);
     console.Add("uxp", [](auto& arguments) { UserManager::Instance().AddXp(arguments.Number(0, 10)); });
+    console.Add("dxp", [](auto& arguments) { DefaultMissionsManager::Instance().AddDailyXp(arguments.Number(0, 10)); });
+    console.Add("wxp",
+                [](auto& arguments) { DefaultMissionsManager::Instance().AddWeeklyXp(arguments.Number(0, 10)); });
     console.Add("blueprint", Blueprints);
     console.Add("energy", [](auto& arguments) { UserManager::Instance().AddEnergy(arguments.Number(0, 100), true); });
     console.Add("equipment", Equipment);

@@ -12,6 +12,8 @@
 #include "framework/core/utils/v_random.h"
 #include "game/data/events/user_events.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/progression/user_manager.h"
 
 #include <algorithm>
@@ -60,6 +62,9 @@ std::int64_t CurrentCount(ItemType type) {
     case ItemType::GEM: return user.GetGem();
     case ItemType::XP: return user.GetXp();
     case ItemType::ENERGY: return user.GetEnergy();
+    case ItemType::DAILY_XP: return DefaultMissionsManager::Instance().GetDailyXp();
+    case ItemType::WEEKLY_XP: return DefaultMissionsManager::Instance().GetWeeklyXp();
+    case ItemType::START_DAYS_XP: return StartDaysMissionsManager::Instance().GetStartDaysXp();
     default: VDebug::LogError(Format("Current count for item type \"{0}\" not found.", type)); return 0;
     }
 }

@@ -169,6 +169,16 @@ int EquipmentManager::GetEquippedMinQuality() const {
     return pieces.size() < REAL_CATEGORIES.size() ? 0 : rankOf(std::ranges::min(pieces, {}, rankOf)) + 1;
 }
 
+// Missions name qualities by their own numbers, not by their places in the merge order.
+void EquipmentManager::ReportEquippedMinimums() const {
+    ReportStatReached(MissionType::EQUIPMENT_EQUIPPED_MIN_LEVEL, GetEquippedMinLevel());
+    const std::vector<Piece> pieces = GetEquippedPieces();
+    if (pieces.size() < REAL_CATEGORIES.size()) return;
+    const auto rankOf = [](const Piece& piece) { return MergeLadder::Rank(piece->quality); };
+    ReportStatReached(MissionType::EQUIPMENT_EQUIPPED_MIN_QUALITY,
+                      static_cast<int>(std::ranges::min(pieces, {}, rankOf)->quality));
+}
+
 bool EquipmentManager::HasAnyEquipment(EquipmentCategory category) const {
     return std::ranges::any_of(equipments.Pieces(), [&](const Piece& piece) {
         return category == EquipmentCategory::UNKNOWN || piece->category == category;
@@ -213,8 +223,7 @@ void EquipmentManager::Equip(int id) {
     VDebug::Assert(!IsEquipped(id), "Equipment is already equipped.");
 
     equipped.At(piece->category) = id;
-    ReportStatReached(MissionType::EQUIPMENT_EQUIPPED_MIN_LEVEL, GetEquippedMinLevel());
-    ReportStatReached(MissionType::EQUIPMENT_EQUIPPED_MIN_QUALITY, GetEquippedMinQuality());
+    ReportEquippedMinimums();
     SaveAndCall();
     Journey::Send("EquipmentEquip");
 }
@@ -258,7 +267,7 @@ int EquipmentManager::AddEquipmentInternal(EquipmentType type, EquipmentQuality 
     ReportStatReached(MissionType::EQUIPMENT_LEVEL, 1);
     ReportTaskDone(MissionType::EQUIPMENT_ADD);
     if (quality == EquipmentQuality::EXCELLENT) ReportTaskDone(MissionType::EQUIPMENT_EXCELLENT_ADD);
-    ReportStatReached(MissionType::EQUIPMENT_QUALITY, MergeLadder::Rank(quality) + 1);
+    ReportStatReached(MissionType::EQUIPMENT_QUALITY, static_cast<int>(quality));
     return piece.id;
 }
 

@@ -164,6 +164,8 @@ private:
     // Null, with an error, for an id that is not owned.
     Piece GetPiece(int id) const;
     std::vector<Piece> GetEquippedPieces() const;
+    // The worn set's lowest level, and its lowest quality once all slots are filled, as the missions count them.
+    void ReportEquippedMinimums() const;
     int Store(const Equipment& piece);
     int AddEquipmentInternal(EquipmentType type, EquipmentQuality quality);
     void AddUpgradeMaterialInternal(EquipmentCategory category, EquipmentQuality quality);

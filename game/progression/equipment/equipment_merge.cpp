@@ -127,6 +127,7 @@ int EquipmentManager::MergeInternal(const Ids& ids) {
     ReportTaskDone(MissionType::EQUIPMENT_MERGE);
     ReportStatReached(MissionType::EQUIPMENT_QUALITY, static_cast<int>(step.quality));
     if (step.quality == EquipmentQuality::EXCELLENT) ReportTaskDone(MissionType::EQUIPMENT_EXCELLENT_ADD);
+    ReportEquippedMinimums();
     return merged.id;
 }
 

@@ -74,6 +74,7 @@ void EquipmentManager::UpgradeInternal(Equipment& piece) {
     ++piece.level;
     ReportTaskDone(MissionType::EQUIPMENT_UPGRADE);
     ReportStatReached(MissionType::EQUIPMENT_LEVEL, piece.level);
+    ReportEquippedMinimums();
 }
 
 bool EquipmentManager::UpgradeInternalTo(int id, int level) {

@@ -4,6 +4,7 @@
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/cheats/cheat_arguments.h"
 #include "game/devtools/debug_manager.h"
+#include "game/liveops/missions/default_missions_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/chapter_manager.h"
@@ -160,6 +161,8 @@ TEST_F(CheatsTest, AccountCommandsActInTheMenusAndRunCommandsDoNot) {
         {"g", Gems, 100},
         {"en7", [&] { return user.GetEnergy(); }, 7},
         {"uxp 1", [&] { return user.GetXp(); }, 1},
+        {"dxp 7", [] { return DefaultMissionsManager::Instance().GetDailyXp(); }, 7},
+        {"wxp", [] { return DefaultMissionsManager::Instance().GetWeeklyXp(); }, 10},
         {"key", keys, 10},
         {"ke3", keys, 3000},
         {"key zzz 3", keys, 3},

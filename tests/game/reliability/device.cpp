@@ -70,10 +70,13 @@ ProfileFiles Play() {
         device.FindWayOut();
         device.playtest.RunFor(2);
     } while (!device.IsAtHome() && !device.IsPlaying());
+    // The missions' day ends in the run, and pays what it had reached, so that the next launch finds nothing to pay.
     device.Run(R"(
         start CHAPTER 2
         skill ROCKET 2
         skill PLAYER_SPEED 1
+        cheat skipday
+        wait 2
         autopilot on
         until time > 22 within 60
         quit

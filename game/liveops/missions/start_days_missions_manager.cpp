@@ -1,0 +1,64 @@
+#include "game/liveops/missions/start_days_missions_manager.h"
+
+#include "framework/core/lifecycle/resource_manager.h"
+#include "game/data/time/game_date_time.h"
+#include "game/liveops/missions/mission_handler.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/unlock_manager.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(StartDaysMissionsManager);
+
+StartDaysMissionsManager::StartDaysMissionsManager() = default;
+StartDaysMissionsManager::~StartDaysMissionsManager() = default;
+
+void StartDaysMissionsManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &StartDaysMissionsManager::Init);
+}
+
+void StartDaysMissionsManager::Init() {
+    for (const MissionConfig& day : StartDaysMissionsConfig::Get().days)
+        days.push_back(std::make_unique<MissionHandler>(day, *this));
+    UnlockManager::AddUnlockable(
+        UNLOCKABLE_NAME, [] { return ChapterManager::Instance().GetCompletedChapterCount() > 0; },
+        "Canvas/MainMenu/Menus/BattleMenu/SideButtons/Right/LoginEventButton/Icon");
+}
+
+StartDaysMissionsUiData StartDaysMissionsManager::GetUiData() {
+    StartDaysMissionsUiData data{.day = GetDay(), .end = days.front()->GetEndDateTime()};
+    for (const auto& day : days) data.missions.push_back(day->GetMissionUiData());
+    data.chests = data.missions.front().chests;
+    data.currentXp = data.chests.obtained;
+    data.maxXp = data.chests.items.back().required;
+    return data;
+}
+
+// The day turns at the hour of the first start, not at midnight.
+int StartDaysMissionsManager::GetDay() const {
+    return static_cast<int>((GameDateTime::UtcNow() - days.front()->GetStartDateTime()).TotalDays());
+}
+
+void StartDaysMissionsManager::AddStartDaysXp(int amount) {
+    days.front()->AddXp(amount);
+}
+
+int StartDaysMissionsManager::GetStartDaysXp() const {
+    return days.front()->GetXp();
+}
+
+bool StartDaysMissionsManager::IsActive() const {
+    return !days.front()->HasEnded();
+}
+
+bool StartDaysMissionsManager::IsAnyClaimPossible() const {
+    const int open = std::min(GetDayCount(), GetDay() + 1);
+    for (int index = 0; index < open; ++index)
+        if (days[index]->IsAnyClaimPossible()) return true;
+    return false;
+}
+
+void StartDaysMissionsManager::CheatClaim() {
+    if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
+    for (const auto& day : days) day->CheatClaim();
+}

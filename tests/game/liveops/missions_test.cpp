@@ -1,0 +1,340 @@
+#include "engine/app/system_clock.h"
+#include "game/data/events/mission_events.h"
+#include "game/data/time/game_date_time.h"
+#include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops/missions/mission_handler.h"
+#include "game/liveops/missions/start_days_missions_manager.h"
+#include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/unlock_manager.h"
+#include "tests/game/progression/account_test.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+// The small groups of tests/data/missions, and the shipped login event.
+class Missions : public AccountTest {
+protected:
+    Missions() : AccountTest({"missions"}) {}
+
+    static DefaultMissionsManager& Standing() { return DefaultMissionsManager::Instance(); }
+    static StartDaysMissionsManager& Event() { return StartDaysMissionsManager::Instance(); }
+    static MissionHandler& Daily() { return Standing().GetDaily(); }
+    static MissionHandler& Achievements() { return Standing().GetAchievement(); }
+
+    static void ReportTask(MissionType type, int value) {
+        EventManager::Call(Events::Game::MissionTaskDone(type, value));
+    }
+    static void ReportStat(MissionType type, int value) {
+        EventManager::Call(Events::Game::MissionStatReached(type, value));
+    }
+    static int64_t Gems() { return User().GetGem(); }
+
+    static MissionTaskItemUiData Row(const MissionUiData& data, MissionType type) {
+        return *std::ranges::find(data.tasks.items, type, &MissionTaskItemUiData::type);
+    }
+
+    // The file once all writes are done, or nothing.
+    std::optional<Bytes> Saved(const std::string& file) {
+        RunFor(0.5);
+        const std::string path = "Saves/" + file;
+        if (!host.disk.Exists(path)) return std::nullopt;
+        return host.disk.Read(path);
+    }
+
+    // The first start of the game at this time of day on a fresh profile, in the menus.
+    void FirstStartAt(int hour) {
+        Quit();
+        for (const std::string& name : host.disk.List("Saves")) host.disk.Remove("Saves/" + name);
+        const DateTime now = host.clock.UtcNow();
+        host.clock.MoveWallClock((TimeSpan::FromHours(hour) - now.TimeOfDay()).TotalSeconds());
+        Launch();
+        AwaitGameScene();
+        GoTo(AppState::UI);
+    }
+
+    static Bytes Date(DateTime date) { return Pack(SystemClock::ToBinary(date)); }
+};
+
+TEST_F(Missions, ATaskClimbsItsLadderOneTargetAtATime) {
+    ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 4);
+    const int64_t gems = Gems();
+    // Targets 1, 3 and 5 at 4 plays: two claims, then nothing.
+    EXPECT_TRUE(Daily().OnMissionClicked(MissionType::BATTLE_CHAPTER_PLAY, true));
+    EXPECT_EQ(Gems() - gems, 1);
+    EXPECT_TRUE(Daily().OnMissionClicked(MissionType::BATTLE_CHAPTER_PLAY, true));
+    EXPECT_EQ(Gems() - gems, 4);
+    EXPECT_EQ(Standing().GetDailyXp(), 20);
+    EXPECT_FALSE(Daily().OnMissionClicked(MissionType::BATTLE_CHAPTER_PLAY, true));
+
+    const MissionTaskItemUiData open = Row(Standing().GetDailyUiData(), MissionType::BATTLE_CHAPTER_PLAY);
+    EXPECT_EQ(open.status, MissionStatus::ON_GOING);
+    EXPECT_EQ(Format("{0}/{1} {2} {3}", open.obtained, open.required, open.xp->count, open.reward->count), "4/5 10 5");
+    EXPECT_EQ(open.description, "Play Chapter stages 5 time(s)");
+
+    ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 9);
+    EXPECT_TRUE(Daily().OnMissionClicked(MissionType::BATTLE_CHAPTER_PLAY, true));
+    EXPECT_FALSE(Daily().OnMissionClicked(MissionType::BATTLE_CHAPTER_PLAY, true));
+    ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 1);
+    EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 14) << "progress goes on counting";
+    const MissionTaskItemUiData done = Row(Standing().GetDailyUiData(), MissionType::BATTLE_CHAPTER_PLAY);
+    EXPECT_EQ(Format("{0} {1}/{2}", done.status, done.obtained, done.required), "CLAIMED 5/5");
+    EXPECT_EQ(Gems() - gems, 9);
+}
+
+TEST_F(Missions, ReportsCountByTheirKindAndOnlyChangesAreWritten) {
+    const std::string file = Achievements().GetSaveFileName();
+    ReportStat(MissionType::USER_LEVEL, 5);
+    struct Case {
+        const char* name;
+        bool isTask;
+        MissionType type;
+        int value;
+        int levelAfter; // the achievements' USER_LEVEL counter
+        bool isWritten;
+        bool isLoggedError;
+    };
+    const Case cases[] = {
+        {"a lower level", false, MissionType::USER_LEVEL, 3, 5, false, false},
+        {"the same level", false, MissionType::USER_LEVEL, 5, 5, false, false},
+        {"a higher level", false, MissionType::USER_LEVEL, 6, 6, true, false},
+        {"no progress", true, MissionType::BATTLE_CHAPTER_PLAY, 0, 6, false, false},
+        {"negative progress", true, MissionType::BATTLE_CHAPTER_PLAY, -2, 6, false, false},
+        {"an untracked task", true, MissionType::BATTLE_ENEMY_KILL, 3, 6, true, false},
+        {"a level reported as a task", true, MissionType::USER_LEVEL, 2, 8, true, true},
+        {"a task reported as a level", false, MissionType::BATTLE_ENEMY_KILL, 1, 8, true, true},
+    };
+    for (const Case& each : cases) {
+        ASSERT_TRUE(Saved(file));
+        host.disk.Remove("Saves/" + file);
+        if (each.isTask)
+            ReportTask(each.type, each.value);
+        else
+            ReportStat(each.type, each.value);
+        EXPECT_EQ(Achievements().GetObtained(MissionType::USER_LEVEL), each.levelAfter) << each.name;
+        EXPECT_EQ(Saved(file).has_value(), each.isWritten) << each.name;
+        if (!each.isWritten) Achievements().AddXp(0);
+        const std::vector<std::string> errors = TakeErrors();
+        EXPECT_EQ(!errors.empty(), each.isLoggedError) << each.name;
+        for (const std::string& error : errors) EXPECT_THAT(error, HasSubstr("MissionActionType is not compatible"));
+    }
+}
+
+TEST_F(Missions, AWindowThatEndedWhileTheAppWasClosedPaysQuietlyAndMovesOnItsGrid) {
+    GoTo(AppState::UI);
+    const DateTime dailyEnd = Daily().GetEndDateTime();
+    const DateTime weeklyEnd = Standing().GetWeekly().GetEndDateTime();
+    // A day from the first start, less a second; a few seconds of loading and play have gone by since.
+    EXPECT_NEAR((dailyEnd - SystemClock::UtcNow() - TimeSpan::FromDays(1)).TotalSeconds(), -3, 2);
+
+    struct Case {
+        double hoursAway;
+        int dailyPeriods;  // by which the daily end has moved
+        int weeklyPeriods; // by which the weekly end has moved
+        int gems;          // paid for the window that ended
+    };
+    double hoursGone = 0;
+    // Each time the daily group pays its login 1, its one play 1 and its first chest 100, as the points were 15. The
+    // second time, the seven days of the event end as well, and pay 10 for the login, 10 for the first play that its
+    // first day asks, and its first chest 20.
+    for (const Case& each : {Case{25, 1, 0, 102}, Case{24 * 6.5, 7, 1, 142}}) {
+        ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 1);
+        const int64_t gems = Gems();
+        Quit();
+        host.clock.MoveWallClock(each.hoursAway * 3600);
+        hoursGone += each.hoursAway;
+        Launch();
+        AwaitGameScene();
+        GoTo(AppState::UI);
+        EXPECT_EQ(Gems() - gems, each.gems) << each.hoursAway;
+        EXPECT_FALSE(UiManager::Instance().IsActive<RewardMenu>());
+        EXPECT_EQ(Daily().GetEndDateTime(), dailyEnd + TimeSpan::FromDays(each.dailyPeriods)) << each.hoursAway;
+        EXPECT_EQ(Standing().GetWeekly().GetEndDateTime(), weeklyEnd + TimeSpan::FromDays(7 * each.weeklyPeriods));
+        EXPECT_EQ(Standing().GetDailyXp(), 0);
+        EXPECT_EQ(Daily().GetObtained(MissionType::LOGIN), 1) << "this launch's login counts in the new window";
+        EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 0);
+    }
+    EXPECT_EQ(Event().GetDay(), static_cast<int>(hoursGone / 24));
+}
+
+TEST_F(Missions, TheGroupsFilesAreWrittenInTheirLayout) {
+    GoTo(AppState::UI);
+    const auto group = [](MissionHandler& handler, std::initializer_list<Bytes> tasks, int chests) {
+        Bytes bytes = Pack(0);
+        const Bytes end = Date(handler.GetEndDateTime());
+        bytes.insert(bytes.end(), end.begin(), end.end());
+        const Bytes count = Pack(static_cast<int>(tasks.size()));
+        bytes.insert(bytes.end(), count.begin(), count.end());
+        for (const Bytes& task : tasks) bytes.insert(bytes.end(), task.begin(), task.end());
+        const Bytes flags = Pack(chests);
+        bytes.insert(bytes.end(), flags.begin(), flags.end());
+        bytes.insert(bytes.end(), chests, 0);
+        const Bytes xp = Pack(0);
+        bytes.insert(bytes.end(), xp.begin(), xp.end());
+        return bytes;
+    };
+    const auto task = [](MissionType type, int obtained) { return Pack(static_cast<int>(type), obtained, 0); };
+    using enum MissionType;
+    EXPECT_EQ(Saved("missions-daily-1.bin"),
+              group(Daily(), {task(LOGIN, 1), task(BATTLE_CHAPTER_PLAY, 0), task(EVOLVE_UPGRADE, 0)}, 2));
+    EXPECT_EQ(Saved("missions-weekly-1.bin"), group(Standing().GetWeekly(), {task(BATTLE_BOSS_KILL, 0)}, 1));
+    EXPECT_EQ(Saved("missions-achievement-1.bin"),
+              group(Achievements(), {task(USER_LEVEL, 0), task(CHAPTER_CLEAR, 0)}, 0));
+    EXPECT_EQ(Saved("missions-start_days-1.bin"),
+              group(Event().GetDayGroup(0),
+                    {task(LOGIN, 1), task(BATTLE_CHAPTER_PLAY, 0), task(BATTLE_CHAPTER_CLEAR, 0)}, 8));
+    for (int day = 2; day <= 7; ++day) {
+        MissionHandler& handler = Event().GetDayGroup(day - 1);
+        EXPECT_EQ(handler.GetSaveFileName(), Format("missions-start_days-{0}.bin", day));
+        EXPECT_EQ(Saved(handler.GetSaveFileName())->size(), 24 + 12 * handler.GetConfig().tasks.size()) << day;
+    }
+    // Every group began one second before it was made, and ends a whole number of days after.
+    for (MissionHandler* handler : {&Daily(), &Standing().GetWeekly(), &Event().GetDayGroup(3)}) {
+        const TimeSpan length = handler->GetEndDateTime() - handler->GetStartDateTime();
+        EXPECT_EQ(length, TimeSpan::FromDays(handler->GetConfig().duration));
+    }
+}
+
+TEST_F(Missions, ADamagedOrShortFileLoadsAndIsMended) {
+    const DateTime end = Daily().GetEndDateTime();
+    const Bytes date = Date(end);
+    const auto daily = [&](const Bytes& tasks, const Bytes& rest) {
+        Bytes bytes = Pack(0);
+        bytes.insert(bytes.end(), date.begin(), date.end());
+        bytes.insert(bytes.end(), tasks.begin(), tasks.end());
+        bytes.insert(bytes.end(), rest.begin(), rest.end());
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        Bytes stored;
+        Bytes rewritten;
+    };
+    // The tasks as configured: LOGIN, BATTLE_CHAPTER_PLAY and EVOLVE_UPGRADE. The launch counts one login.
+    const Bytes stored = Pack(3, 1, 0, 0, 3, 0, 0, 23, 0, 0);
+    const Bytes played = Pack(3, 1, 1, 0, 3, 0, 0, 23, 0, 0);
+    const Case cases[] = {
+        {"a count of claims below 0", daily(Pack(1, 3, 2, -7), Pack(2, true, false, 9)),
+         daily(Pack(3, 3, 2, 0, 1, 1, 0, 23, 0, 0), Pack(2, true, false, 9))},
+        {"a type twice", daily(Pack(2, 23, 1, 0, 23, 2, 1), Pack(2, false, false, 0)),
+         daily(Pack(3, 23, 2, 1, 1, 1, 0, 3, 0, 0), Pack(2, false, false, 0))},
+        {"a retired type and a chest more", daily(Pack(1, 11, 4, 0), Pack(3, true, true, true, 0)),
+         daily(Pack(4, 11, 4, 0, 1, 1, 0, 3, 0, 0, 23, 0, 0), Pack(2, true, true, 0))},
+        {"a chest fewer", daily(stored, Pack(1, true, 5)), daily(played, Pack(2, true, false, 5))},
+        {"short", daily(Pack(3, 1, 0), {}), daily(played, Pack(2, false, false, 0))},
+    };
+    for (const Case& each : cases) {
+        LaunchWith("missions-daily-1.bin", each.stored);
+        EXPECT_EQ(Saved("missions-daily-1.bin"), each.rewritten) << each.name;
+        EXPECT_NO_THROW(Standing().GetDailyUiData()) << each.name;
+        TakeErrors();
+    }
+
+    // An end that cannot be read is long past: the first menu entry moves it onto the grid of days from year 1.
+    LaunchWith("missions-daily-1.bin", Pack(0, int64_t{-1}));
+    GoTo(AppState::UI);
+    const DateTime now = SystemClock::UtcNow();
+    EXPECT_GT(Daily().GetEndDateTime(), now);
+    EXPECT_LE(Daily().GetEndDateTime(), now + TimeSpan::FromDays(1));
+    EXPECT_EQ(Daily().GetEndDateTime().TimeOfDay(), TimeSpan{}) << "periods counted from midnight of year 1";
+    TakeErrors();
+}
+
+TEST_F(Missions, TheOlderCombinedFileIsAdoptedByGroupsWithoutAFile) {
+    const DateTime end = Daily().GetEndDateTime() + TimeSpan::FromDays(1);
+    const auto group = [&](MissionPlace place, int obtained, int xp) {
+        return Pack(static_cast<int>(place), SystemClock::ToBinary(end), 1, 3, obtained, 1, 1, true, xp);
+    };
+    Bytes legacy = Pack(0, 3);
+    for (const Bytes& part : {group(MissionPlace::WEEKLY, 8, 30), group(MissionPlace::DAILY, 4, 15),
+                              group(MissionPlace::START_DAYS, 2, 25)})
+        legacy.insert(legacy.end(), part.begin(), part.end());
+    Quit();
+    for (const std::string& name : host.disk.List("Saves"))
+        if (name.starts_with("missions-daily") || name.starts_with("missions-start_days"))
+            host.disk.Remove("Saves/" + name);
+    host.disk.Write("Saves/missions.bin", legacy);
+    Launch();
+    AwaitGameScene();
+
+    EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 4);
+    EXPECT_EQ(Standing().GetDailyXp(), 15);
+    EXPECT_EQ(Daily().GetEndDateTime(), end);
+    EXPECT_EQ(Standing().GetWeeklyXp(), 0) << "the weekly group kept its own file";
+    for (int day = 0; day < Event().GetDayCount(); ++day)
+        EXPECT_EQ(Event().GetDayGroup(day).GetXp(), 25) << "every day adopts the one entry of its place";
+    EXPECT_EQ(Event().GetUiData().chests.items.at(0).status, MissionStatus::CLAIMED);
+    EXPECT_TRUE(Saved("missions.bin")) << "it is never deleted";
+}
+
+TEST_F(Missions, TheEventDayTurnsAtTheHourOfTheFirstStart) {
+    FirstStartAt(15);
+    struct Case {
+        double hours; // since the first start
+        int day;
+    };
+    double at = 0;
+    for (const Case& each : {Case{-1, 0}, Case{14, 0}, Case{23.9, 0}, Case{24.1, 1}, Case{47.9, 1}, Case{48, 2},
+                             Case{24 * 5 + 1, 5}, Case{24 * 9, 9}}) {
+        host.clock.MoveWallClock((each.hours - at) * 3600);
+        at = each.hours;
+        EXPECT_EQ(Event().GetDay(), each.day) << each.hours;
+    }
+    EXPECT_FALSE(Event().IsActive()) << "the event is over after seven days";
+}
+
+TEST_F(Missions, OnlyTheDaysOpenSoFarCountForTheBadge) {
+    FirstStartAt(15);
+    MissionHandler& first = Event().GetDayGroup(0);
+    MissionHandler& third = Event().GetDayGroup(2);
+    first.CheatClaim();
+    ReportStat(MissionType::USER_LEVEL, 6); // done on the third and the sixth day
+    const auto badgeOnDay = [&](int day) {
+        const TimeSpan sinceStart = SystemClock::UtcNow() - first.GetStartDateTime();
+        host.clock.MoveWallClock((TimeSpan::FromDays(day) - sinceStart).TotalSeconds() + 60);
+        return Event().IsAnyClaimPossible();
+    };
+    EXPECT_FALSE(badgeOnDay(0));
+    EXPECT_FALSE(badgeOnDay(1));
+    EXPECT_TRUE(badgeOnDay(2));
+    // Its points open two of the event's chests, which the first day holds.
+    third.CheatClaim();
+    EXPECT_TRUE(badgeOnDay(0));
+    first.CheatClaim();
+    EXPECT_FALSE(badgeOnDay(4));
+    EXPECT_TRUE(badgeOnDay(5));
+}
+
+TEST_F(Missions, PointsOfEachKindReachTheirGroupAndAreAnnounced) {
+    std::vector<std::string> changes;
+    EventManager::AddListener<Events::Game::MissionChanged>(&User(), [&](const Events::Game::MissionChanged& change) {
+        changes.push_back(Format("{0}{1}", change.place, change.id));
+    });
+    InventoryManager::AddItems({MakeItem(ItemType::DAILY_XP, 5), MakeItem(ItemType::WEEKLY_XP, 7),
+                                MakeItem(ItemType::START_DAYS_XP, 9), MakeItem(ItemType::DAILY_XP, 0)},
+                               Place::CHEAT, true);
+    EXPECT_EQ(Format("{0} {1} {2}", Standing().GetDailyXp(), Standing().GetWeeklyXp(), Event().GetStartDaysXp()),
+              "5 7 9");
+    EXPECT_THAT(changes, ElementsAre("DAILY1", "WEEKLY1", "START_DAYS1", "DAILY1"));
+}
+
+TEST_F(Missions, ChestsOpenWithPointsAndTheCheatWaitsForTheUnlock) {
+    Standing().AddDailyXp(10);
+    const int64_t gems = Gems();
+    EXPECT_FALSE(Daily().OnChestClicked(1, true));
+    EXPECT_TRUE(Daily().OnChestClicked(0, true));
+    EXPECT_FALSE(Daily().OnChestClicked(0, true));
+    EXPECT_EQ(Gems() - gems, 100);
+
+    ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 1);
+    Standing().CheatClaim();
+    EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 1);
+    EXPECT_TRUE(Daily().IsAnyClaimPossible()) << "\"Missions\" is locked";
+    Chapters().CheatTry(1);
+    ASSERT_TRUE(UnlockManager::IsUnlocked(DefaultMissionsManager::UNLOCKABLE_NAME));
+    Standing().CheatClaim();
+    EXPECT_FALSE(Standing().IsAnyClaimPossible());
+}
+
+} // namespace
