@@ -44,6 +44,9 @@ constexpr MissionTypeData MISSION_DATAS[] = {
 
 // The kinds of progress that the game reports as it stands. A feature that starts reporting one adds it here.
 constexpr MissionType REPORTED[] = {
+    PATROL_CLAIM,
+    PATROL_QUICK_EARNING_CLAIM,
+    PATROL_QUICK_EARNING_COIN_EARN,
     LOGIN,
     EQUIPMENT_UPGRADE,
     BATTLE_CHAPTER_PLAY,
