@@ -39,9 +39,18 @@
 
 class SaveFields final {
 public:
-    explicit SaveFields(GameSave& save) : save(save), reading(save.GetType() == GameSave::Type::READ) {}
+    // How a damaged file is read. LENIENT: a field that fails keeps the value it had, and reading goes on. STRICT:
+    // reading stops at the first field that fails or that Require rejects; from there every field reads as zero, false
+    // or empty, and a list keeps only the entries read before (see KeepsEntry).
+    enum class Reading { LENIENT, STRICT };
+
+    explicit SaveFields(GameSave& save, Reading mode = Reading::LENIENT, std::string_view fileName = {})
+        : save(save), reading(save.GetType() == GameSave::Type::READ), strict(mode == Reading::STRICT),
+          fileName(fileName) {}
 
     bool IsReading() const { return reading; }
+    // False once a strict reading has stopped.
+    bool IsSound() const { return !rejected && save.CanRead() && !save.IsDamaged(); }
     // The version of the file being read, or the current version when writing.
     int GetVersion() const { return save.GetVersion(); }
     // Whether the file has the fields that came in `version`. A file being written has them all.
@@ -57,7 +66,25 @@ public:
         if constexpr (std::is_const_v<T>)
             ReadIntoConstant();
         else
-            value = Read(std::as_const(value));
+            value = strict ? StrictRead<T>() : Read(std::as_const(value));
+    }
+
+    // A field that must pass valid(value). In a strict file one that does not stops the reading and reads as zero;
+    // elsewhere the manager mends what it loaded.
+    template <class T, class Valid>
+    void Checked(T& value, Valid valid, int since = 0) {
+        Field(value, since);
+        if constexpr (!std::is_const_v<T>)
+            if (reading && Holds(since) && !Require(valid(std::as_const(value)))) value = T{};
+    }
+
+    // In a strict reading, stops it unless `inRange`, with an error. Whether reading goes on; always true otherwise.
+    bool Require(bool inRange);
+
+    // In a strict reading of a list's entry: the entry is kept when what has been read of it so far is sound, even if
+    // the rest is not. Without this call, an entry is kept only when it is read whole.
+    void KeepsEntry() {
+        if (strict && reading && entryKept && !*entryKept) *entryKept = IsSound();
     }
 
     // A field that the file holds in another form: store(value) gives what is written, and load(stored) the value that
@@ -77,7 +104,7 @@ public:
     // written.
     template <class T>
     void Retired(int until, int since = 0) {
-        if (reading && Holds(since) && !Holds(until)) Read(T{});
+        if (reading && Holds(since) && !Holds(until) && (!strict || IsSound())) Read(T{});
     }
 
     // The form in which versions before `until` held `value`: reading one of them reads an Old and converts it, with
@@ -107,6 +134,16 @@ public:
         }
         if constexpr (std::is_const_v<Entries>) {
             ReadIntoConstant();
+        } else if (strict) {
+            entries.clear();
+            for (int left = StrictCount(); left > 0 && IsSound(); --left) {
+                std::optional<bool>* outer = std::exchange(entryKept, nullptr);
+                std::optional<bool> kept;
+                entryKept = &kept;
+                describe(*this, entries.emplace_back());
+                entryKept = outer;
+                if (!kept.value_or(IsSound())) entries.pop_back();
+            }
         } else {
             entries.clear();
             for (int left = save.ReadCount(leastEntrySize); left > 0; --left) describe(*this, entries.emplace_back());
@@ -136,6 +173,30 @@ public:
     }
 
 private:
+    // A count that must not be negative.
+    int StrictCount() {
+        const int count = IsSound() ? save.ReadInt(0) : 0;
+        return Require(count >= 0) ? count : 0;
+    }
+
+    // Reads only while the file is sound, and gives zero, false or empty after that.
+    template <class T>
+    T StrictRead() {
+        if constexpr (IsVector<T>::value) {
+            using Entry = typename T::value_type;
+            T entries;
+            for (int left = StrictCount(); left > 0 && IsSound(); --left) {
+                Entry entry = StrictRead<Entry>();
+                if (IsSound()) entries.push_back(std::move(entry));
+            }
+            return entries;
+        } else if constexpr (std::is_same_v<T, DateTime>) {
+            return StrictReadDate();
+        } else {
+            return IsSound() ? Read(T{}) : T{};
+        }
+    }
+
     // Nothing for a read that fails.
     template <class T>
     std::optional<T> ReadOrNothing() {
@@ -220,12 +281,18 @@ private:
     struct IsVector<std::vector<T>> : std::true_type {};
 
     DateTime ReadDate(DateTime fallback);
+    // One outside the calendar stops the reading.
+    DateTime StrictReadDate();
     void WriteDate(DateTime date);
     // A describe function that takes its record as const was handed one to load into.
     void ReadIntoConstant();
 
     GameSave& save;
     bool reading;
+    bool strict;
+    std::string_view fileName; // for the errors
+    bool rejected = false;
+    std::optional<bool>* entryKept = nullptr; // of the list entry being read strictly, once KeepsEntry has decided it
 };
 
 // The describe function of a file that holds a single field or list.
@@ -240,7 +307,8 @@ public:
         bool damaged; // a read ran past the end, or a count had to be cut
     };
 
-    constexpr SaveFile(std::string_view name, int version) : name(name), version(version) {}
+    constexpr SaveFile(std::string_view name, int version, SaveFields::Reading reading = SaveFields::Reading::LENIENT)
+        : name(name), version(version), reading(reading) {}
 
     std::string_view GetName() const { return name; }
     int GetVersion() const { return version; }
@@ -257,7 +325,7 @@ public:
         static_assert(!std::is_const_v<Record>, "a record is loaded into something that can change");
         if (!Exists()) return std::nullopt;
         GameSave save = GameSave::ForReading(name);
-        SaveFields fields(save);
+        SaveFields fields(save, reading, name);
         describe(fields, record);
         return Found{save.GetVersion(), save.IsDamaged()};
     }
@@ -274,4 +342,5 @@ public:
 private:
     std::string_view name;
     int version;
+    SaveFields::Reading reading;
 };

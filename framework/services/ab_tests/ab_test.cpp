@@ -8,13 +8,26 @@
 #include "engine/platform/services/analytics_service.h"
 #include "engine/platform/services/services.h"
 #include "framework/core/events/event_manager.h"
-#include "framework/core/save/game_save.h"
-#include "framework/core/save/strict_reader.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/analytics/analytics.h"
 
 namespace {
-constexpr int SAVE_FILE_VERSION = 1;
-}
+
+constexpr SaveFile AB_TEST_FILE{AbTest::SAVE_FILE_NAME, 1, SaveFields::Reading::STRICT};
+
+// Each test's key and variant. A value whose flag is lost keeps its variant.
+constexpr auto DescribeVariants = [](SaveFields& fields, auto& values) {
+    fields.Retired<std::string>(/*until*/ 1);
+    fields.List(values, 2 * GameSave::MIN_STRING_SIZE, [](SaveFields& entry, auto& keyAndValue) {
+        auto& [key, value] = keyAndValue;
+        entry.Field(key);
+        entry.Field(value.variant);
+        entry.KeepsEntry();
+        entry.Field(value.newUser, /*since*/ 1);
+    });
+};
+
+} // namespace
 
 REGISTER_COMPONENT(AbTest);
 
@@ -32,7 +45,7 @@ void AbTest::Start() {
 }
 
 void AbTest::Initialize() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    AB_TEST_FILE.LoadWhole([this] { Load(); });
     Init();
 }
 
@@ -61,8 +74,9 @@ void AbTest::InitFirstTime() {
 
 void AbTest::Load() {
     savedValues.Clear();
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-    Read();
+    std::vector<std::pair<std::string, SavedValue>> stored;
+    if (!AB_TEST_FILE.Load(stored, DescribeVariants)) return InitFirstTime();
+    for (const auto& [key, value] : stored) savedValues[key] = value;
     bool assigned = false;
     for (const auto& [place, test] : tests) {
         SavedValue& saved = savedValues[test.key];
@@ -73,25 +87,8 @@ void AbTest::Load() {
     if (assigned) Save();
 }
 
-void AbTest::Read() {
-    StrictReader reader(SAVE_FILE_NAME);
-    const bool isFirstVersion = reader.GetVersion() == 0;
-    if (isFirstVersion) reader.ReadString();
-    reader.ReadEntries([&] {
-        const std::string key = reader.ReadString();
-        const std::string variant = reader.ReadString();
-        if (reader.IsSound()) savedValues[key] = {variant, !isFirstVersion && reader.ReadBool()};
-    });
-}
-
 void AbTest::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteList(savedValues, [&](const auto& entry) {
-        save.WriteString(entry.first);
-        save.WriteString(entry.second.variant);
-        save.WriteBool(entry.second.newUser);
-    });
-    save.Save(SAVE_FILE_NAME);
+    AB_TEST_FILE.Save(savedValues, DescribeVariants);
 }
 
 void AbTest::OnInit() {

@@ -34,7 +34,6 @@ private:
     void InitFirstTime();
     // Leaves each test with one of its own variants.
     void Load();
-    void Read();
     void Save() const;
     // Tags the players who joined at their first start.
     void Init() const;

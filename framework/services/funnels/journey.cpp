@@ -2,12 +2,11 @@
 
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
-#include "framework/core/save/strict_reader.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/analytics/analytics.h"
 
 namespace {
-constexpr int SAVE_FILE_VERSION = 0;
+constexpr SaveFile JOURNEY_FILE{Journey::SAVE_FILE_NAME, 0, SaveFields::Reading::STRICT}; // the names reported
 }
 
 REGISTER_COMPONENT(Journey);
@@ -26,21 +25,19 @@ void Journey::Start() {
 }
 
 void Journey::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    JOURNEY_FILE.LoadWhole([this] { Load(); });
     Send("AppStart");
     StartRoutine(UpdateEvents());
 }
 
 void Journey::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-    StrictReader reader(SAVE_FILE_NAME);
-    milestones.Read(reader);
+    std::vector<std::string> stored;
+    if (!JOURNEY_FILE.Load(stored, DescribeOneField)) return Save();
+    milestones.AddSent(stored);
 }
 
 void Journey::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    milestones.Write(save);
-    save.Save(SAVE_FILE_NAME);
+    JOURNEY_FILE.Save(milestones.GetSent(), DescribeOneField);
 }
 
 Routine Journey::UpdateEvents() {

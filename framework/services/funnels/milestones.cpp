@@ -1,7 +1,6 @@
 #include "framework/services/funnels/milestones.h"
 
 #include "engine/core/log.h"
-#include "framework/core/save/strict_reader.h"
 
 #include <algorithm>
 
@@ -27,13 +26,9 @@ bool Milestones::Poll(const std::function<void(const std::string&)>& report) {
     return sentEvents.size() > sentBefore;
 }
 
-void Milestones::Read(StrictReader& reader) {
-    for (std::string& name : reader.ReadStrings())
-        if (!WasSent(name)) sentEvents.push_back(std::move(name));
-}
-
-void Milestones::Write(GameSave& save) const {
-    save.WriteList(sentEvents, [&](const std::string& name) { save.WriteString(name); });
+void Milestones::AddSent(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (!WasSent(name)) sentEvents.push_back(name);
 }
 
 bool Milestones::WasSent(const std::string& name) const {

@@ -5,9 +5,6 @@
 #include <string>
 #include <vector>
 
-class GameSave;
-class StrictReader;
-
 class Milestones final {
 public:
     using Condition = std::function<bool()>;
@@ -20,9 +17,10 @@ public:
     // logged and dropped.
     bool Poll(const std::function<void(const std::string&)>& report);
 
+    // The names reported so far, as the file keeps them.
+    const std::vector<std::string>& GetSent() const { return sentEvents; }
     // Adds the stored names to those held, so that what either side of a cloud load reported stays reported.
-    void Read(StrictReader& reader);
-    void Write(GameSave& save) const;
+    void AddSent(const std::vector<std::string>& names);
 
 private:
     struct EventData {

@@ -5,13 +5,21 @@
 #include "engine/core/strings.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
-#include "framework/core/save/strict_reader.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/analytics/analytics.h"
 
 namespace {
 
-constexpr int SAVE_FILE_VERSION = 0;
+constexpr SaveFile QUERY_FILE{Query::SAVE_FILE_NAME, 0, SaveFields::Reading::STRICT};
+
+// Each query with the states reported of it. A query whose list of states is damaged keeps those read before.
+constexpr auto DescribeSent = [](SaveFields& fields, auto& queries) {
+    fields.List(queries, GameSave::MIN_STRING_SIZE + GameSave::INT_SIZE, [](SaveFields& entry, auto& query) {
+        entry.Field(query.first);
+        entry.KeepsEntry();
+        entry.Field(query.second);
+    });
+};
 constexpr float PASS_INTERVAL = 0.1f; // seconds of real time
 
 bool Holds(const std::string& query, const QueryState& state) {
@@ -46,28 +54,21 @@ void Query::Start() {
 }
 
 void Query::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    QUERY_FILE.LoadWhole([this] { Load(); });
     StartRoutine(UpdateEvents());
 }
 
 // Adds to what is held, so that what either side of a cloud load reported stays reported.
 void Query::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-    StrictReader reader(SAVE_FILE_NAME);
-    reader.ReadEntries([&] {
-        const std::string query = reader.ReadString();
-        for (const std::string& state : reader.ReadStrings())
+    std::vector<std::pair<std::string, std::vector<std::string>>> stored;
+    if (!QUERY_FILE.Load(stored, DescribeSent)) return Save();
+    for (const auto& [query, states] : stored)
+        for (const std::string& state : states)
             if (!IsAlreadySent(query, state)) AddSentEvent(query, state);
-    });
 }
 
 void Query::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteList(sentEvents, [&](const auto& query) {
-        save.WriteString(query.first);
-        save.WriteList(query.second, [&](const std::string& state) { save.WriteString(state); });
-    });
-    save.Save(SAVE_FILE_NAME);
+    QUERY_FILE.Save(sentEvents, DescribeSent);
 }
 
 // One query to a frame, which spreads the cost of the conditions.

@@ -3,13 +3,25 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
-#include "framework/core/save/strict_reader.h"
+#include "framework/core/save/save_file.h"
 #include "framework/services/analytics/analytics.h"
 
 namespace {
-constexpr int SAVE_FILE_VERSION = 0;
-}
+
+constexpr SaveFile RED_FLAGS_FILE{RedFlags::SAVE_FILE_NAME, 0, SaveFields::Reading::STRICT};
+
+// The names reported of either kind.
+struct StoredFlags {
+    std::vector<std::string> base;
+    std::vector<std::string> redFlag;
+};
+
+constexpr auto DescribeFlags = [](SaveFields& fields, auto& flags) {
+    fields.Field(flags.base);
+    fields.Field(flags.redFlag);
+};
+
+} // namespace
 
 REGISTER_COMPONENT(RedFlags);
 
@@ -30,23 +42,20 @@ void RedFlags::Start() {
 }
 
 void RedFlags::Init() {
-    GameSave::LoadWhole(SAVE_FILE_NAME, [this] { Load(); });
+    RED_FLAGS_FILE.LoadWhole([this] { Load(); });
     StartRoutine(UpdateEvents(&baseEvents, "Base"));
     StartRoutine(UpdateEvents(&redFlagEvents, "RedFlag"));
 }
 
 void RedFlags::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return Save();
-    StrictReader reader(SAVE_FILE_NAME);
-    baseEvents.Read(reader);
-    redFlagEvents.Read(reader);
+    StoredFlags stored;
+    if (!RED_FLAGS_FILE.Load(stored, DescribeFlags)) return Save();
+    baseEvents.AddSent(stored.base);
+    redFlagEvents.AddSent(stored.redFlag);
 }
 
 void RedFlags::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    baseEvents.Write(save);
-    redFlagEvents.Write(save);
-    save.Save(SAVE_FILE_NAME);
+    RED_FLAGS_FILE.Save(StoredFlags{baseEvents.GetSent(), redFlagEvents.GetSent()}, DescribeFlags);
 }
 
 Routine RedFlags::UpdateEvents(Milestones* events, const char* type) {

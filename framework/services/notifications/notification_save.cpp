@@ -1,66 +1,43 @@
 #include "framework/services/notifications/notification_save.h"
 
-#include "engine/app/system_clock.h"
-#include "framework/core/save/strict_reader.h"
+#include "framework/core/save/save_file.h"
 
 namespace {
 
-constexpr int SAVE_FILE_VERSION = 1;
 constexpr int FIRST_VERSION_WITH_HISTORY = 1;
+constexpr SaveFile NOTIFICATIONS_FILE{NotificationSave::SAVE_FILE_NAME, 1, SaveFields::Reading::STRICT};
 
-DateTime ReadDate(StrictReader& reader) {
-    const std::optional<DateTime> date = SystemClock::FromBinary(reader.ReadLong());
-    reader.Require(date.has_value());
-    return date.value_or(DateTime());
-}
+constexpr auto IsIndex = [](int index) { return index >= 0; };
 
-Notification ReadNotification(StrictReader& reader) {
-    Notification notification;
-    notification.type = static_cast<Notification::Type>(reader.ReadInt());
-    reader.Require(IsDeclared(notification.type));
-    notification.id = reader.ReadIndex();
-    notification.dateTime = ReadDate(reader);
-    notification.contextId = reader.ReadString();
-    notification.contentId = reader.ReadString();
-    return notification;
-}
+constexpr auto DescribeNotification = [](SaveFields& fields, auto& notification) {
+    fields.Checked(notification.type, [](Notification::Type type) { return IsDeclared(type); });
+    fields.Checked(notification.id, IsIndex);
+    fields.Field(notification.dateTime);
+    fields.Field(notification.contextId);
+    fields.Field(notification.contentId);
+};
+
+constexpr auto DescribeSave = [](SaveFields& fields, auto& save) {
+    fields.Field(save.authorizationRequested, /*since*/ FIRST_VERSION_WITH_HISTORY);
+    fields.Field(save.authorizationFirstTimeAnalyticsSent, /*since*/ FIRST_VERSION_WITH_HISTORY);
+    fields.Field(save.authorized);
+    fields.List(save.notifications, 2 * GameSave::INT_SIZE + GameSave::LONG_SIZE + 2 * GameSave::MIN_STRING_SIZE,
+                DescribeNotification);
+    fields.Field(save.sessionStarts);
+    fields.Checked(save.contentIndex, IsIndex);
+    fields.Checked(save.contentSeed, IsIndex);
+};
 
 } // namespace
 
 NotificationSave NotificationSave::Read() {
-    StrictReader reader(SAVE_FILE_NAME);
     NotificationSave save;
-    const bool hasHistory = reader.GetVersion() >= FIRST_VERSION_WITH_HISTORY;
-    save.authorizationRequested = !hasHistory || reader.ReadBool();
-    save.authorizationFirstTimeAnalyticsSent = !hasHistory || reader.ReadBool();
-    save.authorized = reader.ReadBool();
-    reader.ReadEntries([&] {
-        const Notification notification = ReadNotification(reader);
-        if (reader.IsSound()) save.notifications.push_back(notification);
-    });
-    reader.ReadEntries([&] {
-        const DateTime start = ReadDate(reader);
-        if (reader.IsSound()) save.sessionStarts.push_back(start);
-    });
-    save.contentIndex = reader.ReadIndex();
-    save.contentSeed = reader.ReadIndex();
+    // Version 0 came before the question was asked, and counts as having asked it.
+    save.authorizationRequested = save.authorizationFirstTimeAnalyticsSent = true;
+    NOTIFICATIONS_FILE.Load(save, DescribeSave);
     return save;
 }
 
 void NotificationSave::Write() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteBool(authorizationRequested);
-    save.WriteBool(authorizationFirstTimeAnalyticsSent);
-    save.WriteBool(authorized);
-    save.WriteList(notifications, [&](const Notification& notification) {
-        save.WriteEnum(notification.type);
-        save.WriteInt(notification.id);
-        save.WriteLong(SystemClock::ToBinary(notification.dateTime));
-        save.WriteString(notification.contextId);
-        save.WriteString(notification.contentId);
-    });
-    save.WriteList(sessionStarts, [&](DateTime start) { save.WriteLong(SystemClock::ToBinary(start)); });
-    save.WriteInt(contentIndex);
-    save.WriteInt(contentSeed);
-    save.Save(SAVE_FILE_NAME);
+    NOTIFICATIONS_FILE.Save(*this, DescribeSave);
 }

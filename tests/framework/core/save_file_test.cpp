@@ -138,4 +138,49 @@ TEST_F(SaveFileTest, ADescriptionThatTakesItsRecordAsConstCannotLoad) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot change")));
 }
 
+// Reading stops at the first damage; what came before it stays.
+TEST_F(SaveFileTest, AStrictFileKeepsWhatCameBeforeTheDamage) {
+    struct Scores {
+        std::vector<std::pair<std::string, int>> entries;
+        int total = 7;
+    };
+    constexpr SaveFile SCORES_FILE{"scores.bin", 0, SaveFields::Reading::STRICT};
+    const auto isCount = [](int count) { return count >= 0; };
+    const auto describe = [&](SaveFields& fields, auto& scores) {
+        fields.List(scores.entries, GameSave::MIN_STRING_SIZE + GameSave::INT_SIZE,
+                    [&](SaveFields& entry, auto& score) {
+                        entry.Field(score.first);
+                        entry.KeepsEntry();
+                        entry.Checked(score.second, isCount);
+                    });
+        fields.Checked(scores.total, isCount);
+    };
+    using Entries = std::vector<std::pair<std::string, int>>;
+    const struct {
+        const char* name;
+        Bytes stored;
+        Entries entries;
+        int total;
+        int errors;
+    } cases[] = {
+        {"whole", Pack(0, 2, "a", 1, "b", 2, 3), {{"a", 1}, {"b", 2}}, 3, 0},
+        {"out of range", Pack(0, 2, "a", 1, "b", -2, 3), {{"a", 1}, {"b", 0}}, 0, 1},
+        {"cut after a name", Pack(0, 2, "a", 1, "b"), {{"a", 1}, {"b", 0}}, 0, 1},
+        {"cut in a name", Pack(0, 2, "a", 1, std::uint8_t{5}, 'x'), {{"a", 1}}, 0, 1},
+        {"negative count", Pack(0, -1, 3), {}, 0, 1},
+    };
+    for (const auto& each : cases) {
+        host.disk.Write("Saves/scores.bin", each.stored);
+        Scores scores;
+        ASSERT_TRUE(SCORES_FILE.Load(scores, describe));
+        EXPECT_EQ(scores.entries, each.entries) << each.name;
+        EXPECT_EQ(scores.total, each.total) << each.name;
+        EXPECT_THAT(TakeErrors(), SizeIs(each.errors)) << each.name;
+    }
+
+    SCORES_FILE.Save(Scores{{{"c", 4}}, 5}, describe);
+    Step(10);
+    EXPECT_EQ(host.disk.Read("Saves/scores.bin"), Pack(0, 1, "c", 4, 5));
+}
+
 } // namespace
