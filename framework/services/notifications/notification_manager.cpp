@@ -88,8 +88,8 @@ void NotificationManager::Init() {
 
 void NotificationManager::Load() {
     loaded = true;
-    if (GameSave::Exists(NotificationSave::SAVE_FILE_NAME)) {
-        save = NotificationSave::Read();
+    if (std::optional<NotificationSave> stored = NotificationSave::Read()) {
+        save = std::move(*stored);
         return;
     }
     save = NotificationSave();

@@ -30,11 +30,11 @@ constexpr auto DescribeSave = [](SaveFields& fields, auto& save) {
 
 } // namespace
 
-NotificationSave NotificationSave::Read() {
+std::optional<NotificationSave> NotificationSave::Read() {
     NotificationSave save;
-    // Version 0 came before the question was asked, and counts as having asked it.
+    // Version 0 kept neither flag: its players count as asked, and as reported.
     save.authorizationRequested = save.authorizationFirstTimeAnalyticsSent = true;
-    NOTIFICATIONS_FILE.Load(save, DescribeSave);
+    if (!NOTIFICATIONS_FILE.Load(save, DescribeSave)) return std::nullopt;
     return save;
 }
 

@@ -4,6 +4,10 @@
 #include "engine/core/date_time.h"
 #include "engine/core/enum.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 // One that was handed to the platform.
 struct Notification {
     NESTED_ENUM(Type, STANDARD = 0, CUSTOM = 1);
@@ -18,8 +22,8 @@ struct Notification {
 struct NotificationSave {
     static constexpr const char* SAVE_FILE_NAME = "notifications.bin";
 
-    // The file must exist.
-    static NotificationSave Read();
+    // Nothing when there is no file.
+    static std::optional<NotificationSave> Read();
     void Write() const;
 
     bool authorizationRequested = false; // the system's dialog was answered
