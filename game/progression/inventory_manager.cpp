@@ -67,8 +67,7 @@ void AddEquipmentItem(const EquipmentItem& item) {
 } // namespace
 
 void InventoryManager::Start() {
-    EventManager::AddListener<Events::Core::End>(this, &InventoryManager::GrantAllPendingRewards);
-    // They were earned by the account that has just been replaced.
+    EventManager::AddListener<Events::Core::End>(this, [this] { pending.clear(); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] { pending.clear(); });
 }
 
@@ -149,21 +148,10 @@ void InventoryManager::ShowRewardParticles(const ItemList& items, Vec3 sourcePos
 }
 
 void InventoryManager::HoldRewards(RewardScreen screen, ItemList items, Place place) {
-    GrantPendingRewards(screen, true);
-    Instance().pending[screen] = {std::move(items), place};
+    Instance().pending.insert(screen);
+    AddItems(items, place, false);
 }
 
-bool InventoryManager::GrantPendingRewards(RewardScreen screen, bool updateUiImmediately) {
-    // Taken out first, so that nothing which hears of the grant can have it repeated.
-    const auto rewards = Instance().pending.extract(screen);
-    if (rewards) AddItems(rewards.mapped().items, rewards.mapped().place, updateUiImmediately);
-    return !rewards.empty();
-}
-
-void InventoryManager::OnAppPause(bool paused) {
-    if (paused) GrantAllPendingRewards();
-}
-
-void InventoryManager::GrantAllPendingRewards() {
-    while (!pending.empty()) GrantPendingRewards(pending.begin()->first, true);
+bool InventoryManager::GrantPendingRewards(RewardScreen screen) {
+    return Instance().pending.erase(screen) > 0;
 }

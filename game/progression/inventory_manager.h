@@ -1,15 +1,13 @@
 // The one way by which rewards reach the player: it settles what a generic reward stands for, hands each item to the
 // manager that keeps its kind, and opens the screens that reveal them.
 //
-// Rewards on such a screen are already paid for, so they are kept here as pending until the screen closes:
+// Rewards on such a screen are granted as it opens, so that no sudden death can lose them, but the counters of the
+// menus wait until the screen closes and sends its particles to them:
 //
 //     void RewardMenu::Close() {
 //         InventoryManager::GrantPendingRewards(RewardScreen::REWARD);
 //         InventoryManager::ShowRewardParticles(rewards, sourcePosition);
 //     }
-//
-// If the screen is given new rewards, the scene ends or the application leaves before that, they are granted then, and
-// the screen's own call does nothing.
 #pragma once
 
 #include "engine/core/math.h"
@@ -18,11 +16,11 @@
 #include "game/data/items/item.h"
 #include "game/data/items/place.h"
 
-#include <map>
 #include <optional>
+#include <set>
 #include <string>
 
-// The screens that grant their rewards when they close.
+// The screens that show their rewards arriving when they close.
 enum class RewardScreen { REWARD, LEVEL_UP };
 
 class InventoryManager final : public Component, public Singleton<InventoryManager> {
@@ -45,21 +43,13 @@ public:
     static void ShowRewardParticles(const ItemList& items);
     static void ShowRewardParticles(const ItemList& items, Vec3 sourcePosition);
 
-    // Makes these the screen's pending rewards, after granting those that it had.
+    // Grants these now, for the screen to show them arriving later.
     static void HoldRewards(RewardScreen screen, ItemList items, Place place);
-    // False when the screen had none left.
-    static bool GrantPendingRewards(RewardScreen screen, bool updateUiImmediately = false);
+    // Whether the screen had rewards that it has not shown arriving yet; it has no longer.
+    static bool GrantPendingRewards(RewardScreen screen);
 
 private:
-    struct PendingRewards {
-        ItemList items;
-        Place place;
-    };
-
     void Start() override;
-    void OnAppPause(bool paused) override;
-    void OnAppQuit() override { GrantAllPendingRewards(); }
-    void GrantAllPendingRewards();
 
-    std::map<RewardScreen, PendingRewards> pending;
+    std::set<RewardScreen> pending;
 };

@@ -50,19 +50,20 @@ bool RunReading(std::string_view name, bool fromBackup, const std::function<void
     return recoveries->back().damaged;
 }
 
+// Outside the game scene, as in a tool that only reads, there is none.
+GameSaveManager* Writer() {
+    return GameSaveManager::Exists() ? &GameSaveManager::Instance() : nullptr;
+}
+
 Disk& LocalDisk() {
     return Engine::GetHost().GetDisk();
 }
 
 bool ExistsLocally(std::string_view name) {
+    if (GameSaveManager* writer = Writer()) writer->RecoverJournal();
     bool exists = true; // in doubt it does, so that nobody rushes to write defaults over it
     Log::Guard([&] { exists = LocalDisk().Exists(SaveFiles::GetSaveFilePath(name)); });
     return exists;
-}
-
-// Outside the game scene, as in a tool that only reads, there is none.
-GameSaveManager* Writer() {
-    return GameSaveManager::Exists() ? &GameSaveManager::Instance() : nullptr;
 }
 
 CloudSaveManagerBase* AvailableCloud() {
@@ -129,6 +130,14 @@ void GameSave::DeleteAll() {
 
 void GameSave::StopSaving() {
     *savingStopped = true;
+}
+
+void GameSave::HoldWrites() {
+    GameSaveManager::Instance().Hold();
+}
+
+void GameSave::ReleaseWrites() {
+    GameSaveManager::Instance().Release();
 }
 
 void GameSave::LoadWhole(std::string_view name, const std::function<void()>& load) {

@@ -39,6 +39,10 @@ public:
     static void DeleteAll();
     // From now until the application ends, Save does nothing.
     static void StopSaving();
+    // Keeps every file saved from now on off the disk until the release, when they land as one: for an action whose
+    // saves span frames. A hold that is not released lapses after a few seconds.
+    static void HoldWrites();
+    static void ReleaseWrites();
     // Runs `load`, which reads the file with ForReading and may run up to three times: when the file reads damaged and
     // its backup reads whole, what `load` took from the backup stays.
     static void LoadWhole(std::string_view name, const std::function<void()>& load);

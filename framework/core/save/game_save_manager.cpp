@@ -3,7 +3,7 @@
 #include "engine/app/engine.h"
 #include "engine/platform/host.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/save_files.h"
+#include "framework/core/save/save_journal.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,8 +14,8 @@ REGISTER_COMPONENT(GameSaveManager);
 
 // The worker's until `done` is set.
 struct GameSaveManager::Write {
-    SaveQueueElement file;
-    bool backUp = true;
+    std::vector<std::string> names;
+    std::vector<SaveJournal::Entry> files;
     std::vector<std::string> errors;
     std::atomic<bool> done = false;
 };
@@ -25,7 +25,13 @@ void GameSaveManager::Start() {
 }
 
 void GameSaveManager::Init() {
+    RecoverJournal();
     StartRoutine(RunWriter());
+}
+
+void GameSaveManager::RecoverJournal() {
+    if (std::exchange(recovered, true)) return;
+    for (const std::string& error : SaveJournal::Recover(Engine::GetHost().GetDisk())) Log::Error(error);
 }
 
 void GameSaveManager::OnAppPause(bool paused) {
@@ -43,8 +49,19 @@ void GameSaveManager::Save(std::string_view name, Bytes data) {
     if (inBackground) Flush();
 }
 
+void GameSaveManager::Hold() {
+    heldFrames = 0;
+}
+
+void GameSaveManager::Release() {
+    if (heldFrames < 0) return;
+    heldFrames = -1;
+    if (inBackground) Flush();
+}
+
 void GameSaveManager::Flush() {
     FinishWrite();
+    if (heldFrames >= 0) return;
     while (!saveQueue.empty()) {
         StartNextWrite();
         FinishWrite();
@@ -70,22 +87,32 @@ void GameSaveManager::LeaveAlone(std::string_view name) {
     Discard(name);
 }
 
+// Once a frame, when everything that it saves has been queued.
 Routine GameSaveManager::RunWriter() {
     while (true) {
+        co_await EndOfFrame();
+        if (heldFrames >= 0 && ++heldFrames > HOLD_LIMIT) {
+            Log::Warning("The saves held for an action were released when it did not end");
+            Release();
+        }
         if (currentWrite && currentWrite->done) FinishWrite();
-        if (!currentWrite && !saveQueue.empty()) StartNextWrite();
-        co_await NextFrame();
+        if (!currentWrite && !saveQueue.empty() && heldFrames < 0) StartNextWrite();
     }
 }
 
+// Everything queued goes in one commit.
 void GameSaveManager::StartNextWrite() {
+    RecoverJournal();
     currentWrite = std::make_shared<Write>();
-    currentWrite->file = std::move(saveQueue.front());
-    currentWrite->backUp = !keptBackups.contains(currentWrite->file.name);
-    saveQueue.pop_front();
+    for (SaveQueueElement& file : saveQueue) {
+        const bool backUp = !keptBackups.contains(file.name);
+        currentWrite->names.push_back(file.name);
+        currentWrite->files.push_back({std::move(file.name), std::move(file.data), backUp});
+    }
+    saveQueue.clear();
     Host& host = Engine::GetHost();
     host.GetWorker().Start([write = currentWrite, &disk = host.GetDisk()] {
-        write->errors = SaveFiles::Replace(disk, write->file.name, write->file.data, write->backUp);
+        write->errors = SaveJournal::Commit(disk, std::move(write->files));
         write->done = true;
     });
 }
@@ -95,7 +122,9 @@ void GameSaveManager::FinishWrite() {
     if (!write) return;
     if (!write->done) Engine::GetHost().GetWorker().Finish();
     for (const std::string& error : write->errors) Log::Error(error);
-    if (write->errors.empty()) keptBackups.erase(write->file.name);
+    if (write->errors.empty()) {
+        for (const std::string& name : write->names) keptBackups.erase(name);
+    }
 }
 
 } // namespace Internal

@@ -1,6 +1,7 @@
-// Writes save files off the main thread, one at a time, in the order in which each was first queued. A file that is
-// saved again while it still waits is written once, with its newest content. Nothing queued is ever dropped: on the way
-// to the background the queue is finished, and there every save is written at once.
+// Writes save files off the main thread. Everything that one frame saves is committed together, behind a journal, so
+// that a sudden death leaves every file as it was before that frame or as it is after it. A file that is saved again
+// while it still waits is written once, with its newest content. Nothing queued is ever dropped: on the way to the
+// background the queue is finished, and there every save is written at once.
 #pragma once
 
 #include "engine/platform/disk.h"
@@ -25,6 +26,11 @@ public:
     void KeepBackup(std::string_view name);
     // Neither the file nor its backup can be read: nothing is written over either until the next start.
     void LeaveAlone(std::string_view name);
+    // While held, nothing is written, not even on the way to the background; a hold lapses after HOLD_LIMIT frames.
+    void Hold();
+    void Release();
+    // Finishes or drops what the last launch left unfinished. Runs once, before any file is read.
+    void RecoverJournal();
 
 private:
     struct SaveQueueElement {
@@ -44,7 +50,11 @@ private:
     std::set<std::string, std::less<>> keptBackups;
     std::set<std::string, std::less<>> leftAlone;
     std::shared_ptr<Write> currentWrite; // shared with the worker, which may outlive the application
+    static constexpr int HOLD_LIMIT = 600;
+
     bool inBackground = false;
+    int heldFrames = -1; // none while not held
+    bool recovered = false;
 };
 
 } // namespace Internal

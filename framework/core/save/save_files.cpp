@@ -6,6 +6,8 @@
 namespace SaveFiles {
 namespace {
 
+constexpr const char* JOURNAL_NAME = "journal"; // see save_journal.h
+
 // Runs a series of disk operations; gives the line to log when one of them fails.
 template <class Operations>
 std::optional<std::string> Attempt(std::string_view verb, std::string_view name, Operations operations) {
@@ -66,7 +68,9 @@ std::string GetBackupPath(std::string_view name) {
 
 std::vector<std::string> List(Disk& disk) {
     std::vector<std::string> names = disk.List(GetSavesDirectory());
-    std::erase_if(names, [](const std::string& name) { return name.ends_with('1') || name.ends_with(".tmp"); });
+    std::erase_if(names, [](const std::string& name) {
+        return name.ends_with('1') || name.ends_with(".tmp") || name == JOURNAL_NAME;
+    });
     return names;
 }
 

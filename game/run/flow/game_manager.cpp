@@ -6,6 +6,7 @@
 #include "framework/core/events/message_manager.h"
 #include "framework/core/input/input.h"
 #include "framework/core/logging/v_debug.h"
+#include "framework/core/save/game_save.h"
 #include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/mission_events.h"
@@ -14,6 +15,7 @@
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
+#include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/gold_planet_manager.h"
 #include "game/progression/levels/trial_manager.h"
@@ -70,8 +72,20 @@ void GameManager::ChooseFirstLevel() {
 
 void GameManager::StartGame(GameMode mode, int level, int subLevel, bool newGame) {
     gameLevel = GameLevel{mode, level, subLevel};
-    if (newGame && !PayEnergy()) return;
+    // The energy lands on the disk together with the run's first snapshot, so that no sudden death leaves it spent
+    // and no run to resume.
+    if (newGame) GameSave::HoldWrites();
+    if (newGame && !PayEnergy()) return GameSave::ReleaseWrites();
     GameStateManager::Instance().Transition(AppState::GAME);
+}
+
+const ItemList& GameManager::PayRewards(bool victory) {
+    if (!paidRewards) {
+        paidRewards = GetLevelRewards(victory);
+        InventoryManager::AddItems(*paidRewards, victory ? Place::GAME_WIN_REWARD : Place::GAME_LOSE_REWARD, true);
+        InGameSaveManager::Instance().ResetInGameSave(true);
+    }
+    return *paidRewards;
 }
 
 bool GameManager::IsUnderWay() const {
@@ -98,6 +112,7 @@ void GameManager::OnGamePreInit() {
 
 void GameManager::OnGameInit() {
     state = State::READY_TO_PLAY;
+    paidRewards.reset();
     ResetMultiplier(coinStat, GameParameter::COIN, ModifierType::BOOSTER);
 }
 
@@ -118,6 +133,7 @@ void GameManager::OnRevive() {
 }
 
 void GameManager::OnGameEnd() {
+    GameSave::ReleaseWrites(); // for a run that never began
     const int bossesKilled = StoryManager::Instance().GetCurrentBossesKilledCount();
     EventManager::Call(Events::Game::MissionTaskDone(MissionType::BATTLE_ENEMY_KILL, killCount));
     EventManager::Call(Events::Game::MissionTaskDone(MissionType::BATTLE_BOSS_KILL, bossesKilled));
@@ -227,8 +243,8 @@ float GameManager::GetLevelEnemyHealthEnd() const {
     return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyHealthEnd() : Provider().GetEnemyHealthEnd();
 }
 
-GameVictoryUiData GameManager::GetGameVictoryUiData() const {
-    return {.rewards = GetLevelRewards(true), .levelTitle = GetLevelTitle(), .killCount = killCount};
+GameVictoryUiData GameManager::GetGameVictoryUiData() {
+    return {.rewards = PayRewards(true), .levelTitle = GetLevelTitle(), .killCount = killCount};
 }
 
 GameDefeatUiData GameManager::GetGameDefeatUiData() {
@@ -236,7 +252,7 @@ GameDefeatUiData GameManager::GetGameDefeatUiData() {
     const int previousRecord = std::exchange(currentChapterRecordSurvivedSeconds,
                                              ChapterManager::Instance().GetCurrentChapterSurvivedSeconds());
     const bool hasBestTime = GetLevel().mode == GameMode::CHAPTER;
-    return {.rewards = GetLevelRewards(false),
+    return {.rewards = PayRewards(false),
             .levelTitle = GetLevelTitle(),
             .killCount = killCount,
             .hasBestTime = hasBestTime,

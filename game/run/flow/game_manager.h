@@ -21,6 +21,9 @@ public:
 
     // A new game costs energy, and is refused without it. The other kind resumes the saved run for free.
     void StartGame(GameMode mode, int level, int subLevel, bool newGame);
+    // Grants the run's rewards, once a run, with the end of its saved snapshot: a victory's as the final boss falls, a
+    // defeat's as its screen opens. Gives what was granted.
+    const ItemList& PayRewards(bool victory);
     State GetState() const { return state; }
     // Stays true through a pause, which only stops the clock.
     bool IsPlaying() const { return state == State::PLAYING; }
@@ -62,7 +65,7 @@ public:
     float GetLevelEnemyHealthStart() const;
     float GetLevelEnemyHealthEnd() const;
 
-    GameVictoryUiData GetGameVictoryUiData() const;
+    GameVictoryUiData GetGameVictoryUiData();
     // Reports a record only the first time that it is asked.
     GameDefeatUiData GetGameDefeatUiData();
 
@@ -86,4 +89,5 @@ private:
     int killCount = 0;
     std::optional<Stat> coinStat;
     int currentChapterRecordSurvivedSeconds = 0; // as it stood when the run began
+    std::optional<ItemList> paidRewards;         // of this run
 };

@@ -148,6 +148,8 @@ void StoryManager::BossKilled() {
 void StoryManager::Win() {
     Stop();
     EventManager::Call(Events::Progression::Win(0, false, 0));
+    // After the account has recorded the win, and in the same frame, so that no sudden death comes between them.
+    GameManager::Instance().PayRewards(true);
 }
 
 void StoryManager::Stop() {

@@ -67,7 +67,9 @@ void InGameSaveManager::Start() {
     EventManager::AddListener<Events::Game::Pause>(this, &InGameSaveManager::FetchAndSave);
 
     EventManager::AddListener<Events::Progression::Win>(this, &InGameSaveManager::OnRunOver);
-    EventManager::AddListener<Events::Progression::Fail>(this, &InGameSaveManager::OnRunOver);
+    // A fallen hero may yet revive: the snapshot stays until the defeat is paid.
+    EventManager::AddListener<Events::Progression::Fail>(this, [this] { StopAllRoutines(); });
+    EventManager::AddListener<Events::Game::Revive>(this, [this] { StartRoutine(SaveRegularly()); });
     EventManager::AddListener<Events::GameState::GameEnd>(this, &InGameSaveManager::OnRunOver);
 }
 
@@ -95,6 +97,7 @@ void InGameSaveManager::FetchAndSave() {
     if (!GameManager::Exists() || !GameManager::Instance().IsPlaying()) return;
     Fetch();
     Save();
+    GameSave::ReleaseWrites(); // held since the run's energy was spent
 }
 
 void InGameSaveManager::Fetch() {

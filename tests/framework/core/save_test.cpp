@@ -1,5 +1,6 @@
 #include "framework/core/save/cloud_save_manager_base.h"
 #include "framework/core/save/game_save.h"
+#include "framework/core/save/save_journal.h"
 #include "tests/support/framework_test.h"
 
 #include <map>
@@ -171,13 +172,50 @@ TEST_F(SaveTest, TheCloudCopyComesFirstAndTheDeviceFillsItsGaps) {
     EXPECT_TRUE(host.disk.Exists("Saves/new.bin"));
 }
 
-// Three files are saved in three rounds, with one fault at each disk operation in turn: every look, read, write, rename
-// and removal. A failed operation gives way to the next; a killed one is the last that the program does.
+TEST_F(SaveTest, AnUnfinishedJournalIsFinishedBeforeAnyFileIsReadAndATornOneIsDropped) {
+    SaveNumber("a.bin", 1);
+    SaveNumber("b.bin", 1);
+    FinishWrites();
+    const Bytes journal =
+        SaveJournal::Encode({{"a.bin", {0, 0, 0, 0, 2, 0, 0, 0}}, {"b.bin", {0, 0, 0, 0, 2, 0, 0, 0}}});
+    for (const bool torn : {true, false}) {
+        SCOPED_TRACE(torn ? "torn" : "whole");
+        Kill();
+        host.disk.Write(SaveJournal::GetJournalPath(), torn ? Bytes(journal.begin(), journal.end() - 1) : journal);
+        Launch();
+        Boot();
+        EXPECT_EQ(LoadNumber("a.bin"), torn ? 1 : 2);
+        EXPECT_EQ(LoadNumber("b.bin"), torn ? 1 : 2);
+        EXPECT_EQ(LoadNumber("b.bin1"), torn ? -1 : 1) << "the backup holds what came before";
+        EXPECT_FALSE(host.disk.Exists(SaveJournal::GetJournalPath()));
+    }
+}
+
+TEST_F(SaveTest, HeldSavesLandTogetherOnTheirRelease) {
+    GameSave::HoldWrites();
+    SaveNumber("energy.bin", 1);
+    Engine::Current().SetInBackground(true);
+    Engine::Current().SetInBackground(false);
+    FinishWrites();
+    SaveNumber("run.bin", 1);
+    FinishWrites();
+    EXPECT_FALSE(GameSave::Exists("energy.bin"));
+    GameSave::ReleaseWrites();
+    FinishWrites();
+    EXPECT_EQ(LoadNumber("energy.bin"), 1);
+    EXPECT_EQ(LoadNumber("run.bin"), 1);
+}
+
+// Three files are saved together in three rounds, with one fault at each disk operation in turn: every look, read,
+// write, rename and removal. A failed operation gives way to the next; a killed one is the last that the program does.
+// Either way the three files land as one.
 class DiskFaultTest : public SaveTest, public WithParamInterface<bool> {
 protected:
     static constexpr int ROUNDS = 3;
-    // Each save backs the file up (a look, a read, a write and a rename) and replaces it (a write and a rename).
-    static constexpr int OPERATIONS_PER_SAVE = 6;
+    // A round looks for an unfinished journal and writes its own (a write and a rename). Each file is backed up (a
+    // look, a read, a write and a rename) and replaced (a write and a rename). Last, the journal is removed.
+    static constexpr int OPERATIONS_PER_FILE = 6;
+    static constexpr int OPERATIONS_PER_ROUND = 4;
     const std::vector<std::string> files{"user.bin", "shop.bin", "level.bin"};
     const bool programDies = GetParam();
 
@@ -212,7 +250,8 @@ TEST_P(DiskFaultTest, EveryFileStaysWholeWhicheverOperationFails) {
         int round = 0;
         while (round < ROUNDS && !host.disk.HasFailed()) SaveAll(++round);
         if (!host.disk.HasFailed()) {
-            EXPECT_EQ(fault, ROUNDS * std::ssize(files) * OPERATIONS_PER_SAVE) << "a fault missed an operation";
+            EXPECT_EQ(fault, ROUNDS * (std::ssize(files) * OPERATIONS_PER_FILE + OPERATIONS_PER_ROUND))
+                << "a fault missed an operation";
             break;
         }
         EXPECT_THAT(TakeErrors(), Contains(StartsWith("Could not ")));
@@ -230,7 +269,7 @@ TEST_P(DiskFaultTest, EveryFileStaysWholeWhicheverOperationFails) {
                 EXPECT_LE(RoundIn(name + "1"), round - 1);
             }
         }
-        EXPECT_TRUE(programDies || filesBehind <= 1) << "one failure cost more than one write";
+        EXPECT_THAT(filesBehind, AnyOf(0, std::ssize(files))) << "the round was split";
     }
 }
 

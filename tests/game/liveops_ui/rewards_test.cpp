@@ -113,7 +113,7 @@ TEST_F(Rewards, TheFirstTapSkipsTheRevealAndTheSecondCollectsOnce) {
     TapBackground();
     RunFor(0.2);
     EXPECT_THAT(Texts(), IsSupersetOf({"Refund", "x 50", "Tap to collect"}));
-    EXPECT_EQ(User().GetGem(), 10);
+    EXPECT_EQ(User().GetGem(), 17) << "paid as it opens";
 
     TapBackground();
     TapBackground();
@@ -132,7 +132,7 @@ TEST_F(Rewards, AViewsBubbleOpensAndClosesWithoutCollecting) {
         RunFor(0.4);
         EXPECT_EQ(std::ranges::count(Texts(), "Golden Key"), open);
     }
-    EXPECT_EQ(User().GetEliteKey(), 0);
+    EXPECT_EQ(User().GetEliteKey(), 1) << "paid as it opened, and only then";
 
     InventoryManager::ShowRewards({MakeItem(ItemType::ELITE_KEY, 1)}, Place::TRIAL);
     AwaitScreen<RewardMenu>();

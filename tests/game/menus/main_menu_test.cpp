@@ -269,7 +269,8 @@ TEST_F(PopUpTest, ALevelIsPaidOnceHoweverItsPopUpEnds) {
     GainLevel();
     TapAndWait("LevelUpMenu/PressArea");
     EXPECT_TRUE(IsOpen<LevelUpMenu>()) << "the first press only skips";
-    EXPECT_EQ(User().GetGem(), 0);
+    EXPECT_EQ(User().GetGem(), 10) << "paid as it opened";
+    EXPECT_EQ(TextOf("TopBar/Inventory/Gem/Bar/Text"), "0") << "shown arriving as it closes";
     for (int press = 0; press < 5; ++press) UiManager::Instance().Get<LevelUpMenu>()->OnClosePressed();
     RunFor(5);
     EXPECT_FALSE(IsOpen<LevelUpMenu>());

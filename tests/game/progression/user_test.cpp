@@ -90,7 +90,7 @@ TEST_F(AccountTest, PendingRewardsArePaidExactlyOnceHoweverTheirScreenEnds) {
     for (const auto& [name, end] : endings) {
         const std::int64_t before = User().GetCoin();
         show(7);
-        EXPECT_EQ(User().GetCoin(), before) << name;
+        EXPECT_EQ(User().GetCoin(), before + 7) << name << ": paid as it opens";
         end();
         EXPECT_EQ(User().GetCoin(), before + 7) << name;
         InventoryManager::GrantPendingRewards(RewardScreen::REWARD);

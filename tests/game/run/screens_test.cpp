@@ -222,9 +222,9 @@ TEST_F(RunScreensTest, VictoryPaysAsItOpensAndRevealsEveryReward) {
     EXPECT_GT(views.ChildCount(), 0);
     EXPECT_EQ(host.audio.PlaysOf("reward-menu-thud").count, views.ChildCount());
     TapOn("ConfirmButton");
+    EXPECT_EQ(UserManager::Instance().GetCoin(), coins);
     AwaitGameScene();
     EXPECT_FALSE(IsOpen<VictoryMenu>());
-    EXPECT_EQ(UserManager::Instance().GetCoin(), coins);
 }
 
 TEST_F(RunScreensTest, LeavingBeforeTheVictoryScreenDropsIt) {

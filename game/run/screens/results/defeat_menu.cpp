@@ -29,7 +29,7 @@ void DefeatMenu::Describe(Fields& fields) {
 
 void DefeatMenu::OnShow() {
     const GameDefeatUiData data = GameManager::Instance().GetGameDefeatUiData();
-    Conclude(data.levelTitle, data.killCount, data.rewards, Place::GAME_LOSE_REWARD);
+    Conclude(data.levelTitle, data.killCount);
     timeText->SetText(GameUtils::GetTimeString(data.survivedSeconds));
     bestTimeRow->SetActive(data.hasBestTime);
     bestTime->SetText(GameUtils::GetTimeString(data.recordSurvivedSeconds));

@@ -9,7 +9,6 @@
 #include "framework/core/utils/v_scene_object.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/liveops_ui/rewards/reward_ui_item.h"
-#include "game/progression/inventory_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/level/level_pool.h"
@@ -34,12 +33,11 @@ void ResultMenu::Describe(Fields& fields) {
     fields.Action("OnConfirmPressed", [] { GameStateManager::Instance().Transition(AppState::UI); });
 }
 
-void ResultMenu::Conclude(const std::string& levelTitle, int killCount, const ItemList& rewards, Place place) {
+void ResultMenu::Conclude(const std::string& levelTitle, int killCount) {
     StopAllRoutines();
     chapterTitle->SetText(levelTitle);
     kills->SetText(std::to_string(killCount));
     VSceneObject::RecycleAllChildren(*rewardsParent, LevelPool::Instance(), true);
-    InventoryManager::AddItems(rewards, place, true);
     TimescaleManager::Instance().Pause();
 }
 

@@ -4,7 +4,6 @@
 
 #include "framework/core/ui/ui_element.h"
 #include "game/data/items/item.h"
-#include "game/data/items/place.h"
 
 #include <string>
 
@@ -17,8 +16,9 @@ public:
 protected:
     static constexpr float REVEAL_DELAY = 0.3f; // real seconds from opening to the first thing that happens
 
-    // Stops time, and grants the rewards before any is shown, so that leaving early loses none.
-    void Conclude(const std::string& levelTitle, int killCount, const ItemList& rewards, Place place);
+    // Stops time. The rewards were granted before the screen opened, so that neither leaving early nor a sudden death
+    // loses any.
+    void Conclude(const std::string& levelTitle, int killCount);
     Routine RevealRewards(ItemList rewards);
 
 private:

@@ -8,7 +8,7 @@ REGISTER_COMPONENT(VictoryMenu);
 
 void VictoryMenu::OnShow() {
     const GameVictoryUiData data = GameManager::Instance().GetGameVictoryUiData();
-    Conclude(data.levelTitle, data.killCount, data.rewards, Place::GAME_WIN_REWARD);
+    Conclude(data.levelTitle, data.killCount);
     StartRoutine(Celebrate(data.rewards));
 }
 
