@@ -283,6 +283,14 @@ TEST_F(EquipmentScreensTest, AMergeOfThreePlaysItsExplosionCapsStatAndClose) {
     Open(MainMenu::State::EQUIPMENT_MERGE);
     Select(main);
     EXPECT_EQ(Merging().GetData().slots.size(), 3u);
+    RunFor(0.3); // the placeholders slide in one after the other
+    for (const char* slot : {"Slot0", "Slot1"}) {
+        const SceneObject& placeholder =
+            Merging().Object().Child(std::string("SelectedEquipments/EquipmentGroup/") + slot + "/Background");
+        EXPECT_TRUE(placeholder.IsActiveInHierarchy()) << slot;
+        EXPECT_EQ(placeholder.ChildCount(), 1) << slot;
+        EXPECT_EQ(placeholder.Get<RectTransform>().GetAnchoredPosition(), Vec2(0, 0)) << slot;
+    }
     EXPECT_THAT(TextOf("OverlayMenus/EquipmentMergeMenu/DisplayPanel/RequiredDescription/Text"), HasSubstr("2 x "));
     Select(second);
     Select(third);
