@@ -151,10 +151,13 @@ void EquipmentMenu::UpdateUi() {
     VSceneObject::RecycleAllChildren(*blueprintsPanel, LevelPool::Instance(), true);
     for (const auto& [category, count] : data.blueprints)
         GetNewBlueprintItem(*blueprintsPanel).Get<EquipmentBlueprintUiItem>().Init(category, count);
+    // An empty row shows nothing, not even its well.
     blueprintsTitleBar->SetActive(!data.blueprints.empty());
+    blueprintsPanel->SetActive(!data.blueprints.empty());
 
     FillTiles(*materialsPanel, data.upgradeMaterials);
     materialsTitleBar->SetActive(!data.upgradeMaterials.empty());
+    materialsPanel->SetActive(!data.upgradeMaterials.empty());
 
     using enum EquipmentCategory;
     FillSlots(*leftSide, {WEAPON, GADGET, GLOVES});
