@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/template.h"
 #include "framework/core/utils/v_math.h"
 #include "framework/core/utils/v_random.h"
 #include "framework/services/funnels/journey.h"
@@ -76,6 +77,9 @@ void EnemyController::Describe(Fields& fields) {
     fields("damageTextYOffset", damageTextYOffset);
     fields("generateInterval", generateInterval);
     fields("animator", animator);
+    fields("shot", shot);
+    fields("burstShot", burstShot);
+    fields("poisonTrail", poisonTrail);
     fields.Check(generateInterval > 0, "\"generateInterval\" must be positive");
 }
 

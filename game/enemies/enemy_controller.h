@@ -17,6 +17,7 @@ class Animator;
 class Body;
 class EnemyGroup;
 class PlayerController;
+class Template;
 
 class EnemyController : public ReusableObject {
 public:
@@ -47,6 +48,11 @@ public:
     EnemyType GetEnemyType() const { return config->type; }
     bool IsBoss() const { return config->isBoss; }
     bool IsMiniBoss() const { return config->isMiniBoss; }
+    // What its template names for it in the level pool: its shots, the shots that it scatters when it bursts, and the
+    // poison trail that it leaves. Null where it has none of the kind.
+    const Template* GetShot() const { return shot; }
+    const Template* GetBurstShot() const { return burstShot; }
+    const Template* GetPoisonTrail() const { return poisonTrail; }
 
     // False while it dissolves, and in the pool.
     bool IsAlive() const { return currentHealth > 0; }
@@ -118,6 +124,9 @@ private:
     void FinishRecycle();
 
     float damageTextYOffset = 2;
+    const Template* shot = nullptr;
+    const Template* burstShot = nullptr;
+    const Template* poisonTrail = nullptr;
     const EnemyConfig::Enemy* config = nullptr;
     Ref<SceneObject> modelTransform; // the first child
     Ref<Collider> playerCollider;    // meets the hero, barriers and weapons

@@ -1,8 +1,11 @@
 #include "game/run/level/level_pool.h"
 
 #include "engine/core/strings.h"
+#include "engine/scene/template.h"
 #include "framework/core/logging/v_debug.h"
+#include "game/enemies/enemy_controller.h"
 #include "game/run/pickups/collectible.h"
+#include "game/skills/weapons/weapon_controller.h"
 
 #include <map>
 
@@ -33,40 +36,6 @@ const auto PLAYER_PROJECTILE_IDS = IdsByName<WeaponType>("", "-projectile",
                                                              {WeaponType::VOID_GUN, "s-grade"},
                                                              {WeaponType::EVO_VOID_GUN, "evo-s-grade"},
                                                          });
-const IdTable<WeaponType> LASER_IDS = {
-    {WeaponType::ORBITAL_STRIKE, "orbital-strike-laser"},
-    {WeaponType::EVO_ORBITAL_STRIKE, "evo-orbital-strike-laser"},
-};
-const IdTable<EnemyType> ENEMY_PROJECTILE_IDS = {
-    {EnemyType::ENEMY_WORM_1, "enemy-projectile-worm-1"},
-    {EnemyType::ENEMY_WORM_STRAIGHT_1, "enemy-projectile-worm-straight-1"},
-    {EnemyType::BOSS_SHOOTER_PLANT_1, "projectile-boss-shooter-plant"},
-    {EnemyType::BOSS_SHOOTER_PLANT_2, "projectile-boss-shooter-plant-2"},
-    {EnemyType::BOSS_SHOOTER_PLANT_GOLD, "projectile-boss-shooter-plant-gold"},
-    {EnemyType::BOSS_TURTLE_BALL_1, "projectile-boss-turtle-ball"},
-    {EnemyType::BOSS_TURTLE_BALL_2, "projectile-boss-turtle-ball-2"},
-    {EnemyType::BOSS_TURTLE_BALL_GOLD, "projectile-boss-turtle-ball-gold"},
-    {EnemyType::BOSS_QUEEN_1, "projectile-boss-queen"},
-    {EnemyType::BOSS_QUEEN_2, "projectile-boss-queen-2"},
-    {EnemyType::BOSS_QUEEN_GOLD, "projectile-boss-queen-gold"},
-    {EnemyType::BOSS_DRAGON_FLY_1, "projectile-boss-dragon-fly"},
-    {EnemyType::BOSS_DRAGON_FLY_2, "projectile-boss-dragon-fly-2"},
-    {EnemyType::BOSS_SEAL_1, "projectile-boss-seal"},
-    {EnemyType::BOSS_SEAL_2, "projectile-boss-seal-2"},
-    {EnemyType::BOSS_ARMADILLO_1, "armadillo-projectile"},
-    {EnemyType::BOSS_ARMADILLO_2, "armadillo-projectile-2"},
-    {EnemyType::BOSS_FIRE_ROCK_1, "projectile-boss-fire-rock-throw-1"},
-    {EnemyType::BOSS_FIRE_ROCK_2, "projectile-boss-fire-rock-throw-2"},
-};
-const IdTable<EnemyType> POISON_TRAIL_IDS = {
-    {EnemyType::BOSS_SEAL_1, "poison-trail-purple"},
-    {EnemyType::BOSS_SEAL_2, "poison-trail-green"},
-};
-const IdTable<EnemyType> FIRE_ROCK_SHARD_IDS = {
-    {EnemyType::BOSS_FIRE_ROCK_1, "projectile-boss-fire-rock-explode-1"},
-    {EnemyType::BOSS_FIRE_ROCK_2, "projectile-boss-fire-rock-explode-2"},
-};
-
 template <class Key>
 const std::string& IdOf(Key key, const IdTable<Key>& ids, std::string_view parameter) {
     const auto found = ids.find(key);
@@ -77,6 +46,15 @@ const std::string& IdOf(Key key, const IdTable<Key>& ids, std::string_view param
 const std::string& EnemyId(EnemyType enemyType) {
     if (!ENEMY_IDS.contains(enemyType)) VDebug::LogError(Format("Enemy type \"{0}\" not found.", enemyType));
     return IdOf(enemyType, ENEMY_IDS, "enemyType");
+}
+
+// A template that a kind's own template names, as `part` of the kind's prototype reads it.
+template <class Kind, class Key>
+const Template& NamedBy(const Template* kind, const Template* (Kind::*part)() const, Key key,
+                        std::string_view parameter) {
+    const Template* named = kind ? (kind->Prototype().template Get<Kind>().*part)() : nullptr;
+    if (!named) throw std::out_of_range(Format("{0} is out of range: {1}", parameter, key));
+    return *named;
 }
 
 } // namespace
@@ -100,15 +78,17 @@ const Template* LevelPool::GetEnemyTemplate(EnemyType enemyType) const {
 }
 
 SceneObject& LevelPool::GetEnemyProjectile(EnemyType enemyType, SceneObject* parent) {
-    return Take(IdOf(enemyType, ENEMY_PROJECTILE_IDS, "enemyType"), parent);
+    return *GetObject(NamedBy(GetEnemyTemplate(enemyType), &EnemyController::GetShot, enemyType, "enemyType"), parent);
 }
 
 SceneObject& LevelPool::GetPoisonTrail(EnemyType enemyType, SceneObject* parent) {
-    return Take(IdOf(enemyType, POISON_TRAIL_IDS, "enemyType"), parent);
+    const Template* kind = GetEnemyTemplate(enemyType);
+    return *GetObject(NamedBy(kind, &EnemyController::GetPoisonTrail, enemyType, "enemyType"), parent);
 }
 
 SceneObject& LevelPool::GetFireRockBossExplodeProjectile(EnemyType enemyType, SceneObject* parent) {
-    return Take(IdOf(enemyType, FIRE_ROCK_SHARD_IDS, "enemyType"), parent);
+    const Template* kind = GetEnemyTemplate(enemyType);
+    return *GetObject(NamedBy(kind, &EnemyController::GetBurstShot, enemyType, "enemyType"), parent);
 }
 
 SceneObject& LevelPool::GetWeapon(WeaponType weaponType, SceneObject* parent) {
@@ -120,7 +100,8 @@ SceneObject& LevelPool::GetPlayerProjectile(WeaponType weaponType, SceneObject* 
 }
 
 SceneObject& LevelPool::GetOrbitalStrikeLaser(WeaponType weaponType, SceneObject* parent) {
-    return Take(IdOf(weaponType, LASER_IDS, "weaponType"), parent);
+    const Template* kind = GetTemplate(IdOf(weaponType, WEAPON_IDS, "weaponType"));
+    return *GetObject(NamedBy(kind, &WeaponController::GetLaser, weaponType, "weaponType"), parent);
 }
 
 SceneObject& LevelPool::GetPlanet(Planet planet, SceneObject* parent) {

@@ -1,6 +1,7 @@
 // The pool of everything that comes and goes in a run, and of a few menu rows. Its accessors only know which id stands
-// for what; the entries are in data/pools/level. Each gives a started object under `parent`, which may be null, and
-// throws when there is no such entry. Whoever takes an object gives it back with Recycle.
+// for what; the entries are in data/pools/level. An enemy's shots, burst and trail, and a weapon's laser, are what the
+// kind's own template names (`shot`, `burstShot`, `poisonTrail`, `laser`). Each gives a started object under `parent`,
+// which may be null, and throws when there is no such entry. Whoever takes an object gives it back with Recycle.
 #pragma once
 
 #include "framework/core/lifecycle/singleton.h"

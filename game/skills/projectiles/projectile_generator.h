@@ -1,6 +1,7 @@
 // Where weapons and enemies get their shots, and weapons find their targets. Its object is the parent of all that flies
 // free of the hero, and is emptied when the run ends. A target is an enemy or a box that is on the screen, or a boss
-// anywhere.
+// anywhere. Each weapon's or boss's own set-up below is defined in that weapon's or boss's folder, beside the code that
+// fires it; a new kind sets up its shots there too, from `GetProjectile`, `Launch`, `Aim` and `GetEnemyProjectile`.
 #pragma once
 
 #include "engine/scene/scene_object.h"
@@ -22,6 +23,11 @@ public:
 
     // The shot of a kind of weapon, under `parent` or else under the generator; not yet set up.
     ProjectileController& GetProjectile(WeaponType type, SceneObject* parent = nullptr);
+    // A weapon's shot, scaled to SIZE and registered at `start`.
+    ProjectileController& Launch(WeaponController& weaponController, Vec3 start);
+    // Aims a shot ahead of the target. Without one, at a random point of the screen scaled by `screenScale`.
+    void Aim(ProjectileController& projectile, const SceneObject* target,
+             float screenScale = OUT_OF_SCREEN_SCALE) const;
 
     // The hero's shots that come registered with their weapon, aimed, and with their sound.
     ProjectileController& GetKnifeProjectile(WeaponController& weaponController);
@@ -109,13 +115,15 @@ public:
 
 private:
     static constexpr float OUT_OF_SCREEN_SCALE = 12;
+    static constexpr float AIM_DISTANCE = 100; // units to the point at which a shot without a target is aimed
 
     void OnGamePreInit();
-    // A weapon's shot, scaled to SIZE and registered at `start`.
-    ProjectileController& Launch(WeaponController& weaponController, Vec3 start);
-    // Aims a shot ahead of the target. Without one, at a random point of the screen scaled by `screenScale`.
-    void Aim(ProjectileController& projectile, const SceneObject* target,
-             float screenScale = OUT_OF_SCREEN_SCALE) const;
+    static void PlaySound(std::string_view id);
+    static SceneObject& Placed(SceneObject& object, Vec3 position);
+    // An enemy's shot from the pool, started at `position`.
+    static EnemyProjectileController& SetUpEnemyShot(SceneObject& object, Vec3 position);
+    // Degrees from the middle of a fan.
+    static float AngleInFan(int index, int count, float angleOffset);
     Routine WaitToGenerateShooterPlantProjectile(ObjectUse plant, Ref<SceneObject> mouth, EnemyType type,
                                                  int projectileNumber, float interval, float angleOffset) const;
 

@@ -2,6 +2,10 @@
 
 #include "engine/assets/fields.h"
 #include "framework/core/audio/audio_manager.h"
+#include "game/run/effects/vfx_manager.h"
+#include "game/run/hero/player_controller.h"
+#include "game/skills/projectiles/projectile_controller.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 namespace {
 
@@ -31,4 +35,15 @@ Routine Gun::Reload() {
     co_await CoolDown(weapon->Cooldown() - RELOAD_END_LEAD);
     if (isHeard) AudioManager::Sfx().Play("game", "weapon-revolver-reload-end");
     co_await CoolDown(RELOAD_END_LEAD);
+}
+
+// ProjectileGenerator hands out the guns' bullets; their set-up lives here, with their owner.
+ProjectileController& ProjectileGenerator::GetGunProjectile(WeaponController& gun, const SceneObject& spawnTransform,
+                                                            float aimingAngle, float angleRange, float angleOffset) {
+    const Vec3 start = spawnTransform.Position();
+    ProjectileController& projectile = Launch(gun, start);
+    gun.SetGunProjectileAngle(projectile, spawnTransform, aimingAngle, angleRange, angleOffset);
+    VfxManager::Instance().AddFireEffect(start, PlayerController::Instance().GetRotatingPart().EulerAngles(),
+                                         player.Get());
+    return projectile;
 }

@@ -1,6 +1,8 @@
 #include "game/skills/weapons/weapon_controller.h"
 
 #include "engine/app/time.h"
+#include "engine/assets/fields.h"
+#include "engine/scene/template.h"
 #include "engine/tweens/tween.h"
 #include "framework/core/utils/v_random.h"
 #include "game/data/utils/game_utils.h"
@@ -25,6 +27,11 @@ void ReturnToPool(SceneObject& object) {
 }
 
 } // namespace
+
+void WeaponController::Describe(Fields& fields) {
+    ReusableObject::Describe(fields);
+    fields("laser", laser);
+}
 
 void WeaponController::Init(std::shared_ptr<Weapon> served) {
     weapon = std::move(served);

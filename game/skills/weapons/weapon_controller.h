@@ -16,6 +16,7 @@
 
 class EnemyController;
 class ProjectileController;
+class Template;
 
 class WeaponController : public ReusableObject {
 public:
@@ -23,6 +24,7 @@ public:
     using Changes = std::map<WeaponParameter, Stat::CallbackData>;
 
     // Binds it to its weapon and to the hero. Firing starts with the first stat change.
+    void Describe(Fields& fields) override;
     virtual void Init(std::shared_ptr<Weapon> served);
     void OnParametersChanged(const Changes&) { ResetWeaponFiring(); }
     // Stops the routine, recycles all shots, and starts the routine again.
@@ -30,6 +32,9 @@ public:
     void StopFiring() { firingCoroutine.Stop(); }
     // Stops for good, and returns to the pool with all its shots.
     virtual void Destroy();
+
+    // The template of the beam that it calls down, as its template names it; null for a weapon without one.
+    const Template* GetLaser() const { return laser; }
 
     Weapon& GetWeapon() const { return *weapon; }
     const std::shared_ptr<Weapon>& ShareWeapon() const { return weapon; }
@@ -111,4 +116,6 @@ protected:
 
 private:
     Routine WaitToRecycle(ObjectUse projectile, float delay);
+
+    const Template* laser = nullptr;
 };

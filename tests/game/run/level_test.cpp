@@ -108,6 +108,30 @@ TEST_F(Level, ThePoolHoldsEveryEnemyAndRefusesWhatHasNoId) {
     LevelPool& pool = LevelPool::Instance();
     for (const EnemyType type : EnumValues<EnemyType>()) EXPECT_TRUE(pool.GetEnemyTemplate(type)) << EnumName(type);
     EXPECT_THROW(pool.GetEnemyProjectile(EnemyType::ENEMY_SLIME_1, nullptr), std::out_of_range);
+    EXPECT_THROW(pool.GetEnemyProjectile(EnemyType::MINI_BOSS_WORM, nullptr), std::out_of_range);
+    EXPECT_THROW(pool.GetPoisonTrail(EnemyType::BOSS_QUEEN_1, nullptr), std::out_of_range);
+    EXPECT_THROW(pool.GetOrbitalStrikeLaser(WeaponType::KNIFE, nullptr), std::out_of_range);
+}
+
+// Each kind's template names what it takes: a gold boss its own shot, a second boss its own burst and trail.
+TEST_F(Level, TheKindsTakeTheEntriesThatTheirTemplatesName) {
+    LevelPool& pool = LevelPool::Instance();
+    const auto took = [&](SceneObject& object, std::string_view id) {
+        const bool same = object.Name() == std::string(id) + "(Clone)";
+        pool.Recycle(object);
+        return same;
+    };
+    const std::pair<EnemyType, std::string_view> shots[] = {
+        {EnemyType::ENEMY_WORM_STRAIGHT_1, "enemy-projectile-worm-straight-1"},
+        {EnemyType::BOSS_QUEEN_GOLD, "projectile-boss-queen-gold"},
+        {EnemyType::BOSS_TURTLE_BALL_2, "projectile-boss-turtle-ball-2"},
+        {EnemyType::BOSS_FIRE_ROCK_2, "projectile-boss-fire-rock-throw-2"},
+    };
+    for (const auto& [type, id] : shots) EXPECT_TRUE(took(pool.GetEnemyProjectile(type, nullptr), id)) << id;
+    EXPECT_TRUE(took(pool.GetFireRockBossExplodeProjectile(EnemyType::BOSS_FIRE_ROCK_2, nullptr),
+                     "projectile-boss-fire-rock-explode-2"));
+    EXPECT_TRUE(took(pool.GetPoisonTrail(EnemyType::BOSS_SEAL_2, nullptr), "poison-trail-green"));
+    EXPECT_TRUE(took(pool.GetOrbitalStrikeLaser(WeaponType::EVO_ORBITAL_STRIKE, nullptr), "evo-orbital-strike-laser"));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/enemies/bosses/armadillo/armadillo_projectile.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/level/level_controller.h"
+#include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(ArmadilloBoss);
@@ -164,4 +165,12 @@ Routine ArmadilloBoss2::Spin() {
         PlaySound("laser");
         co_await Seconds(spinDuration / float(projectileCount));
     }
+}
+
+// ProjectileGenerator hands out the armadillo's shots; their set-up lives here, with their owner.
+EnemyProjectileController& ProjectileGenerator::GetArmadilloProjectile(EnemyType type, SceneObject& eye) {
+    EnemyProjectileController& shot =
+        SetUpEnemyShot(LevelPool::Instance().GetEnemyProjectile(type, &eye), eye.Position());
+    shot.Object().SetLocalRotation(Math::NO_ROTATION);
+    return shot;
 }

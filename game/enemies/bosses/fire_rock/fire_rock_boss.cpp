@@ -6,6 +6,7 @@
 #include "game/enemies/bosses/fire_rock/boss_fire_rock_throw_projectile.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/hero/player_controller.h"
+#include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
 #include <utility>
@@ -144,4 +145,15 @@ void FireRockBoss::OnFireRockBossExplodeAction() {
     Telegraph(false);
     VfxManager::Instance().AddEffect("boss-rock-impact", Math::Flat(projectileExplodeSpawnPos->Position()));
     PlaySound("explosion");
+}
+
+// ProjectileGenerator hands out the fire rock's burst of shards; their set-up lives here, with their owner.
+void ProjectileGenerator::SetFireRockBossExplodeProjectiles(EnemyType type, const SceneObject& spawnPosition,
+                                                            int projectileNumber, float angleOffset) const {
+    const Vec3 origin = spawnPosition.Position();
+    const Vec3 ahead = origin + spawnPosition.Forward() * AIM_DISTANCE;
+    for (int index = 0; index < projectileNumber; ++index) {
+        SceneObject& ball = LevelPool::Instance().GetFireRockBossExplodeProjectile(type, &GetEnemyProjectileParent());
+        SetUpEnemyShot(ball, origin).SetTarget(ahead, AngleInFan(index, projectileNumber, angleOffset));
+    }
 }

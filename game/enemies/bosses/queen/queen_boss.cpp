@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/core/random.h"
 #include "game/data/utils/v_game.h"
 #include "game/enemies/enemy_group.h"
 #include "game/enemies/shots/enemy_projectile_controller.h"
@@ -143,4 +144,16 @@ Routine QueenBoss::CallChildren() {
         PlaySound("splat");
         co_await Seconds(spawnEnemyInterval);
     }
+}
+
+// ProjectileGenerator hands out the queen's rings of shots; their set-up lives here, with their owner.
+void ProjectileGenerator::GetQueenProjectiles(EnemyType type, Vec3 centre, int projectilesCount,
+                                              float distanceFromBoss) const {
+    const auto angle = float(EngineRandom().Range(0, 360));
+    for (const Vec3& offset : VGame::GetPositionsOnCircle(projectilesCount, distanceFromBoss, 0, 0, angle))
+        GetQueenProjectiles2(type, centre + offset, centre);
+}
+
+void ProjectileGenerator::GetQueenProjectiles2(EnemyType type, Vec3 start, Vec3 refPos) const {
+    GetEnemyProjectile(type, start).SetAngle(refPos + Math::Normalized(start - refPos) * AIM_DISTANCE);
 }

@@ -136,3 +136,8 @@ std::vector<Vec3> SealBoss2::ChooseTargets() const {
     for (Vec3& target : targets) target += player->Object().Position();
     return targets;
 }
+
+// ProjectileGenerator hands out the seal's poison trail; their set-up lives here, with their owner.
+PoisonTrail& ProjectileGenerator::GeneratePoisonTrail(EnemyType type) {
+    return LevelPool::Instance().GetPoisonTrail(type, &Object()).Get<PoisonTrail>();
+}

@@ -99,3 +99,24 @@ Routine ShooterPlantBoss2::WindUp(float seconds) {
     co_await Seconds(lead);
     Telegraph(false);
 }
+
+// ProjectileGenerator hands out the shooter plant's seeds; their set-up lives here, with their owner.
+// The volley runs on the generator, so that the killing hit does not cut it short.
+void ProjectileGenerator::GetShooterPlantBossProjectile(EnemyController& plant, SceneObject& mouth, int number,
+                                                        float interval, float angleOffset) {
+    StartRoutine(WaitToGenerateShooterPlantProjectile(ObjectUse(plant.Object()), mouth, plant.GetEnemyType(), number,
+                                                      interval, angleOffset));
+}
+
+Routine ProjectileGenerator::WaitToGenerateShooterPlantProjectile(ObjectUse plant, Ref<SceneObject> mouth,
+                                                                  EnemyType type, int projectileNumber, float interval,
+                                                                  float angleOffset) const {
+    for (int index = 0; index < projectileNumber && plant; ++index) {
+        EnemyProjectileController& seed = GetEnemyProjectile(type, mouth->Position());
+        SceneObject& rotary = seed.Object().Child("Rotary");
+        SetRotation(rotary, VRandom::Range(0.25f, 0.4f), Math::UP);
+        SetRotation(rotary.Child("Model"), VRandom::Range(0.5f, 0.8f), -Math::RIGHT);
+        seed.SetTarget(player->Position(), AngleInFan(index, projectileNumber, angleOffset));
+        co_await Seconds(interval);
+    }
+}

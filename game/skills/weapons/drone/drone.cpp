@@ -118,3 +118,12 @@ Vec3 Drone::GetTargetPosition() const {
 Vec3 Drone::GetSpawnPos() const {
     return (index % 2 == 0 ? rightSpawnPos : leftSpawnPos)->Position();
 }
+
+// ProjectileGenerator hands out the drones' aiming marks; their set-up lives here, with their owner.
+SceneObject& ProjectileGenerator::GetDroneAimingArea(Vec3 startPosition) {
+    return Placed(LevelPool::Instance().GetDroneAimingArea(&Object()), startPosition);
+}
+
+SceneObject& ProjectileGenerator::GetEvoDroneAimingArea(Vec3 startPosition) {
+    return Placed(LevelPool::Instance().GetEvoDroneAimingArea(&Object()), startPosition);
+}

@@ -24,3 +24,11 @@ Routine Knife::FireCycle() {
 void Knife::InitProjectile() {
     ProjectileGenerator::Instance().GetKnifeProjectile(*this);
 }
+
+// ProjectileGenerator hands out the knives; their set-up lives here, with their owner.
+ProjectileController& ProjectileGenerator::GetKnifeProjectile(WeaponController& weaponController) {
+    ProjectileController& knife = Launch(weaponController, GetProjectileSpawnPos());
+    Aim(knife, GetClosestTarget(*player));
+    PlaySound("weapon-knife");
+    return knife;
+}

@@ -71,3 +71,11 @@ void LightSword::SetAngle() {
     const Vec3 hero = PlayerController::Instance().GetRotatingPart().EulerAngles();
     Object().SetEulerAngles(hero + Math::UP * (weapon->Range() / 2 - 180));
 }
+
+// ProjectileGenerator hands out the sword's slashes; their set-up lives here, with their owner.
+ProjectileController& ProjectileGenerator::GetSwordProjectile(WeaponController& weaponController) {
+    ProjectileController& slash = GetProjectile(weaponController.GetWeapon().Type(), &weaponController.Object());
+    weaponController.Register(slash, GetProjectileSpawnPos());
+    PlaySound("weapon-light-sword");
+    return slash;
+}

@@ -3,6 +3,7 @@
 #include "engine/app/time.h"
 #include "engine/tweens/tween.h"
 #include "game/data/utils/v_game.h"
+#include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_controller.h"
 #include "game/skills/projectiles/projectile_generator.h"
 #include "game/skills/weapons/orbital_strike/orbital_strike_laser.h"
@@ -61,4 +62,18 @@ Routine EvoOrbitalStrike::SetProjectilesInternal(Ref<SceneObject> projectilePare
     Register(area, beam->Position(), beam.Get());
     Tween::MoveLocal(area.Object(), Vec3(0), weapon->Duration()).Ease(Ease::OUT_QUAD);
     Tween::MoveLocal(*beam, Vec3(0), weapon->Duration()).Ease(Ease::OUT_QUAD);
+}
+
+// ProjectileGenerator hands out the evolved orbital strike's beams and their pivot; their set-up lives here, with their
+// owner.
+SceneObject& ProjectileGenerator::GetEvoOrbitalStrikeLaser(Vec3 targetPosition, WeaponType type, SceneObject& parent) {
+    PlaySound("weapon-orbital-strike");
+    return Placed(LevelPool::Instance().GetOrbitalStrikeLaser(type, &parent), targetPosition);
+}
+
+SceneObject& ProjectileGenerator::GetEvoOrbitalStrikeProjectileParent(Vec3 position, float speed) {
+    SceneObject& pivot = LevelPool::Instance().GetEvoOrbitalStrikeProjectileParent(&Object());
+    pivot.SetPosition(position);
+    SetRotation(pivot, 1 / speed, Math::UP);
+    return pivot;
 }

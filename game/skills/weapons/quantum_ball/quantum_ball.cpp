@@ -17,3 +17,11 @@ void QuantumBall::InitProjectile() {
         ProjectileGenerator::Instance().GetQuantumBallProjectile(*this, CurrentTarget(), SCREEN_SCALE);
     ChangeScaleAnim(0, weapon->Size(), ball.Object(), GROW_TIME, true);
 }
+
+// ProjectileGenerator hands out the quantum balls; their set-up lives here, with their owner.
+ProjectileController& ProjectileGenerator::GetQuantumBallProjectile(WeaponController& weaponController,
+                                                                    const SceneObject* target, float screenScale) {
+    ProjectileController& ball = Launch(weaponController, player->Position());
+    Aim(ball, target, screenScale);
+    return ball;
+}

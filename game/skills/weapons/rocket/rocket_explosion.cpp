@@ -1,7 +1,9 @@
 #include "game/skills/weapons/rocket/rocket_explosion.h"
 
 #include "engine/physics/collider.h"
+#include "game/run/effects/vfx_manager.h"
 #include "game/run/level/level_pool.h"
+#include "game/skills/projectiles/projectile_generator.h"
 
 REGISTER_COMPONENT(RocketExplosion);
 
@@ -32,4 +34,19 @@ void RocketExplosion::OnEnemyEnter(EnemyController& enemy, const Collider&) {
 Routine RocketExplosion::WaitForExplosion() {
     co_await Seconds(BLAST_TIME);
     LevelPool::Instance().Recycle(Object());
+}
+
+// ProjectileGenerator hands out the rockets' blasts; their set-up lives here, with their owner.
+RocketExplosion& ProjectileGenerator::GetRocketExplosionCollider(Vec3 pos) {
+    VfxManager::Instance().AddRocketExplosion(pos);
+    auto& blast = LevelPool::Instance().GetRocketExplosionCollider(&Object()).Get<RocketExplosion>();
+    blast.ResetRadius();
+    return blast;
+}
+
+RocketExplosion& ProjectileGenerator::GetEvoRocketExplosionCollider(Vec3 pos, float explosionSize) {
+    VfxManager::Instance().AddEvoRocketExplosion(pos).SetLocalScale(explosionSize);
+    auto& blast = LevelPool::Instance().GetRocketExplosionCollider(&Object()).Get<RocketExplosion>();
+    blast.SetRadius(explosionSize);
+    return blast;
 }

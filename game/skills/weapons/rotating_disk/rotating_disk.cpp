@@ -14,6 +14,7 @@ constexpr float SCALE_ANIM_INTERVAL = 0.5f; // seconds by which a disk outlives 
 constexpr float SCALE_TIME = 0.1f;          // seconds
 constexpr float HALF_TURNS_PER_SPEED = 3;   // of the circle, a second
 constexpr float DISK_HEIGHT = 1;
+constexpr float DISK_SPIN = 0.2f; // seconds for half a turn
 
 } // namespace
 
@@ -45,4 +46,11 @@ void RotatingDisk::InitProjectile() {
         Register(disk, position + Math::UP * DISK_HEIGHT);
     }
     AudioManager::Sfx().Play("game", "weapon-rotating-disk");
+}
+
+// ProjectileGenerator hands out the rotating disks; their set-up lives here, with their owner.
+ProjectileController& ProjectileGenerator::GetRotatingDiskProjectile(WeaponType type, SceneObject& parent) {
+    ProjectileController& disk = GetProjectile(type, &parent);
+    SetRotation(disk.Object().Child("Rotary"), DISK_SPIN, Math::UP);
+    return disk;
 }

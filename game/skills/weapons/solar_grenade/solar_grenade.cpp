@@ -4,6 +4,7 @@
 #include "engine/tweens/tween.h"
 #include "framework/core/utils/v_random.h"
 #include "game/data/utils/game_utils.h"
+#include "game/run/level/level_pool.h"
 #include "game/skills/projectiles/projectile_generator.h"
 #include "game/skills/weapons/solar_grenade/solar_grenade_fire.h"
 
@@ -11,7 +12,8 @@ REGISTER_COMPONENT(SolarGrenade);
 
 namespace {
 
-constexpr float GROW_TIME = 0.2f; // seconds
+constexpr float GROW_TIME = 0.2f;    // seconds
+constexpr float GRENADE_SPIN = 0.2f; // seconds for half a turn
 
 } // namespace
 
@@ -56,4 +58,13 @@ void SolarGrenade::InitGrenade(SceneObject& grenade, SolarGrenadeFire& fire) con
             grenade.SetActive(false);
             lava->Init(lifespan);
         });
+}
+
+// ProjectileGenerator hands out the solar grenades; their set-up lives here, with their owner.
+SceneObject& ProjectileGenerator::GetGrenade(WeaponType type) {
+    LevelPool& pool = LevelPool::Instance();
+    SceneObject& grenade = type == WeaponType::EVO_SOLAR_GRENADE ? pool.GetEvoSolarGrenadeProjectile(&Object())
+                                                                 : pool.GetSolarGrenadeProjectile(&Object());
+    SetRotation(grenade.Child("Rotary"), GRENADE_SPIN, Math::UP);
+    return Placed(grenade, solarGrenadeSpawnPos->Position());
 }

@@ -3,8 +3,10 @@
 #include "engine/assets/fields.h"
 #include "game/data/utils/v_game.h"
 #include "game/run/flow/game_manager.h"
+#include "game/skills/projectiles/projectile_controller.h"
 #include "game/skills/projectiles/projectile_generator.h"
 #include "game/skills/weapon.h"
+#include "game/skills/weapons/weapon_controller.h"
 
 REGISTER_COMPONENT(TurretUnit);
 
@@ -67,4 +69,15 @@ void TurretUnit::SetProjectiles() {
     ProjectileGenerator::Instance().GetTurretProjectile(spawnPoses[pipeIndex]->Position(), target.Get(),
                                                         *weaponController);
     pipeIndex = (pipeIndex + 1) % spawnPoses.size();
+}
+
+// ProjectileGenerator hands out the turrets' shots; their set-up lives here, with their owner.
+ProjectileController& ProjectileGenerator::GetTurretProjectile(Vec3 start, const SceneObject* target,
+                                                               WeaponController& weaponController) {
+    ProjectileController& shot = GetProjectile(weaponController.GetWeapon().Type());
+    weaponController.SetProjectileRange(shot.Object());
+    shot.SetValues(weaponController, nullptr, start);
+    Aim(shot, target);
+    PlaySound("weapon-turret-shot");
+    return shot;
 }

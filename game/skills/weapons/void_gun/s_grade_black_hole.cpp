@@ -4,10 +4,12 @@
 #include "engine/assets/fields.h"
 #include "engine/effects/sprites/sprite.h"
 #include "engine/physics/collider.h"
+#include "framework/core/utils/v_random.h"
 #include "game/enemies/enemy_controller.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/level/level_pool.h"
 #include "game/run/level/story_manager.h"
+#include "game/skills/projectiles/projectile_controller.h"
 #include "game/skills/projectiles/projectile_generator.h"
 #include "game/skills/weapons/weapon_controller.h"
 
@@ -148,4 +150,13 @@ void SGradeBlackHole::FallEnemyIntoHole(EnemyController& enemy) {
 bool SGradeBlackHole::IsInHitArea(const Collider& enemy) const {
     const float gap = glm::distance(Object().Position(), enemy.Object().Position()) - RadiusOf(enemy);
     return gap <= RadiusOf(*trigger) * HIT_AREA_SHARE;
+}
+
+// ProjectileGenerator hands out the black hole's meteorites; their set-up lives here, with their owner.
+ProjectileController& ProjectileGenerator::GetMeteorite(WeaponController& weaponController, Vec3 refPosition,
+                                                        float radius) {
+    const Vec3 offset = Math::Heading(VRandom::Range(0.0f, 360.0f)) * radius;
+    auto& meteorite = LevelPool::Instance().GetSGradeMeteoriteExplosion(&Object()).Get<ProjectileController>();
+    weaponController.Register(meteorite, refPosition + offset);
+    return meteorite;
 }
