@@ -108,4 +108,20 @@ TEST_F(ServiceSaveLayouts, NotificationsKeepTheirStateAndAddEachSession) {
               Pack(1, true, true, false, 0, 2, SystemClock::ToBinary(first), SystemClock::ToBinary(starts[1]), 3, 77));
 }
 
+// A custom notification still to come stays in the file, first, as it was.
+TEST_F(ServiceSaveLayouts, AScheduledNotificationIsKeptFieldByField) {
+    const DateTime due = SystemClock::Now().AddDays(2);
+    const Bytes entry = Pack(1, 5, SystemClock::ToBinary(due), "USER_ENERGY", "full");
+    Bytes stored = Pack(1, true, true, true, 1);
+    stored.insert(stored.end(), entry.begin(), entry.end());
+    const Bytes tail = Pack(0, 3, 77);
+    stored.insert(stored.end(), tail.begin(), tail.end());
+    BootWith({{"notifications.bin", stored}});
+    const Bytes saved = Saved("notifications.bin");
+    ASSERT_GE(saved.size(), 8 + entry.size());
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 4), Pack(1)) << "version";
+    EXPECT_EQ(Bytes(saved.begin() + 11, saved.begin() + 11 + entry.size()), entry);
+    EXPECT_EQ(Bytes(saved.end() - 8, saved.end()), Pack(3, 77)) << "the content's index and seed";
+}
+
 } // namespace

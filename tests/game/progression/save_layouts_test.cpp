@@ -1,4 +1,5 @@
 // The layouts of the small files of the game, byte for byte, as written on a first start and after a change.
+#include "framework/services/ads/ad_manager.h"
 #include "game/data/skills/skill_types.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/tutorial_in_game.h"
@@ -21,6 +22,18 @@ TEST_F(SaveLayouts, AFirstStartWritesTheSmallFiles) {
     EXPECT_EQ(Saved("tutorialingame.bin"), Pack(0, TutorialState::END_STATE));
     EXPECT_EQ(Saved("app-update.bin"), Pack(0, "", ""));
     EXPECT_EQ(Saved("difficulty.bin"), Pack(3, 0));
+}
+
+// Written only once the offer is taken; a file too short to say counts as taken.
+TEST_F(SaveLayouts, TheNoAdsOfferIsKeptOnceTaken) {
+    EXPECT_FALSE(host.disk.Exists("Saves/no-ads.bin"));
+    EventManager::Call<Events::Monetization::NoAdsPurchased>();
+    EXPECT_EQ(Saved("no-ads.bin"), Pack(0, true));
+    LaunchWith("no-ads.bin", Pack(0, false));
+    EXPECT_FALSE(AdManager::IsNoAdsOwned());
+    LaunchWith("no-ads.bin", Pack(0));
+    EXPECT_TRUE(AdManager::IsNoAdsOwned());
+    TakeErrors();
 }
 
 TEST_F(SaveLayouts, TheInGameTutorialKeepsItsStep) {
