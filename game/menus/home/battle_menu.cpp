@@ -12,8 +12,12 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
+#include "game/liveops_ui/missions/login_event_menu.h"
+#include "game/liveops_ui/missions/mission_menu.h"
 #include "game/menus/home/battle_menu_background.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/home/planet_picture.h"
@@ -41,6 +45,7 @@ constexpr const char* CHAPTER_CHEST = "MiddleButtons/ChapterChestButton";
 constexpr const char* FIRST_PURCHASE = "SideButtons/Left/FirstPurchaseRewardButton";
 constexpr const char* MISSIONS = "SideButtons/Right/MissionsButton";
 constexpr const char* DAILY_REWARDS = "SideButtons/Right/DailyRewardsButton";
+constexpr const char* LOGIN_EVENT = "SideButtons/Right/LoginEventButton";
 
 bool IsReconWaiting() {
     return PatrolManager::Instance().ShouldShowUiNotification();
@@ -48,6 +53,14 @@ bool IsReconWaiting() {
 
 bool IsChestWaiting() {
     return ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable();
+}
+
+bool IsAnyMissionClaimable() {
+    return DefaultMissionsManager::Instance().IsAnyClaimPossible();
+}
+
+bool IsAnyEventMissionClaimable() {
+    return StartDaysMissionsManager::Instance().IsAnyClaimPossible();
 }
 
 struct Shortcut {
@@ -60,9 +73,9 @@ struct Shortcut {
 constexpr Shortcut SHORTCUTS[] = {
     {"MiddleButtons/OfflineEarningsButton", PatrolManager::PATROL_UNLOCKABLE_NAME, IsReconWaiting},
     {CHAPTER_CHEST, ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME, IsChestWaiting},
-    {MISSIONS, Unlockable::MISSIONS},
+    {MISSIONS, Unlockable::MISSIONS, IsAnyMissionClaimable},
     {DAILY_REWARDS},
-    {"SideButtons/Right/LoginEventButton", Unlockable::LIFTOFF_EVENT},
+    {LOGIN_EVENT, Unlockable::LIFTOFF_EVENT, IsAnyEventMissionClaimable},
     {FIRST_PURCHASE, Unlockable::SHOP},
     {"SideButtons/Left/TreasureVaultButton", Unlockable::TREASURE_VAULT},
     {"SideButtons/Left/MonthlyChipButton", Unlockable::MONTHLY_CHIP},
@@ -80,6 +93,8 @@ void BattleMenu::Describe(Fields& fields) {
     fields.Action("OnPatrolPressed", this, &BattleMenu::OnPatrolPressed);
     fields.Action("OnChapterChestPressed", this, &BattleMenu::OnChapterChestPressed);
     fields.Action("OnSettingsPressed", this, &BattleMenu::OnSettingsPressed);
+    fields.Action("OnMissionPressed", this, &BattleMenu::OnMissionPressed);
+    fields.Action("OnLoginEventPressed", this, &BattleMenu::OnLoginEventPressed);
 }
 
 void BattleMenu::OnStartPressed() {
@@ -106,6 +121,14 @@ void BattleMenu::OnPatrolPressed() {
 
 void BattleMenu::OnChapterChestPressed() {
     UiManager::Instance().Show<ChapterChestMenu>(false, true);
+}
+
+void BattleMenu::OnMissionPressed() {
+    UiManager::Instance().Show<MissionMenu>(false, true);
+}
+
+void BattleMenu::OnLoginEventPressed() {
+    UiManager::Instance().Show<LoginEventMenu>(true, true);
 }
 
 void BattleMenu::OnSettingsPressed() {
@@ -169,6 +192,8 @@ void BattleMenu::UpdateButtons() {
     const SceneObject& page = Object();
     for (const Shortcut& shortcut : SHORTCUTS)
         page.Child(shortcut.path).SetActive(shortcut.feature && UnlockManager::IsUnlocked(shortcut.feature));
+    // The event's button goes when the event is over.
+    if (!StartDaysMissionsManager::Instance().IsActive()) page.Child(LOGIN_EVENT).SetActive(false);
 
     SceneObject& left = page.Child("SideButtons/Left");
     left.SetActive(std::ranges::any_of(left.Children(), &SceneObject::IsActiveSelf));

@@ -18,6 +18,8 @@ public:
     void OnPatrolPressed();
     void OnChapterChestPressed();
     void OnSettingsPressed();
+    void OnMissionPressed();
+    void OnLoginEventPressed();
 
 private:
     void OnShow() override;

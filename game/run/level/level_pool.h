@@ -76,6 +76,9 @@ public:
     SceneObject& GetAchievementMissionMenuItem(SceneObject* parent) {
         return Take("achievement-mission-menu-item", parent);
     }
+    SceneObject& GetStartDaysMissionMenuItem(SceneObject* parent) {
+        return Take("start-days-mission-menu-item", parent);
+    }
     SceneObject& GetTrialRowUi(SceneObject* parent) { return Take("trial-row-ui", parent); }
     SceneObject& GetTrialButtonUi(SceneObject* parent) { return Take("trial-button-ui", parent); }
     SceneObject& GetDailyRewardUiItem(SceneObject* parent) { return Take("daily-reward-ui-item", parent); }
