@@ -99,14 +99,16 @@ TEST_F(MissionScreens, AClaimGoesThroughTheRewardScreenAndItsPointsReachTheGroup
     const int64_t gems = UserManager::Instance().GetGem();
     TapRow("Panel/DailiesPanel", 0, "CompletedButton"); // the login, first of the two that are done
     AwaitScreen<RewardMenu>();
-    EXPECT_EQ(Standing().GetDailyXp(), 0) << "granted when the reward screen closes";
+    EXPECT_EQ(Standing().GetDailyXp(), 5) << "granted as the reward screen opens";
+    const Text& counter = Missions().Get<Text>("Panel/DailiesPanel/RewardBar/Icon/Text");
+    EXPECT_NE(counter.GetText(), "5") << "which the counter shows when the points arrive";
     Tap({288, 1200});
     RunFor(0.2);
     Tap({288, 1200});
     RunFor(3);
     EXPECT_EQ(Standing().GetDailyXp(), 5);
     EXPECT_EQ(UserManager::Instance().GetGem() - gems, 1);
-    EXPECT_EQ(Missions().Get<Text>("Panel/DailiesPanel/RewardBar/Icon/Text").GetText(), "5");
+    EXPECT_EQ(counter.GetText(), "5");
     // The claimed row went down the list.
     const MissionUiData daily = Standing().GetDailyUiData();
     EXPECT_EQ(daily.tasks.items.back().type, MissionType::LOGIN);
