@@ -61,8 +61,10 @@ float Input::GetAxis(std::string_view name) {
     throw std::invalid_argument("There is no input axis \"" + std::string(name) + "\"");
 }
 
+// A recording starts the run over, which means nothing in the menus.
 void Input::StartRecording() {
     if (state == State::RECORD) return StopRecording();
+    if (!MessageManager::AskBool("IsPlaying")) return;
     state = State::RECORD;
     recordingLevel = MessageManager::AskInt("CommonLevel");
     EventManager::Call<Events::Progression::Start>();

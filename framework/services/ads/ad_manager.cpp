@@ -116,8 +116,9 @@ Routine AdManager::AttemptInit() {
     adProviderLoading = true;
     CallAdProvider([&](auto& provider) { provider.Init(onSuccess, onFailure); }, "initializing ad provider");
 
-    const double start = Time::Real();
-    while (adProviderLoading && Time::Real() - start < INIT_TIMEOUT) co_await NextFrame();
+    // Time in the background, where no answer can come, does not count.
+    const double start = Time::UnscaledNow();
+    while (adProviderLoading && Time::UnscaledNow() - start < INIT_TIMEOUT) co_await NextFrame();
     if (std::exchange(adProviderLoading, false)) Log::Error("Ads init timed out");
 }
 

@@ -71,6 +71,7 @@ TEST_F(InputTest, AReleasedStickStopsAtOnceAndLiftsAFrameLater) {
 
 TEST_F(InputTest, AReplayStandsInForTheMouseUntilTheNextRestart) {
     MessageManager::Listen("CommonLevel", [] { return 4; });
+    MessageManager::Listen("IsPlaying", [] { return true; });
     Press(Key::Z);
     EXPECT_EQ(Input::Instance().GetState(), Input::State::IDLE);
     Press(Key::X);
