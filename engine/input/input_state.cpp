@@ -30,21 +30,30 @@ bool InputState::Test(const Switches& switches, PadButton button) const {
     return switches[Slot(button)] || (key && switches[Slot(*key)]);
 }
 
+bool InputState::IsBackedUp() const {
+    return pending.size() >= MAX_BACKLOG;
+}
+
 void InputState::ReportTouch(int id, Touch::Phase phase, Vec2 position) {
+    // An end always counts, or a finger would stay down; a later change or the end carries the position.
+    if (IsBackedUp() && !Touch{.phase = phase}.IsOver()) return;
     pending.emplace_back(Touch{id, phase, position});
 }
 
 void InputState::ReportKey(Key key, bool down) {
+    if (down && IsBackedUp()) return;
     pending.emplace_back(SwitchChange{Slot(key), down});
     if (down && key == Key::RETURN) ReportText("\n");
     if (down && key == Key::BACKSPACE) ReportText("\b");
 }
 
 void InputState::ReportText(std::string text) {
+    if (IsBackedUp()) return;
     pending.emplace_back(std::move(text));
 }
 
 void InputState::ReportButton(PadButton button, bool down) {
+    if (down && IsBackedUp()) return;
     pending.emplace_back(SwitchChange{Slot(button), down});
 }
 

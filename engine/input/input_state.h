@@ -86,6 +86,9 @@ public:
 
 private:
     static constexpr size_t FIRST_PAD_SLOT = 96;
+    // Changes waiting for later frames, beyond which new presses and moves are dropped. A tap takes two frames, so a
+    // burst of thousands would otherwise hold the screen for minutes.
+    static constexpr size_t MAX_BACKLOG = 32;
     using Switches = std::bitset<128>;
 
     struct SwitchChange {
@@ -97,6 +100,7 @@ private:
     static size_t Slot(Key key) { return size_t(key); }
     static size_t Slot(PadButton button) { return FIRST_PAD_SLOT + size_t(button); }
     bool Test(const Switches& switches, PadButton button) const;
+    bool IsBackedUp() const;
     // False when the change must wait for the next frame.
     bool Apply(const Touch& change);
     bool Apply(const SwitchChange& change);

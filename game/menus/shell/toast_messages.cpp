@@ -40,9 +40,16 @@ void ToastMessages::Clear() {
     VSceneObject::RecycleAllChildren(Object(), LevelPool::Instance(), true);
 }
 
+// The newest toast gives way; the older ones, which are leaving already, go at once, so that a burst of taps shows
+// two toasts at most and costs no more for its length.
 void ToastMessages::ShowMessage(std::string message) {
     StopAllRoutines();
-    for (SceneObject* toast : Object().Children()) Dismiss(*toast, FORCE_DISSAPEAR_DURATION);
+    const std::vector<SceneObject*> toasts = Object().Children();
+    for (size_t index = 0; index + 1 < toasts.size(); ++index) {
+        Tween::KillAll(toasts[index]->Get<CanvasGroup>());
+        LevelPool::Instance().Recycle(*toasts[index]);
+    }
+    if (!toasts.empty()) Dismiss(*toasts.back(), FORCE_DISSAPEAR_DURATION);
     StartRoutine(Present(std::move(message)));
 }
 

@@ -115,6 +115,15 @@ TEST_F(ShellTest, ANewToastPushesTheOldOneOutAndNoneOutlivesAChangeOfState) {
     ui.ShowToastMessage("leaving");
     GoTo(AppState::UI);
     EXPECT_EQ(toasts.ChildCount(), 0);
+
+    for (int toast = 0; toast < 200; ++toast) {
+        ui.ShowToastMessage("burst " + std::to_string(toast));
+        Step(3);
+        ASSERT_LE(toasts.ChildCount(), 2) << "a burst of taps shows one toast, and the one that gives way";
+    }
+    RunFor(0.2);
+    EXPECT_EQ(toasts.ChildCount(), 1);
+    EXPECT_THAT(Texts(), Contains("burst 199"));
 }
 
 TEST_F(ShellTest, TheMessageBoxTakesTheBackKeyOnce) {
