@@ -40,6 +40,8 @@ public:
     void Launch();
     // False when no such button comes within a finger's reach in a second or two.
     bool TryPress(std::string_view pathEnd);
+    // Whether a finger could press it now.
+    bool CanPress(std::string_view pathEnd) const;
     // Presses buttons and the back key until the game is at home or playing. It throws when the screen is stuck.
     void FindWayOut();
     // Goes on from there into a run, as a player would, and checks that the hero can be moved.
@@ -50,7 +52,4 @@ public:
 
     Playtest playtest;
     RandomStream random;
-
-private:
-    bool CanPress(std::string_view pathEnd) const;
 };

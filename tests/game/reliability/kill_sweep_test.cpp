@@ -1,0 +1,328 @@
+// A player's action that changes several save files, killed from outside with SIGKILL at every frame after it: the next
+// launch must find the account as it was before the action, or as it is after it, and never a mixture of the two.
+//
+// The game is brought to the moment before the action. Then, for each frame from the action until it has settled and
+// for FRAMES_AFTER frames more, a copy of the process does the action, runs to that frame and is killed, and another
+// copy launches the game on what the first has left. A new reward, purchase or claim adds one row to ACTIONS.
+
+#include "tests/game/reliability/device.h"
+
+#include "engine/scene/scene_object.h"
+#include "framework/core/save/game_save_manager.h"
+#include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/menus/popups/level_up_menu.h"
+#include "game/menus/shell/ui_manager.h"
+#include "game/progression/equipment/equipment_manager.h"
+#include "game/progression/evolve_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/levels/trial_manager.h"
+#include "game/progression/user_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "game/run/flow/game_state_manager.h"
+#include "game/run/hero/player_controller.h"
+#include "game/run/level/story_manager.h"
+#include "game/run/save/in_game_save_manager.h"
+#include "game/run/screens/results/defeat_menu.h"
+#include "game/run/screens/results/revive_menu.h"
+#include "game/run/screens/results/victory_menu.h"
+#include "tools/playtest/driver/visible_interface.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <numeric>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fmt/core.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int FRAMES_AFTER = 30;
+constexpr double SETTLE_LIMIT = 20; // seconds
+
+struct Action {
+    const char* name;
+    // From a launched game on the played profile to the moment before the action.
+    std::function<void(Device&)> prepare;
+    // The player's input, or the call that its button makes.
+    std::function<void(Device&)> act;
+    // Frames are swept until this holds, and FRAMES_AFTER more.
+    std::function<bool()> settled = [] { return true; };
+    // With cheats; a player's build pays account levels with a pop-up.
+    bool development = true;
+};
+
+bool IsShowing(std::string_view screen) {
+    return UiManager::Instance().IsStackableActive(screen);
+}
+
+bool ShowsRewards() {
+    return UiManager::Instance().IsActive<RewardMenu>();
+}
+
+void Tap(Device& device, std::string_view pathEnd) {
+    device.playtest.Tap(VisibleInterface::CenterOf(*VisibleInterface().FindByPathEnd(pathEnd)));
+}
+
+void Await(Device& device, std::string_view what, const std::function<bool()>& condition) {
+    if (!device.playtest.RunUntil(condition, SETTLE_LIMIT)) device.Fail(fmt::format("{} never came", what));
+}
+
+void GoHome(Device& device) {
+    device.FindWayOut();
+    if (!device.IsAtHome()) device.Fail("the home screen is not to be reached");
+}
+
+void StartRun(Device& device) {
+    device.Run("power 100000 1000000\nstart CHAPTER 1\nwait 3");
+}
+
+// Fallen, with the revive offer's buttons in reach and the gems to pay for it.
+void Fall(Device& device) {
+    StartRun(device);
+    device.Run("cheat gem 1000");
+    PlayerController::Instance().CheatDeath();
+    Await(device, "the revive offer", [&] { return device.CanPress("DeclineButton"); });
+}
+
+EquipmentManager::Ids mergedPieces; // of the merge's row
+
+const Action ACTIONS[] = {
+    {"a run's start",
+     [](Device& device) {
+         GoHome(device);
+         UserManager::Instance().FillEnergy();
+     },
+     [](Device& device) { Tap(device, "BattleMenu/StartButton"); }, [] { return GameManager::Instance().IsPlaying(); }},
+    {"a victory", StartRun, [](Device&) { StoryManager::Instance().Win(); },
+     [] { return UiManager::Instance().IsActive<VictoryMenu>(); }},
+    {"a defeat", Fall, [](Device& device) { Tap(device, "DeclineButton"); },
+     [] { return UiManager::Instance().IsActive<DefeatMenu>(); }},
+    {"a revive", Fall, [](Device& device) { Tap(device, "GemButton"); }},
+    {"a chapter chest",
+     [](Device& device) {
+         GoHome(device);
+         if (!ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable()) device.Fail("no chest to claim");
+     },
+     [](Device&) { ChapterManager::Instance().GetChapterChestUiData().claimPressed(); }, ShowsRewards},
+    {"an account level's reward",
+     [](Device& device) {
+         GoHome(device);
+         UserManager& user = UserManager::Instance();
+         user.AddXp(user.GetNextLevelXp() - user.GetXp());
+         device.playtest.RunFor(1);
+         if (IsShowing("LevelUpMenu")) device.Fail("the level's pop-up came by itself");
+     },
+     [](Device&) { UserManager::Instance().AddLevelUpMenuToStack(); }, [] { return IsShowing("LevelUpMenu"); }, false},
+    {"a trial's reward", GoHome,
+     [](Device& device) {
+         for (const TrialUiData& trial : TrialManager::Instance().GetTrialUiDatas())
+             if (trial.playState == TrialPlayState::COMPLETE) return trial.claimPressed();
+         device.Fail("no trial's reward to claim");
+     },
+     ShowsRewards},
+    {"an equipment merge",
+     [](Device& device) {
+         GoHome(device);
+         mergedPieces.clear();
+         for (int piece = 0; piece < 3; ++piece)
+             mergedPieces.push_back(
+                 EquipmentManager::Instance().AddEquipment(EquipmentType::COMBAT_HELMET, EquipmentQuality::NORMAL));
+     },
+     [](Device&) { EquipmentManager::Instance().Merge(mergedPieces); }},
+    {"an upgrade",
+     [](Device& device) {
+         GoHome(device);
+         device.Run("cheat coin 100000");
+         for (const EquipmentCategory category : EquipmentManager::REAL_CATEGORIES)
+             EquipmentManager::Instance().AddBlueprint(category, 100);
+     },
+     [](Device& device) {
+         EquipmentManager& equipment = EquipmentManager::Instance();
+         for (const EquipmentUiItem& piece : equipment.GetEquipmentItems())
+             if (equipment.IsUpgradePossible(piece.id)) return equipment.Upgrade(piece.id);
+         device.Fail("no piece to upgrade");
+     }},
+};
+
+// What the launched game shows of the account.
+std::string Account() {
+    const UserManager& user = UserManager::Instance();
+    std::string shown =
+        fmt::format("level {}, {} xp, {} coins, {} gems, {} energy, {} and {} keys", user.GetLevel(), user.GetXp(),
+                    user.GetCoin(), user.GetGem(), user.GetEnergy(), user.GetCommonKey(), user.GetEliteKey());
+    ChapterManager& chapters = ChapterManager::Instance();
+    const ChapterChest chest = chapters.GetChapterChestUiData().currentChest;
+    shown += fmt::format("; {} chapters open, {} won, chest {}.{}", chapters.GetUnlockedChapterCount(),
+                         chapters.GetCompletedChapterCount(), chest.chapterNumber, chest.chestNumber);
+    shown += "; trials";
+    for (const TrialUiData& trial : TrialManager::Instance().GetTrialUiDatas())
+        shown += fmt::format(" {}:{}", trial.level, EnumName(trial.playState));
+    EquipmentManager& equipment = EquipmentManager::Instance();
+    shown += "; pieces";
+    for (const EquipmentUiItem& piece : equipment.GetEquipmentItems())
+        shown += fmt::format(" {}:{}/{}/{}/{}", piece.id, EnumName(piece.type), EnumName(piece.quality), piece.grade,
+                             piece.level);
+    shown += "; blueprints";
+    for (const EquipmentCategory category : EquipmentManager::REAL_CATEGORIES)
+        shown += fmt::format(" {}", equipment.GetBlueprint(category));
+    shown += fmt::format("; {} evolve nodes", EvolveManager::Instance().GetEvolveRegularLevel());
+    const InGameSaveManager& run = InGameSaveManager::Instance();
+    if (run.IsValid()) shown += fmt::format("; a run of chapter {} to resume", run.GetLevelNum());
+    return shown;
+}
+
+// Runs `work` in a copy of this process, and gives what it writes.
+class Copy final {
+public:
+    explicit Copy(const std::function<std::string()>& work) {
+        int ends[2];
+        if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+        pid = ::fork();
+        if (pid == 0) {
+            ::close(ends[0]);
+            std::string said;
+            try {
+                said = work();
+            } catch (const std::exception& error) {
+                said = std::string("failed: ") + error.what();
+            }
+            if (::write(ends[1], said.data(), said.size()) < 0) ::_exit(2);
+            ::close(ends[1]);
+            ::pause(); // until it is killed, or told to end
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        std::array<char, 4096> buffer;
+        for (ssize_t count; (count = ::read(ends[0], buffer.data(), buffer.size())) > 0;)
+            said.append(buffer.data(), count);
+        ::close(ends[0]);
+    }
+    Copy(const Copy&) = delete;
+
+    // A real SIGKILL, from outside: the copy dies between two frames, with whatever it has not written lost.
+    bool Kill() {
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+
+    std::string said;
+
+private:
+    pid_t pid = -1;
+};
+
+// An action, and whether every frame of its sweep is killed or only a few.
+class KillSweep : public testing::TestWithParam<std::pair<const Action*, bool>> {
+protected:
+    struct Outcome {
+        int frame;
+        std::string account;
+    };
+
+    // Launches a copy of the game on the profile as the killed copy has left it.
+    std::string Relaunch() {
+        // Read before any pop-up of the new launch pays what was due.
+        Copy relaunch([&] {
+            device.playtest.Kill();
+            device.playtest.Launch();
+            const bool begun = device.playtest.RunUntil(
+                [] { return GameStateManager::Exists() && GameStateManager::Instance().HasBegun(); }, SETTLE_LIMIT);
+            return begun ? Account() : "failed: the game did not start";
+        });
+        relaunch.Kill();
+        return relaunch.said;
+    }
+
+    void RestoreProfile() {
+        fs::remove_all(profile);
+        fs::copy(saved, profile, fs::copy_options::recursive);
+    }
+
+    Device device{1, Device::PlayedProfile()};
+    std::string profile = fs::path(device.playtest.host.disk.FullPath("")).parent_path();
+    std::string saved = profile + "-before";
+};
+
+TEST_P(KillSweep, LeavesTheAccountAsItWasBeforeOrAsItIsAfter) {
+    const auto& [action, everyFrame] = GetParam();
+    device.playtest.options.development = action->development;
+    // The profile's own saved run would be offered first.
+    device.playtest.host.disk.Remove("Saves/in-game.bin");
+    device.playtest.host.disk.Remove("Saves/in-game.bin1");
+    device.Launch();
+    action->prepare(device);
+    device.playtest.RunFor(1);
+    Internal::GameSaveManager::Instance().Flush();
+    fs::copy(profile, saved, fs::copy_options::recursive);
+
+    const std::string before = Relaunch();
+    Copy probe([&] {
+        action->act(device);
+        int frames = 0;
+        for (; !action->settled(); ++frames) {
+            if (frames > SETTLE_LIMIT * 60) throw std::runtime_error("it never settled");
+            device.playtest.Step();
+        }
+        return std::to_string(frames + FRAMES_AFTER);
+    });
+    probe.Kill();
+    ASSERT_FALSE(probe.said.starts_with("failed")) << probe.said;
+    RestoreProfile();
+    const int lastFrame = std::stoi(probe.said);
+
+    // A few: the action's own frame, the next, one between the action and its end, and the last.
+    std::vector<int> frames = {0, 1, lastFrame / 2, lastFrame};
+    if (everyFrame) {
+        frames.resize(lastFrame + 1);
+        std::iota(frames.begin(), frames.end(), 0);
+    }
+    std::vector<Outcome> outcomes;
+    for (const int frame : frames) {
+        Copy killed([&] {
+            action->act(device);
+            device.playtest.Step(frame);
+            return std::string("ready");
+        });
+        ASSERT_EQ(killed.said, "ready") << action->name << " at frame " << frame;
+        ASSERT_TRUE(killed.Kill()) << "the copy did not die of SIGKILL";
+        outcomes.push_back({frame, Relaunch()});
+        RestoreProfile();
+    }
+
+    const std::string& after = outcomes.back().account;
+    ASSERT_NE(after, before) << action->name << " changed nothing";
+    int behind = 0;
+    for (const Outcome& outcome : outcomes) {
+        EXPECT_TRUE(outcome.account == before || outcome.account == after)
+            << action->name << ", killed " << outcome.frame << " frames after it, left\n  " << outcome.account
+            << "\nnot as before:\n  " << before << "\nnor as after:\n  " << after;
+        behind += outcome.account == before;
+    }
+    std::cout << fmt::format("{}: {} kills, {} found it as before, {} as after\n", action->name, outcomes.size(),
+                             behind, outcomes.size() - behind);
+}
+
+std::string NameOf(const testing::TestParamInfo<KillSweep::ParamType>& info) {
+    std::string name;
+    for (const char letter : std::string_view(info.param.first->name))
+        if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
+    return name;
+}
+
+std::vector<KillSweep::ParamType> Rows(bool everyFrame) {
+    std::vector<KillSweep::ParamType> rows;
+    for (const Action& action : ACTIONS) rows.emplace_back(&action, everyFrame);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Few, KillSweep, testing::ValuesIn(Rows(false)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Long, KillSweep, testing::ValuesIn(Rows(true)), NameOf);
+
+} // namespace
