@@ -98,10 +98,14 @@ void MergeMenu::ResetDisplayPanel() {
     Journey::Send("EquipmentMergeMenu");
 }
 
+// Also ends a flight to a slot and the placeholders' slide, which would go on to fill the emptied slots.
 void MergeMenu::ResetMergeMenu() {
     avoidUpdate = false;
     isInMovementAnimation = false;
     FindChildren();
+    StopAllRoutines();
+    for (SceneObject* flying : tempItemsParent->Object().Children()) Tween::KillAll(*flying);
+    VSceneObject::RecycleAllChildren(tempItemsParent->Object(), LevelPool::Instance(), true);
     mergeSelectedIds.clear();
     mergedEquipment->ResetMergedEquipment();
     slots.clear();

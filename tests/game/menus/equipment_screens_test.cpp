@@ -328,6 +328,25 @@ TEST_F(EquipmentScreensTest, AMergeOfThreePlaysItsExplosionCapsStatAndClose) {
     EXPECT_THAT(Texts(), Contains("Select equipment to merge!"));
 }
 
+// A change that resets the page while a piece flies to its slot ends the flight, which found its selection gone.
+TEST_F(EquipmentScreensTest, AResetDuringAFlightLeavesNoSelectionBehind) {
+    const int main = Gear().AddEquipment(COMBAT_HELMET, NORMAL);
+    Gear().AddEquipment(COMBAT_HELMET, NORMAL);
+    Open(MainMenu::State::EQUIPMENT_MERGE);
+    for (SceneObject* tile : Merging().Object().Child("Scroll View/Viewport/Content/EquipmentPanel").Children())
+        if (tile->Get<EquipmentMenuItem>().GetEquipmentUiItem().id == main) tile->Get<Button>().onClick.Fire();
+    RunFor(0.1);
+    Gear().AddBlueprint(Category::HELMET, 1);
+    RunFor(1);
+    EXPECT_TRUE(Merging().GetSelectedIds().empty());
+    EXPECT_EQ(Merging().Object().Child("TempItemsParent").ChildCount(), 0);
+    for (const char* slot : {"Slot0", "Slot1", "Slot2"}) {
+        const SceneObject& place = Merging().Object().Child(std::string("SelectedEquipments/EquipmentGroup/") + slot);
+        EXPECT_EQ(place.Child("Slot").ChildCount(), 0) << slot;
+        EXPECT_EQ(place.IsActiveSelf(), slot == std::string("Slot2")) << slot;
+    }
+}
+
 // Mended as well: the list's tiles took the merge press, for pieces that the page had not shown.
 TEST_F(EquipmentScreensTest, MergeAllShowsEachNewPieceInTurnAndTheyTakeNoPress) {
     for (const EquipmentType type : {COMBAT_HELMET, COMBAT_GLOVES, COMBAT_SUIT, COMBAT_SHOES})
