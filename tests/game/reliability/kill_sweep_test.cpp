@@ -8,7 +8,12 @@
 #include "tests/game/reliability/device.h"
 
 #include "engine/scene/scene_object.h"
+#include "framework/core/events/event_manager.h"
 #include "framework/core/save/game_save_manager.h"
+#include "game/data/events/mission_events.h"
+#include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops/missions/mission_handler.h"
+#include "game/liveops/patrol_manager.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/menus/popups/level_up_menu.h"
 #include "game/menus/shell/ui_manager.h"
@@ -125,6 +130,27 @@ const Action ACTIONS[] = {
          device.Fail("no trial's reward to claim");
      },
      ShowsRewards},
+    {"a mission claim",
+     [](Device& device) {
+         GoHome(device);
+         for (const MissionType type : EnumValues<MissionType>())
+             EventManager::Call(Events::Game::MissionTaskDone(type, 1000));
+     },
+     [](Device& device) {
+         for (const MissionType type : EnumValues<MissionType>())
+             if (DefaultMissionsManager::Instance().GetDaily().OnMissionClicked(type, false)) return;
+         device.Fail("no daily mission to claim");
+     },
+     ShowsRewards},
+    {"a Recon claim",
+     [](Device& device) {
+         GoHome(device);
+         device.Run("clock 7200");
+         Await(device, "a Recon to claim", [] { return PatrolManager::Instance().IsClaimable(); });
+     },
+     [](Device&) { PatrolManager::Instance().ClaimPressed(false); }, ShowsRewards},
+    {"a quick earning for energy", GoHome, [](Device&) { PatrolManager::Instance().QuickEarningEnergyPressed(); },
+     ShowsRewards},
     {"an equipment merge",
      [](Device& device) {
          GoHome(device);
@@ -171,6 +197,11 @@ std::string Account() {
     for (const EquipmentCategory category : EquipmentManager::REAL_CATEGORIES)
         shown += fmt::format(" {}", equipment.GetBlueprint(category));
     shown += fmt::format("; {} evolve nodes", EvolveManager::Instance().GetEvolveRegularLevel());
+    const DefaultMissionsManager& missions = DefaultMissionsManager::Instance();
+    shown += fmt::format("; mission points {} and {}", missions.GetDailyXp(), missions.GetWeeklyXp());
+    for (const MissionType type : EnumValues<MissionType>())
+        if (const int obtained = missions.GetDaily().GetObtained(type))
+            shown += fmt::format(" {}:{}", EnumName(type), obtained);
     const InGameSaveManager& run = InGameSaveManager::Instance();
     if (run.IsValid()) shown += fmt::format("; a run of chapter {} to resume", run.GetLevelNum());
     return shown;
