@@ -1,4 +1,6 @@
 #include "engine/app/system_clock.h"
+#include "engine/scene/template.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/events/mission_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/liveops/missions/default_missions_manager.h"
@@ -7,9 +9,15 @@
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/unlock_manager.h"
+#include "game/run/level/story_manager.h"
 #include "tests/game/progression/account_test.h"
 
 using testing::HasSubstr;
+
+// For the tables' failures to name their kinds.
+void PrintTo(MissionType type, std::ostream* stream) {
+    *stream << EnumName(type);
+}
 
 namespace {
 
@@ -335,6 +343,104 @@ TEST_F(Missions, ChestsOpenWithPointsAndTheCheatWaitsForTheUnlock) {
     ASSERT_TRUE(UnlockManager::IsUnlocked(DefaultMissionsManager::UNLOCKABLE_NAME));
     Standing().CheatClaim();
     EXPECT_FALSE(Standing().IsAnyClaimPossible());
+}
+
+} // namespace
+
+namespace {
+
+// A group that counts every kind of progress, far beyond what a test reaches, beside the game's own.
+class MissionSenders : public AccountTest {
+protected:
+    MissionSenders() : AccountTest({"missions"}) {
+        config = {.place = MissionPlace::ACHIEVEMENT,
+                  .resourcePlace = Place::ACHIEVEMENT,
+                  .rewardType = ItemType::GEM,
+                  .id = 99,
+                  .duration = 36500};
+        for (const MissionType type : EnumValues<MissionType>())
+            if (type != MissionType::NONE)
+                config.tasks.push_back({type, {{.target = 1'000'000'000, .rewardCount = 1}}});
+        owner = &InstantiateXml(R"(<Object name="Senders"><RectTransform/></Object>)");
+        counter = std::make_unique<MissionHandler>(config, owner->Get<RectTransform>());
+        GoTo(AppState::UI);
+    }
+    ~MissionSenders() override {
+        owner->Destroy();
+        Step();
+    }
+
+    // Every counter that `action` moves, with its new value.
+    std::map<MissionType, int> Moves(const std::function<void()>& action) {
+        std::map<MissionType, int> before;
+        for (const MissionConfigTask& task : config.tasks) before[task.type] = counter->GetObtained(task.type);
+        action();
+        std::map<MissionType, int> moved;
+        for (const auto& [type, value] : before)
+            if (counter->GetObtained(type) != value) moved[type] = counter->GetObtained(type);
+        return moved;
+    }
+
+    MissionConfig config;
+    SceneObject* owner = nullptr;
+    std::unique_ptr<MissionHandler> counter;
+};
+
+TEST_F(MissionSenders, EachReportReachesTheRowsThatCountIt) {
+    using enum MissionType;
+    using Moved = std::map<MissionType, int>;
+    EXPECT_EQ(counter->GetObtained(LOGIN), 1) << "the first menu entry of this run of the app";
+    EXPECT_EQ(Moves([this] { GoTo(AppState::UI); }), Moved{}) << "a login counts once a run of the app";
+
+    EXPECT_EQ(Moves([] { User().AddCoin(50, Place::GAME_WIN_REWARD, true); }), (Moved{{COIN_OBTAIN, 50}}));
+    EXPECT_EQ(Moves([] { User().AddCoin(50, Place::CHEAT, true); }), Moved{});
+    EXPECT_EQ(Moves([] { User().AddGem(30, Place::TRIAL, true); }), (Moved{{GEM_OBTAIN, 30}}));
+    EXPECT_EQ(Moves([] { User().ConsumeGem(10, Place::UNKNOWN); }), (Moved{{GEM_SPEND, 10}}));
+    EXPECT_EQ(Moves([] { User().AddXp(User().GetNextLevelXp()); }), (Moved{{USER_LEVEL, 2}}));
+
+    User().AddCoin(1'000'000, Place::CHEAT, true);
+    EXPECT_EQ(Moves([] { Evolve().EvolveRegular(); }), (Moved{{EVOLVE_UPGRADE, 1}, {EVOLVE_LEVEL, 1}}));
+
+    // A piece reports its quality by its number: EXCELLENT is 3.
+    int suit = 0;
+    EXPECT_EQ(Moves([&] { suit = Gear().AddEquipment(EquipmentType::COMBAT_SUIT, EquipmentQuality::EXCELLENT); }),
+              (Moved{{EQUIPMENT_ADD, 1}, {EQUIPMENT_EXCELLENT_ADD, 1}, {EQUIPMENT_LEVEL, 1}, {EQUIPMENT_QUALITY, 3}}));
+    for (const EquipmentCategory category : EquipmentManager::REAL_CATEGORIES) Gear().AddBlueprint(category, 1000);
+    EXPECT_EQ(Moves([&] { Gear().Upgrade(suit); }), (Moved{{EQUIPMENT_UPGRADE, 1}, {EQUIPMENT_LEVEL, 2}}));
+
+    // The worn set reports its lowest quality only once every slot is filled, and its lowest level after upgrades too.
+    std::vector<int> worn;
+    for (const EquipmentType type : {EquipmentType::KNIFE, EquipmentType::COMBAT_HELMET, EquipmentType::COMBAT_GLOVES,
+                                     EquipmentType::COMBAT_GADGET, EquipmentType::COMBAT_SHOES})
+        worn.push_back(Gear().AddEquipment(type, EquipmentQuality::GOOD));
+    EXPECT_EQ(Moves([&] {
+                  for (const int id : worn) Gear().Equip(id);
+              }),
+              Moved{});
+    EXPECT_EQ(Moves([&] { Gear().Equip(suit); }),
+              (Moved{{EQUIPMENT_EQUIPPED_MIN_LEVEL, 1}, {EQUIPMENT_EQUIPPED_MIN_QUALITY, 1}}));
+    EXPECT_EQ(Moves([&] {
+                  for (const int id : worn) Gear().Upgrade(id);
+              }),
+              (Moved{{EQUIPMENT_UPGRADE, 6}, {EQUIPMENT_EQUIPPED_MIN_LEVEL, 2}}));
+
+    const int tries = Chapters().GetTotalTries();
+    EXPECT_EQ(Moves([this] { StartRun({.level = 1}); }), (Moved{{BATTLE_CHAPTER_PLAY, 1}, {CHAPTER_TRY, tries + 1}}));
+    const int64_t coins = User().GetCoin();
+    const int64_t gems = User().GetGem();
+    const Moved win = Moves([this] {
+        StoryManager::Instance().CheatWin();
+        GoTo(AppState::UI);
+    });
+    EXPECT_EQ(win.at(BATTLE_CHAPTER_CLEAR), 1);
+    EXPECT_EQ(win.at(CHAPTER_CLEAR), 1);
+    EXPECT_EQ(win.at(COIN_OBTAIN), 50 + User().GetCoin() - coins);
+    EXPECT_EQ(win.at(GEM_OBTAIN), 30 + User().GetGem() - gems);
+    for (const auto& [type, value] : win)
+        EXPECT_THAT((std::array{BATTLE_CHAPTER_CLEAR, CHAPTER_CLEAR, COIN_OBTAIN, GEM_OBTAIN, BATTLE_ENEMY_KILL,
+                                BATTLE_BOSS_KILL, USER_LEVEL, EQUIPMENT_ADD, EQUIPMENT_LEVEL, EQUIPMENT_QUALITY}),
+                    testing::Contains(type))
+            << EnumName(type);
 }
 
 } // namespace
