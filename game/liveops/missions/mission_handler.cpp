@@ -45,7 +45,8 @@ MissionHandler::MissionHandler(const MissionConfig& config, Component& owner)
     for (MissionType type : EnumValues<MissionType>())
         if (type != MissionType::NONE && !FindMissionTypeData(type))
             VDebug::LogError("Mission type config data not found for ", EnumName(type));
-    GetSaveFile().LoadWhole([this] { Load(); });
+    // Not from the backup when it reads damaged: an older state would pay its claims again.
+    Load();
     EventManager::AddListener<Events::GameState::UiPreInit>(&owner, [this] { OnUiPreInit(); });
     EventManager::AddListener<Events::Game::MissionTaskDone>(
         &owner, [this](const Events::Game::MissionTaskDone& report) { OnTaskDone(report.type, report.value); });
