@@ -91,7 +91,8 @@ void GameSaveManager::LeaveAlone(std::string_view name) {
 Routine GameSaveManager::RunWriter() {
     while (true) {
         co_await EndOfFrame();
-        if (heldFrames >= 0 && ++heldFrames > HOLD_LIMIT) {
+        if (heldFrames >= 0) ++heldFrames;
+        if (heldFrames > HOLD_LIMIT) {
             Log::Warning("The saves held for an action were released when it did not end");
             Release();
         }

@@ -150,8 +150,9 @@ std::optional<std::vector<Entry>> Decode(std::span<const uint8_t> bytes) {
     if (Reader(bytes.last(CHECKSUM_SIZE)).Number() != Checksum(body)) return std::nullopt;
 
     Reader reader(body);
-    std::optional<uint32_t> count;
-    if (reader.Number() != MAGIC || !(count = reader.Number())) return std::nullopt;
+    if (reader.Number() != MAGIC) return std::nullopt;
+    const std::optional<uint32_t> count = reader.Number();
+    if (!count) return std::nullopt;
     std::vector<Entry> entries;
     for (uint32_t left = *count; left > 0; --left) {
         const auto name = reader.Block();
