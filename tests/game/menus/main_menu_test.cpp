@@ -147,13 +147,12 @@ TEST_F(ShippedChaptersTest, EveryChapterCanBeViewedButOnlyAnUnlockedOneSelected)
     for (int number = 1; number <= ChapterManager::GetChapterCount(); ++number) {
         if (number > 1) TapAndWait("RightButton");
         const Image& planet = Menu("MiddleMenus/LevelSelectMenu/Content/Level").GetInChildren<Image>();
-        pictures.emplace(planet.GetIcon());
-        descriptions.insert(TextOf("MiddleMenus/LevelSelectMenu/ExtraContent/Description"));
+        EXPECT_TRUE(pictures.emplace(planet.GetIcon()).second) << "chapter " << number << " repeats a planet";
+        EXPECT_TRUE(descriptions.insert(TextOf("MiddleMenus/LevelSelectMenu/ExtraContent/Description")).second)
+            << "chapter " << number << " repeats a description";
         EXPECT_EQ(planet.greyscale, number > 2) << number;
         EXPECT_EQ(Sees("ActionButton"), number <= 2) << number;
     }
-    EXPECT_EQ(std::ssize(pictures), ChapterManager::GetChapterCount());
-    EXPECT_EQ(descriptions.size(), pictures.size());
     EXPECT_THAT(descriptions, testing::Each(testing::EndsWith(".")));
     EXPECT_FALSE(Sees("RightButton"));
 

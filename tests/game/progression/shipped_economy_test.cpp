@@ -16,7 +16,7 @@ TEST_F(ShippedEconomy, EveryPlanetIsOneChapterOnItsOwnArena) {
         EXPECT_TRUE(planets.insert(chapter.planet).second) << chapter.name;
         EXPECT_THAT(EnumName(chapter.environmentType), testing::EndsWith("_" + EnumName(chapter.planet)));
     }
-    EXPECT_EQ(planets.size(), EnumValues<Planet>().size());
+    for (const Planet planet : EnumValues<Planet>()) EXPECT_TRUE(planets.contains(planet)) << EnumName(planet);
 }
 
 TEST_F(ShippedEconomy, TheOpeningCanBePlayedAsIntended) {

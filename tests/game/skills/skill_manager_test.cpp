@@ -126,7 +126,11 @@ TEST_F(Skills, EveryEvolutionCanBeReachedThroughCardsAndThroughAChest) {
         ADD_FAILURE() << id << " is never offered";
     };
     const SkillConfig& config = SkillConfig::Get();
-    EXPECT_EQ(config.evos.size() * 2, EnumValues<WeaponType>().size());
+    // Each weapon evolves, or is the evolution of one.
+    for (const WeaponType type : EnumValues<WeaponType>()) {
+        const auto inPair = [&](const SkillConfig::Evo& evo) { return evo.weapon == type || evo.evoWeapon == type; };
+        EXPECT_EQ(std::ranges::count_if(config.evos, inPair), 1) << EnumName(type) << " is in no evolution, or in two";
+    }
     for (const SkillConfig::Evo& evo : config.evos) {
         SCOPED_TRACE(EnumName(evo.weapon));
         // A main weapon comes with its piece of equipment.
