@@ -59,6 +59,8 @@ struct Action {
     std::function<bool()> settled = [] { return true; };
     // With cheats; a player's build pays account levels with a pop-up.
     bool development = true;
+    // For an action whose screen shows what it has granted: closing that screen must change no file.
+    std::function<void(Device&)> close;
 };
 
 bool IsShowing(std::string_view screen) {
@@ -67,6 +69,14 @@ bool IsShowing(std::string_view screen) {
 
 bool ShowsRewards() {
     return UiManager::Instance().IsActive<RewardMenu>();
+}
+
+// The first press skips the reveal.
+void CloseRewards(Device& device) {
+    for (int press = 0; press < 2; ++press) {
+        UiManager::Instance().Get<RewardMenu>()->OnClosePressed();
+        device.playtest.RunFor(0.5);
+    }
 }
 
 void Tap(Device& device, std::string_view pathEnd) {
@@ -113,7 +123,8 @@ const Action ACTIONS[] = {
          GoHome(device);
          if (!ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable()) device.Fail("no chest to claim");
      },
-     [](Device&) { ChapterManager::Instance().GetChapterChestUiData().claimPressed(); }, ShowsRewards},
+     [](Device&) { ChapterManager::Instance().GetChapterChestUiData().claimPressed(); }, ShowsRewards, true,
+     CloseRewards},
     {"an account level's reward",
      [](Device& device) {
          GoHome(device);
@@ -122,14 +133,15 @@ const Action ACTIONS[] = {
          device.playtest.RunFor(1);
          if (IsShowing("LevelUpMenu")) device.Fail("the level's pop-up came by itself");
      },
-     [](Device&) { UserManager::Instance().AddLevelUpMenuToStack(); }, [] { return IsShowing("LevelUpMenu"); }, false},
+     [](Device&) { UserManager::Instance().AddLevelUpMenuToStack(); }, [] { return IsShowing("LevelUpMenu"); }, false,
+     [](Device&) { UiManager::Instance().Get<LevelUpMenu>()->OnClosePressed(); }},
     {"a trial's reward", GoHome,
      [](Device& device) {
          for (const TrialUiData& trial : TrialManager::Instance().GetTrialUiDatas())
              if (trial.playState == TrialPlayState::COMPLETE) return trial.claimPressed();
          device.Fail("no trial's reward to claim");
      },
-     ShowsRewards},
+     ShowsRewards, true, CloseRewards},
     {"a mission claim",
      [](Device& device) {
          GoHome(device);
@@ -141,16 +153,16 @@ const Action ACTIONS[] = {
              if (DefaultMissionsManager::Instance().GetDaily().OnMissionClicked(type, false)) return;
          device.Fail("no daily mission to claim");
      },
-     ShowsRewards},
+     ShowsRewards, true, CloseRewards},
     {"a Recon claim",
      [](Device& device) {
          GoHome(device);
          device.Run("clock 7200");
          Await(device, "a Recon to claim", [] { return PatrolManager::Instance().IsClaimable(); });
      },
-     [](Device&) { PatrolManager::Instance().ClaimPressed(false); }, ShowsRewards},
+     [](Device&) { PatrolManager::Instance().ClaimPressed(false); }, ShowsRewards, true, CloseRewards},
     {"a quick earning for energy", GoHome, [](Device&) { PatrolManager::Instance().QuickEarningEnergyPressed(); },
-     ShowsRewards},
+     ShowsRewards, true, CloseRewards},
     {"an equipment merge",
      [](Device& device) {
          GoHome(device);
@@ -257,16 +269,18 @@ protected:
         std::string account;
     };
 
+    // The account as a new launch finds it, read before any pop-up of the launch pays what was due.
+    std::string Launched() {
+        device.playtest.Kill();
+        device.playtest.Launch();
+        const bool begun = device.playtest.RunUntil(
+            [] { return GameStateManager::Exists() && GameStateManager::Instance().HasBegun(); }, SETTLE_LIMIT);
+        return begun ? Account() : "failed: the game did not start";
+    }
+
     // Launches a copy of the game on the profile as the killed copy has left it.
     std::string Relaunch() {
-        // Read before any pop-up of the new launch pays what was due.
-        Copy relaunch([&] {
-            device.playtest.Kill();
-            device.playtest.Launch();
-            const bool begun = device.playtest.RunUntil(
-                [] { return GameStateManager::Exists() && GameStateManager::Instance().HasBegun(); }, SETTLE_LIMIT);
-            return begun ? Account() : "failed: the game did not start";
-        });
+        Copy relaunch([&] { return Launched(); });
         relaunch.Kill();
         return relaunch.said;
     }
@@ -301,12 +315,21 @@ TEST_P(KillSweep, LeavesTheAccountAsItWasBeforeOrAsItIsAfter) {
             if (frames > SETTLE_LIMIT * 60) throw std::runtime_error("it never settled");
             device.playtest.Step();
         }
-        return std::to_string(frames + FRAMES_AFTER);
+        device.playtest.Step(FRAMES_AFTER);
+        std::string closed;
+        if (action->close) {
+            action->close(device);
+            device.playtest.RunFor(1);
+            Internal::GameSaveManager::Instance().Flush();
+            closed = Launched();
+        }
+        return std::to_string(frames + FRAMES_AFTER) + "\n" + closed;
     });
     probe.Kill();
     ASSERT_FALSE(probe.said.starts_with("failed")) << probe.said;
     RestoreProfile();
     const int lastFrame = std::stoi(probe.said);
+    const std::string closed = probe.said.substr(probe.said.find('\n') + 1);
 
     // A few: the action's own frame, the next, one between the action and its end, and the last.
     std::vector<int> frames = {0, 1, lastFrame / 2, lastFrame};
@@ -335,6 +358,9 @@ TEST_P(KillSweep, LeavesTheAccountAsItWasBeforeOrAsItIsAfter) {
             << action->name << ", killed " << outcome.frame << " frames after it, left\n  " << outcome.account
             << "\nnot as before:\n  " << before << "\nnor as after:\n  " << after;
         behind += outcome.account == before;
+    }
+    if (action->close) {
+        EXPECT_EQ(closed, after) << action->name << ": closing its screen must only show what the files hold";
     }
     std::cout << fmt::format("{}: {} kills, {} found it as before, {} as after\n", action->name, outcomes.size(),
                              behind, outcomes.size() - behind);
