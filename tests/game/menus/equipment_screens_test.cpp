@@ -16,6 +16,8 @@
 #include "game/menus/equipment/merge_menu.h"
 #include "game/menus/equipment/recycle_dialog.h"
 #include "game/menus/home/figure_preview.h"
+#include "game/menus/popups/unlock_menu.h"
+#include "game/menus/tutorials/ui_tutorial.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "tests/game/menus/menu_test.h"
 
@@ -116,6 +118,25 @@ TEST_F(EquipmentScreensTest, TheWornPiecesStandInTheirColumnsAndEmptyTitlesHide)
     EXPECT_EQ(Tab("BlueprintsPanel").ChildCount(), 1);
     EXPECT_TRUE(Tab("MaterialsTitleBar").IsActiveSelf());
     EXPECT_EQ(Tab("MaterialsPanel").Child(0).Get<Text>("Count").GetText(), "x 2");
+}
+
+TEST_F(EquipmentScreensTest, APieceWonEarlierUnlocksTheTabAtTheNextVisitToTheMenus) {
+    TapAndWait("EquipmentButton/Contents/IconParent");
+    EXPECT_THAT(Texts(), Contains("Get your first equipment to unlock Equipment Menu!"));
+    EXPECT_EQ(MainMenu::Instance().GetState(), MainMenu::State::BATTLE);
+
+    StartRun();
+    Gear().AddEquipment(COMBAT_HELMET, NORMAL);
+    RunFor(0.5);
+    Relaunch();
+    GoTo(AppState::UI);
+    RunFor(2);
+    TapAndWait("ContinueMenu/Panel/DeclineButton"); // the run that was left
+    AwaitScreen<UnlockMenu>();
+    TapAndWait("UnlockMenu/PressArea");
+    EXPECT_THAT(Texts(), Contains("Equipment Unlocked"));
+    TapOn("UnlockMenu/PressArea");
+    EXPECT_TRUE(RunUntil([] { return IsOpen<UiTutorial>(); }, 5));
 }
 
 TEST_F(EquipmentScreensTest, AClosedDialogCountsTheChangedNumberWithItsDelta) {

@@ -15,6 +15,11 @@
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/menus/equipment/equipment_dialog.h"
+#include "game/menus/equipment/equipment_menu.h"
+#include "game/menus/equipment/merge_menu.h"
+#include "game/menus/equipment/recycle_dialog.h"
+#include "game/menus/main/main_menu.h"
 #include "game/menus/popups/level_up_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -106,6 +111,20 @@ void Fall(Device& device) {
 
 EquipmentManager::Ids mergedPieces; // of the merge's row
 
+// A piece with the coins and blueprints for many levels, in its dialog on the equipment tab.
+void OpenPieceDialog(Device& device, bool upgraded) {
+    GoHome(device);
+    device.Run("cheat coin 100000");
+    EquipmentManager& equipment = EquipmentManager::Instance();
+    equipment.AddBlueprint(EquipmentCategory::WEAPON, 100);
+    const int piece = equipment.AddEquipment(EquipmentType::REVOLVER, EquipmentQuality::GOOD);
+    if (upgraded) equipment.UpgradeMax(piece);
+    MainMenu::Instance().SetState(MainMenu::State::EQUIPMENT);
+    device.playtest.RunFor(0.5);
+    EquipmentMenu::Instance().ShowEquipmentDialog(equipment.GetEquipmentUiItem(piece));
+    device.playtest.RunFor(0.6);
+}
+
 const Action ACTIONS[] = {
     {"a run's start",
      [](Device& device) {
@@ -185,6 +204,24 @@ const Action ACTIONS[] = {
              if (equipment.IsUpgradePossible(piece.id)) return equipment.Upgrade(piece.id);
          device.Fail("no piece to upgrade");
      }},
+    {"an upgrade to the top in the piece's dialog", [](Device& device) { OpenPieceDialog(device, false); },
+     [](Device&) { UiManager::Instance().Get<EquipmentDialog>()->OnUpgradeMaxPressed(); }},
+    {"a level-down in the recycle dialog",
+     [](Device& device) {
+         OpenPieceDialog(device, true);
+         EquipmentMenu::Instance().ShowRecycleDialog(UiManager::Instance().Get<EquipmentDialog>()->GetData());
+         device.playtest.RunFor(0.6);
+     },
+     [](Device&) { UiManager::Instance().Get<RecycleDialog>()->OnLevelDownButtonPressed(); }, ShowsRewards},
+    {"a merge of all on the merge page",
+     [](Device& device) {
+         GoHome(device);
+         for (int piece = 0; piece < 6; ++piece)
+             EquipmentManager::Instance().AddEquipment(EquipmentType::COMBAT_HELMET, EquipmentQuality::NORMAL);
+         MainMenu::Instance().SetState(MainMenu::State::EQUIPMENT_MERGE);
+         device.playtest.RunFor(0.5);
+     },
+     [](Device&) { MergeMenu::Instance().OnMergeAllPressed(); }},
 };
 
 // What the launched game shows of the account.
