@@ -14,6 +14,8 @@ public:
     void Advance(double seconds) { elapsed += seconds; }
     // As when the player sets the device's clock: no time passes.
     void MoveWallClock(double seconds) { start = start.AddSeconds(seconds); }
+    // As when the player travels.
+    void SetZone(TimeSpan offset) { zone = offset; }
 
 private:
     DateTime start;

@@ -7,6 +7,7 @@
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/cheats/cheat_arguments.h"
 #include "game/devtools/cheats/default_cheats.h"
+#include "game/liveops/daily_reward_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -97,6 +98,7 @@ CheatManager::Action Skip(TimeSpan (*toSpan)(double)) {
 void Claim(const CheatArguments&) {
     ChapterManager::Instance().CheatClaim();
     TrialManager::Instance().CheatClaim();
+    DailyRewardManager::Instance().CheatClaim();
     PatrolManager::Instance().CheatClaim();
     EquipmentManager::Instance().CheatClaim();
     DefaultMissionsManager::Instance().CheatClaim();

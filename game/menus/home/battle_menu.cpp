@@ -12,6 +12,7 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/daily_reward_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
@@ -51,6 +52,16 @@ bool IsReconWaiting() {
     return PatrolManager::Instance().ShouldShowUiNotification();
 }
 
+bool IsDailyRewardWaiting() {
+    return DailyRewardManager::Instance().IsAnyClaimPossible();
+}
+
+// Once the first reward has been ready, the button stays.
+bool HasDailyRewards() {
+    const DailyRewardManager& rewards = DailyRewardManager::Instance();
+    return rewards.GetClaimedRewardsCount() > 0 || rewards.IsReady();
+}
+
 bool IsChestWaiting() {
     return ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable();
 }
@@ -65,8 +76,9 @@ bool IsAnyEventMissionClaimable() {
 
 struct Shortcut {
     const char* path;
-    const char* feature = nullptr; // that brings it; without one it stays hidden
+    const char* feature = nullptr; // that brings it; without one or `isShown` it stays hidden
     bool (*hasBadge)() = nullptr;
+    bool (*isShown)() = nullptr; // in place of a feature
 };
 
 // In the order in which their badges are checked.
@@ -74,7 +86,7 @@ constexpr Shortcut SHORTCUTS[] = {
     {"MiddleButtons/OfflineEarningsButton", PatrolManager::PATROL_UNLOCKABLE_NAME, IsReconWaiting},
     {CHAPTER_CHEST, ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME, IsChestWaiting},
     {MISSIONS, Unlockable::MISSIONS, IsAnyMissionClaimable},
-    {DAILY_REWARDS},
+    {DAILY_REWARDS, nullptr, IsDailyRewardWaiting, HasDailyRewards},
     {LOGIN_EVENT, Unlockable::LIFTOFF_EVENT, IsAnyEventMissionClaimable},
     {FIRST_PURCHASE, Unlockable::SHOP},
     {"SideButtons/Left/TreasureVaultButton", Unlockable::TREASURE_VAULT},
@@ -92,6 +104,7 @@ void BattleMenu::Describe(Fields& fields) {
     fields.Action("OnLevelGraphicPressed", this, &BattleMenu::OnLevelGraphicPressed);
     fields.Action("OnPatrolPressed", this, &BattleMenu::OnPatrolPressed);
     fields.Action("OnChapterChestPressed", this, &BattleMenu::OnChapterChestPressed);
+    fields.Action("OnDailyRewardsPressed", this, &BattleMenu::OnDailyRewardsPressed);
     fields.Action("OnSettingsPressed", this, &BattleMenu::OnSettingsPressed);
     fields.Action("OnMissionPressed", this, &BattleMenu::OnMissionPressed);
     fields.Action("OnLoginEventPressed", this, &BattleMenu::OnLoginEventPressed);
@@ -117,6 +130,10 @@ void BattleMenu::OnLevelGraphicPressed() {
 
 void BattleMenu::OnPatrolPressed() {
     UiManager::Instance().ShowPatrolMenu(PatrolManager::Instance().GetPatrolUiData());
+}
+
+void BattleMenu::OnDailyRewardsPressed() {
+    UiManager::Instance().ShowDailyRewardsMenu();
 }
 
 void BattleMenu::OnChapterChestPressed() {
@@ -190,8 +207,11 @@ void BattleMenu::PulseFirstPurchaseIcon() {
 
 void BattleMenu::UpdateButtons() {
     const SceneObject& page = Object();
-    for (const Shortcut& shortcut : SHORTCUTS)
-        page.Child(shortcut.path).SetActive(shortcut.feature && UnlockManager::IsUnlocked(shortcut.feature));
+    for (const Shortcut& shortcut : SHORTCUTS) {
+        const bool shown =
+            shortcut.isShown ? shortcut.isShown() : shortcut.feature && UnlockManager::IsUnlocked(shortcut.feature);
+        GameUtils::SetActive(page.Child(shortcut.path), shown);
+    }
     // The event's button goes when the event is over.
     if (!StartDaysMissionsManager::Instance().IsActive()) page.Child(LOGIN_EVENT).SetActive(false);
 

@@ -17,6 +17,7 @@ public:
     void OnLevelGraphicPressed();
     void OnPatrolPressed();
     void OnChapterChestPressed();
+    void OnDailyRewardsPressed();
     void OnSettingsPressed();
     void OnMissionPressed();
     void OnLoginEventPressed();

@@ -61,6 +61,7 @@ constexpr float FLASH_DURATION = 0.3f;
 constexpr float FLASH_ALPHA = 0.75f;
 constexpr float WAIT_OVERLAY_FADE_SPEED = 2.5f;
 constexpr float PAUSE_FADE_SPEED = 2;
+constexpr int DAILY_REWARDS_PRIORITY = 1000;
 
 } // namespace
 
@@ -122,6 +123,10 @@ void UiManager::ShowQuickEarningsMenu(const PatrolQuickEarningUiData& data) {
 
 bool UiManager::IsReconMenuActive() const {
     return IsActive<PatrolMenu>();
+}
+
+void UiManager::ShowDailyRewardsMenu() {
+    ShowStackable("Offers/DailyRewardsMenu", {}, DAILY_REWARDS_PRIORITY);
 }
 
 bool UiManager::IsEquipmentDialogActive() const {

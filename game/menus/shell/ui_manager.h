@@ -45,6 +45,8 @@ public:
     void ShowPatrolMenu(const PatrolUiData& data);
     void ShowQuickEarningsMenu(const PatrolQuickEarningUiData& data);
     bool IsReconMenuActive() const;
+    // Queued, as when it greets the player.
+    void ShowDailyRewardsMenu();
 
     // Rewards
 

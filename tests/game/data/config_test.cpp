@@ -3,6 +3,7 @@
 #include "game/data/enemies/difficulty_config.h"
 #include "game/data/enemies/enemy_config.h"
 #include "game/data/equipment/equipment_config.h"
+#include "game/data/liveops/daily_reward_config.h"
 #include "game/data/liveops/patrol_config.h"
 #include "game/data/progression/chapter_config.h"
 #include "game/data/progression/evolve_config.h"
@@ -309,6 +310,26 @@ TEST_F(Configs, IdleEarningsPriceBothRatesOnTheScreen) {
                                            {"\"maxHours\": 8", "\"maxHours\": 0", 4, "must be positive"},
                                            {"\"maxHours\": 12", "\"maxHours\": -1", 1, "must be positive"},
                                        });
+}
+
+TEST_F(Configs, DailyRewardsCoverEachDayOnceAndAWindowOfChests) {
+    constexpr std::string_view JSON = R"({"equipmentRewardQuality": "BETTER", "rewards": [
+        {"day": 2, "rewards": [{"type": "GEM", "count": 20}]}, {"day": 1, "rewards": [{"type": "COIN", "count": 2}]},
+        {"day": 3, "rewards": []}, {"day": 4, "rewards": []}, {"day": 5, "rewards": []},
+        {"day": 6, "rewards": []}, {"day": 7, "rewards": []}],
+      "chests": [{"rewards": []}, {"rewards": []}, {"rewards": []}, {"rewards": []}, {"rewards": [{"type": "GEM", "count": 9}]}]})";
+    const DailyRewardConfig config = Read<DailyRewardConfig>(JSON);
+    EXPECT_EQ(config.rewards[1].rewards[0].count, 2);
+    EXPECT_EQ(config.chests[4].rewards[0].type, ItemType::GEM);
+    EXPECT_EQ(config.equipmentRewardQuality, EquipmentQuality::BETTER);
+
+    ExpectReported<DailyRewardConfig>(JSON,
+                                      {
+                                          {"\"day\": 3", "\"day\": 2", 3, "day 2 is given twice"},
+                                          {"\"day\": 3", "\"day\": 8", 3, "from 1 to 7"},
+                                          {", {\"day\": 7, \"rewards\": []}", "", 1, "no reward for day 7"},
+                                          {"{\"rewards\": []}, {\"rewards\": [{", "{\"rewards\": [{", 5, "5 chests"},
+                                      });
 }
 
 } // namespace
