@@ -208,6 +208,11 @@ bool MissionHandler::OnChestClicked(int index, bool quiet) {
 
 void MissionHandler::AddXp(int amount) {
     save.xp += amount;
+    // Points that reach a group after its end, from the other groups' own ends, pay its chests as the end did.
+    if (HasEnded())
+        for (size_t index = 0; index < config.chests.size(); ++index)
+            while (OnChestClicked(static_cast<int>(index), true)) {
+            }
     SaveAndCall();
 }
 
