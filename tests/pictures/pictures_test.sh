@@ -29,6 +29,10 @@ printf '%s\n' "until app == INTRO within 10" "wait 1" "tap 288 640" "until run =
 is_drawn run.png "576 1280"
 
 echo "The gallery draws its sheets and writes its sounds"
+# At exit the sanitizers' leak check walks every thread's dynamic thread-local storage, and the software renderer's,
+# which it loads at run time, can send that walk astray so that the check itself crashes. What is tested here is the
+# drawing; leaks are the other tests' business.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 "$build/gallery" sheets kit >log 2>&1 || fail "the kit"
 is_drawn sheets/kit.png "1152 1500"
 "$build/gallery" sheets models hero >log 2>&1 || fail "the models"
