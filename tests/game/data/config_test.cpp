@@ -4,6 +4,7 @@
 #include "game/data/enemies/enemy_config.h"
 #include "game/data/equipment/equipment_config.h"
 #include "game/data/liveops/daily_reward_config.h"
+#include "game/data/liveops/mission_config.h"
 #include "game/data/liveops/patrol_config.h"
 #include "game/data/progression/chapter_config.h"
 #include "game/data/progression/evolve_config.h"
@@ -330,6 +331,67 @@ TEST_F(Configs, DailyRewardsCoverEachDayOnceAndAWindowOfChests) {
                                           {", {\"day\": 7, \"rewards\": []}", "", 1, "no reward for day 7"},
                                           {"{\"rewards\": []}, {\"rewards\": [{", "{\"rewards\": [{", 5, "5 chests"},
                                       });
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Configs, Missions) {
+    constexpr std::string_view JSON =
+        R"({"daily": {"xpType": "DAILY_XP", "resourcePlace": "DAILY_MISSION", "rewardType": "COIN", "id": 1, "duration": 1, "restart": true,
+  "tasks": {
+    "LOGIN": [{"target": 1, "xpCount": 10, "rewardCount": 1}],
+    "BATTLE_CHAPTER_PLAY": [{"target": 1, "xpCount": 10, "rewardCount": 1}, {"target": 3, "xpCount": 10, "rewardCount": 2}]},
+  "chests": [{"required": 10, "rewards": [{"type": "GEM", "count": 5}]}, {"required": 30, "rewards": [{"type": "COIN", "count": 1}]}]},
+ "weekly": {"xpType": "WEEKLY_XP", "resourcePlace": "WEEKLY_MISSION", "id": 1, "duration": 7, "restart": true,
+  "tasks": {"BATTLE_BOSS_KILL": [{"target": 2, "xpCount": 5}]}},
+ "achievement": {"resourcePlace": "ACHIEVEMENT", "rewardType": "GEM", "id": 1, "duration": 36500, "restart": false,
+  "tasks": {"USER_LEVEL": [{"target": 2, "rewardCount": 5}], "EVOLVE_LEVEL": [{"target": 1, "rewardCount": 5}]}}})";
+    const auto config = Read<DefaultMissionsConfig>(JSON);
+    EXPECT_EQ(config.daily.GetTask(MissionType::BATTLE_CHAPTER_PLAY)->targets.at(1).rewardCount, 2);
+    EXPECT_EQ(config.daily.GetTotalXp(), 30);
+    EXPECT_EQ(config.achievement.place, MissionPlace::ACHIEVEMENT);
+
+    ExpectReported<DefaultMissionsConfig>(
+        JSON,
+        {
+            {"\"BATTLE_BOSS_KILL\": [{\"target\": 2", "\"BATTLE_BOSS_KILL\": [{\"target\": 0", 7, "rise from 1"},
+            {"{\"target\": 3, \"xpCount\": 10", "{\"target\": 1, \"xpCount\": 10", 4, "rise from 1"},
+            {"\"LOGIN\": [{\"target\": 1,", "\"LOGIN\": [{\"target\": 2,", 3, "only the target 1"},
+            {"\"BATTLE_BOSS_KILL\"", "\"CHAPTER_TRY\"", 7, "every mode"},
+            {"\"BATTLE_BOSS_KILL\"", "\"USER_LEVEL\"", 7, "a group that restarts"},
+            {"\"BATTLE_BOSS_KILL\"", "\"BATTLE_CHAPTER_CLEAR\"", 7, "daily or weekly"},
+            {"\"BATTLE_BOSS_KILL\"", "\"GEM_SPEND\"", 7, "SHOP tab"},
+            {"\"BATTLE_BOSS_KILL\"", "\"ENERGY_BUY\"", 7, "reports ENERGY_BUY"},
+            {"{\"target\": 2, \"xpCount\": 5}", "{\"target\": 2}", 7, "points or a reward"},
+            {"\"xpCount\": 10, \"rewardCount\": 1}, {\"target\": 3", "\"xpCount\": 10}, {\"target\": 3", 4,
+             "the COIN reward needs a count"},
+            {"\"EVOLVE_LEVEL\": [{\"target\": 1,", "\"EVOLVE_LEVEL\": [{\"target\": 1, \"xpCount\": 5,", 9,
+             "grants no points"},
+            {"\"GEM\", \"id\": 1, \"duration\": 36500", "\"BLUEPRINT\", \"id\": 1, \"duration\": 36500", 8,
+             "pieces or blueprints"},
+            {"{\"required\": 30,", "{\"required\": 10,", 5, "more points"},
+            {"{\"required\": 30,", "{\"required\": 40,", 1, "short of the last chest's 40"},
+            {"\"duration\": 7", "\"duration\": 0", 6, "must be positive"},
+            {"\"count\": 5}", "\"count\": 0}", 5, "a type and a count"},
+            {"{\"required\": 30, \"rewards\": [{\"type\": \"COIN\", \"count\": 1}]}",
+             "{\"required\": 30, \"equipmentType\": \"COMBAT_SUIT\", \"rewards\": [{\"type\": \"GEM\", \"count\": 1}]}",
+             5, "either"},
+        });
+
+    // The login event is seven days with the ids 1 to 7, and its first day holds its eight chests.
+    const StartDaysMissionsConfig& event = StartDaysMissionsConfig::Get();
+    ASSERT_EQ(event.days.size(), 7);
+    for (size_t day = 0; day < event.days.size(); ++day) {
+        EXPECT_EQ(event.days[day].id, static_cast<int>(day) + 1);
+        EXPECT_EQ(event.days[day].chests.size(), day == 0 ? 8 : 0);
+    }
+    const MissionConfigChestEquipment& piece = event.days[0].chests.back().overrideEquipmentReward;
+    EXPECT_TRUE(piece.enabled);
+    EXPECT_EQ(piece.equipmentQuality, EquipmentQuality::BETTER);
+    EXPECT_THAT([] { Read<StartDaysMissionsConfig>(R"({"days": []})"); },
+                ThrowsMessage<DataError>(HasSubstr("the event has 7 days")));
 }
 
 } // namespace
