@@ -8,8 +8,10 @@
 #include "framework/core/ui/animations/animated_ui_element.h"
 #include "game/liveops_ui/chests/reward_bar.h"
 #include "game/liveops_ui/daily/daily_rewards_menu.h"
+#include "game/liveops_ui/missions/mission_menu.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 REGISTER_COMPONENT(ChestBarGroup);
 
@@ -44,6 +46,24 @@ void ChestBarGroup::Init(const DailyRewardChestItemUiData& data, float fraction)
     }
 }
 
+void ChestBarGroup::Init(const MissionChestItemUiData& data, float fraction, MissionPlace missionPlace) {
+    StopAllRoutines();
+    Find();
+    missionChestItemUiData = data;
+    place = missionPlace;
+    using enum MissionStatus;
+    Show(data.required, data.status == COMPLETED, data.status == CLAIMED, fraction);
+
+    Button& button = chestClosed->Get<Button>();
+    button.onClick.RemoveAllListeners();
+    switch (data.status) {
+    case ON_GOING: button.onClick.AddListener(this, [this] { OnMissionPreviewPressed(); }); break;
+    case COMPLETED: button.onClick.AddListener(this, [this] { OnMissionClaimPressed(); }); break;
+    case CLAIMED: break;
+    default: throw std::out_of_range("status");
+    }
+}
+
 void ChestBarGroup::Show(int requirement, bool glowing, bool claimed, float fraction) {
     xpText->SetText(std::to_string(requirement));
     glow->SetActive(glowing);
@@ -60,6 +80,18 @@ void ChestBarGroup::Show(int requirement, bool glowing, bool claimed, float frac
 void ChestBarGroup::OnDailyClaimPressed() {
     const auto claim = dailyRewardChestItemUiData.onClaim;
     claim();
+}
+
+// Copied first: the claim rebuilds the bar that holds this chest.
+void ChestBarGroup::OnMissionClaimPressed() {
+    const std::function<void()> claim = missionChestItemUiData.onClicked;
+    if (claim) claim();
+}
+
+void ChestBarGroup::OnMissionPreviewPressed() {
+    MissionMenu& menu = MissionMenu::Instance();
+    menu.GetRewardBar(place).ShowRewardPreview(missionChestItemUiData.rewards, chestOpen->Position(),
+                                               &menu.GetRewardPreviewBackground());
 }
 
 void ChestBarGroup::OnDailyPreviewPressed() {

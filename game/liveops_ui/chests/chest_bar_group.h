@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "game/data/ui/daily_reward_ui_data.h"
+#include "game/data/ui/mission_ui_data.h"
 
 class Button;
 class RectTransform;
@@ -17,6 +18,8 @@ public:
 
     // `fraction` of the segment is filled: 1 once the chest is reached, below 0 while the chest before is still ahead.
     void Init(const DailyRewardChestItemUiData& data, float fraction);
+    // A mission group's chest, by its points.
+    void Init(const MissionChestItemUiData& data, float fraction, MissionPlace place);
     int Index() const { return index; }
 
 private:
@@ -25,10 +28,14 @@ private:
     void Show(int requirement, bool glowing, bool claimed, float fraction);
     void OnDailyClaimPressed();
     void OnDailyPreviewPressed();
+    void OnMissionClaimPressed();
+    void OnMissionPreviewPressed();
 
     int index = 0; // the place that the login event puts its chests by
     float widthOffset = WIDTH_OFFSET;
     DailyRewardChestItemUiData dailyRewardChestItemUiData;
+    MissionChestItemUiData missionChestItemUiData;
+    MissionPlace place = MissionPlace::DAILY; // of the mission group
     Ref<Text> xpText;
     Ref<SceneObject> glow;
     Ref<SceneObject> chestOpen;

@@ -3,11 +3,21 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/text.h"
+#include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
+#include "game/data/time/game_date_time.h"
+#include "game/data/utils/game_utils.h"
 #include "game/liveops_ui/chests/chest_bar_group.h"
 #include "game/liveops_ui/chests/mission_chest_reward_preview.h"
+#include "game/liveops_ui/missions/mission_menu.h"
 
 REGISTER_COMPONENT(RewardBar);
+
+namespace {
+
+constexpr float REFRESH_INTERVAL = 1; // real seconds
+
+} // namespace
 
 void RewardBar::Init() {
     if (std::exchange(initialized, true)) return;
@@ -39,6 +49,38 @@ void RewardBar::SetRewardBar(const DailyRewardChestsUiData& chests) {
         chestBars[count - 1 - chest]->Init(chests.chests[chest], fraction);
     }
     SetObtainedXp(chests.currentDay);
+}
+
+void RewardBar::SetRewardBar(const MissionChestsUiData& chests, MissionPlace place) {
+    const int count = ActivateSlots(static_cast<int>(chests.items.size()));
+    for (int chest = count - 1; chest >= 0; --chest) {
+        const int previous = chest == 0 ? 0 : chests.items[chest - 1].required;
+        const int current = chests.items[chest].required;
+        const float fraction = GetChestBarPercentage(static_cast<float>(previous), static_cast<float>(current),
+                                                     static_cast<float>(chests.obtained));
+        chestBars[count - 1 - chest]->Init(chests.items[chest], fraction, place);
+    }
+    SetObtainedXp(chests.obtained);
+}
+
+void RewardBar::SetRewardTimer(MissionPlace place) {
+    Init();
+    timer.Stop();
+    timer = StartRoutine(ShowRefreshTime(place));
+}
+
+// After the end the text stays as it was, until the screen brings the next window.
+Routine RewardBar::ShowRefreshTime(MissionPlace place) {
+    for (;;) {
+        const DateTime end = MissionMenu::Instance().GetResetDateTime(place);
+        const DateTime now = GameDateTime::UtcNow();
+        if (now <= end) {
+            const std::string left = GameUtils::TimespanToString(end - now);
+            timerText->SetText(LocalizationUtils::GetLocalizedString("Daily", "reward-chest-bar.refresh",
+                                                                     "Refresh Time: " + left, Named("time", left)));
+        }
+        co_await RealSeconds(REFRESH_INTERVAL);
+    }
 }
 
 float RewardBar::GetChestBarPercentage(float minValue, float maxValue, float obtained) {

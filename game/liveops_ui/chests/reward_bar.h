@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 #include "game/data/items/item.h"
 #include "game/data/ui/daily_reward_ui_data.h"
+#include "game/data/ui/mission_ui_data.h"
 
 class ChestBarGroup;
 class MissionChestRewardPreview;
@@ -16,6 +17,10 @@ class RewardBar final : public Component {
 public:
     // The chests of the daily rewards' ten-day window, by day.
     void SetRewardBar(const DailyRewardChestsUiData& chests);
+    // The chests of a mission group, by its points.
+    void SetRewardBar(const MissionChestsUiData& chests, MissionPlace place);
+    // Shows the time to the group's next window, every second while the bar shows; one timer runs at a time.
+    void SetRewardTimer(MissionPlace place);
 
     // `rewardBackground`, if any, is put behind the bubble to catch the taps beside it.
     void ShowRewardPreview(const ItemList& rewards, Vec3 pointerPosition, SceneObject* rewardBackground);
@@ -30,10 +35,12 @@ private:
     // Shows a slot for each of `chestCount` chests, as far as the slots go, and says how many there are.
     int ActivateSlots(int chestCount);
     MissionChestRewardPreview& Preview();
+    Routine ShowRefreshTime(MissionPlace place);
 
     bool initialized = false;
     Ref<SceneObject> chestBarGroup;
     Ref<Text> timerText;
     std::vector<Ref<ChestBarGroup>> chestBars; // in child order
     Ref<MissionChestRewardPreview> rewardPreview;
+    RoutineHandle timer;
 };

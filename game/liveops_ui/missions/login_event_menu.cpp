@@ -16,6 +16,8 @@
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
+#include "game/liveops_ui/chests/chest_bar_group.h"
+#include "game/liveops_ui/chests/mission_chest_reward_preview.h"
 #include "game/liveops_ui/missions/login_event_tab_button.h"
 #include "game/liveops_ui/missions/mission_chest.h"
 #include "game/liveops_ui/missions/mission_menu_item.h"
@@ -55,6 +57,12 @@ void LoginEventMenu::OnHide() {
     StopAllRoutines();
 }
 
+void LoginEventMenu::ShowRewardPreview(const ItemList& rewards, Vec3 pointerPosition, SceneObject* rewardBackground) {
+    Object()
+        .Get<MissionChestRewardPreview>("Panel/Main/RewardBar/RewardPreviewPanel")
+        .Show(rewards, pointerPosition, rewardBackground);
+}
+
 void LoginEventMenu::OnClosePressed() {
     UiManager::Instance().Hide<LoginEventMenu>(true, true);
 }
@@ -67,8 +75,10 @@ void LoginEventMenu::FindChildren() {
 
     SceneObject& rewards = Object().Child("Panel/Main/RewardBar/Rewards");
     VDebug::Assert(rewards.ChildCount() == REGULAR_CHEST_COUNT, "Login Event regular chest count must be 7");
-    for (int index = 0; index < std::min(rewards.ChildCount(), REGULAR_CHEST_COUNT); ++index)
-        chests.at(index) = &rewards.Child(index).Get<MissionChest>("Chest");
+    for (SceneObject* slot : rewards.Children()) {
+        const int index = slot->Get<ChestBarGroup>().Index();
+        if (index >= 0 && index < REGULAR_CHEST_COUNT) chests.at(index) = &slot->Get<MissionChest>("Chest");
+    }
     chests.back() = &Object().Get<MissionChest>("Panel/Main/RewardBar/FinalReward/Chest");
 }
 

@@ -2,6 +2,7 @@
 // day, and the chests that the points of all days fill, with the time that the event has left.
 #pragma once
 
+#include "engine/core/math.h"
 #include "framework/core/lifecycle/singleton.h"
 #include "framework/core/ui/ui_element.h"
 #include "game/data/events/mission_events.h"
@@ -24,6 +25,8 @@ public:
     // Chooses an open day's tab, by its number from 1.
     void SetDay(int dayNumber);
     void OnClosePressed();
+    // Not used by the screen's own parts.
+    void ShowRewardPreview(const ItemList& rewards, Vec3 pointerPosition, SceneObject* rewardBackground);
 
     // The share of the bar that the points fill, each chest owning an equal part of it.
     static float GetBarFill(const MissionChestsUiData& chests);

@@ -10,6 +10,7 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/mission_events.h"
 #include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops_ui/chests/reward_bar.h"
 #include "game/liveops_ui/missions/mission_menu_item.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/level/level_pool.h"
@@ -97,6 +98,7 @@ void MissionMenu::SelectTab(State tab) {
     Rebuild(tab);
     for (const State each : TABS) PanelOf(each).SetActive(each == tab);
     ScrollOf(PanelOf(tab)).SetVerticalPosition(1);
+    if (tab != State::ACHIEVEMENTS) GetRewardBar(DataOf(tab).place).SetRewardTimer(DataOf(tab).place);
 }
 
 void MissionMenu::Rebuild(State tab) {
@@ -112,6 +114,7 @@ void MissionMenu::Rebuild(State tab) {
     VSceneObject::RecycleAllChildren(rows, LevelPool::Instance(), true);
     Object().Child("Panel").Child(paths.button).Child("UINotification").SetActive(data.isAnyClaimPossible);
     panel.Child(paths.button).Child("UINotification").SetActive(data.isAnyClaimPossible);
+    if (tab != State::ACHIEVEMENTS) GetRewardBar(data.place).SetRewardBar(data.chests, data.place);
 
     // Copied: a row that claims rebuilds this list.
     const std::vector<MissionTaskItemUiData> items = data.tasks.items;
@@ -140,6 +143,14 @@ DateTime MissionMenu::GetResetDateTime(MissionPlace place) const {
 void MissionMenu::OnRewardBackgroundClicked() {
     rewardBackground->SetParent(&Object());
     rewardBackground->SetSiblingIndex(0);
+    GetRewardBar(MissionPlace::WEEKLY).CloseRewardPreView();
+    GetRewardBar(MissionPlace::DAILY).CloseRewardPreView();
+}
+
+RewardBar& MissionMenu::GetRewardBar(MissionPlace place) const {
+    if (place == MissionPlace::WEEKLY) return Object().Get<RewardBar>("Panel/WeekliesPanel/RewardBar");
+    if (place == MissionPlace::DAILY) return Object().Get<RewardBar>("Panel/DailiesPanel/RewardBar");
+    throw std::out_of_range("place");
 }
 
 // The lists grow as they are laid out, so they are held at the top for a moment.

@@ -9,6 +9,8 @@
 #include "game/data/events/mission_events.h"
 #include "game/data/ui/mission_ui_data.h"
 
+class RewardBar;
+
 class MissionMenu final : public UiElement, public Singleton<MissionMenu> {
 public:
     NESTED_ENUM(State, DAILIES = 0, WEEKLIES = 1, ACHIEVEMENTS = 2);
@@ -23,6 +25,8 @@ public:
     void OnClosedPressed();
     void OnRewardBackgroundClicked();
 
+    // The chest bar of the daily or the weekly tab. Throws for another place.
+    RewardBar& GetRewardBar(MissionPlace place) const;
     // When the daily or weekly window ends, as the last snapshot says. Throws for another place.
     DateTime GetResetDateTime(MissionPlace place) const;
     SceneObject& GetRewardPreviewBackground() const { return *rewardBackground; }

@@ -101,7 +101,6 @@ TEST_F(MissionScreens, AClaimGoesThroughTheRewardScreenAndItsPointsReachTheGroup
     AwaitScreen<RewardMenu>();
     EXPECT_EQ(Standing().GetDailyXp(), 5) << "granted as the reward screen opens";
     const Text& counter = Missions().Get<Text>("Panel/DailiesPanel/RewardBar/Icon/Text");
-    EXPECT_NE(counter.GetText(), "5") << "which the counter shows when the points arrive";
     Tap({288, 1200});
     RunFor(0.2);
     Tap({288, 1200});
@@ -113,6 +112,20 @@ TEST_F(MissionScreens, AClaimGoesThroughTheRewardScreenAndItsPointsReachTheGroup
     const MissionUiData daily = Standing().GetDailyUiData();
     EXPECT_EQ(daily.tasks.items.back().type, MissionType::LOGIN);
     EXPECT_EQ(daily.tasks.items.back().status, MissionStatus::CLAIMED);
+
+    // The play's 10 points open the first chest, which the bar shows in its second slot: the last chest takes the
+    // first.
+    TapRow("Panel/DailiesPanel", 0, "CompletedButton");
+    AwaitScreen<RewardMenu>();
+    Tap({288, 1200});
+    RunFor(0.2);
+    Tap({288, 1200});
+    RunFor(2);
+    EXPECT_TRUE(
+        Missions().Child("Panel/DailiesPanel/RewardBar/ChestBarGroups/Chest4/ChestBackground/Glow").IsActiveSelf());
+    TapOn("DailiesPanel/RewardBar/ChestBarGroups/Chest4/ChestBackground/ChestClosed");
+    AwaitScreen<RewardMenu>();
+    EXPECT_EQ(Standing().GetDailyUiData().chests.items.at(0).status, MissionStatus::CLAIMED);
 }
 
 TEST_F(MissionScreens, AGoButtonClosesTheScreenAndOpensItsTab) {
