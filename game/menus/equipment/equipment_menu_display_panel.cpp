@@ -19,14 +19,6 @@ namespace {
 constexpr float SLIDE_DURATION = 0.5f;
 constexpr float REQUIRED_SLIDE_DURATION = 0.3f;
 
-std::string FunctionTitle(EquipmentFunction function) {
-    switch (function) {
-    case EquipmentFunction::DEFENSIVE: return "HP";
-    case EquipmentFunction::OFFENSIVE: return "Attack";
-    }
-    throw std::out_of_range("function");
-}
-
 int Channel(float share) {
     return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255));
 }
@@ -37,6 +29,14 @@ std::string EquipmentMenuDisplayPanel::GetColoredString(const std::string& text,
     std::array<char, 7> hex{};
     std::snprintf(hex.data(), hex.size(), "%02X%02X%02X", Channel(color.r), Channel(color.g), Channel(color.b));
     return "<color=#" + std::string(hex.data()) + ">" + text + "</color>";
+}
+
+std::string EquipmentMenuDisplayPanel::GetFunctionTitle(EquipmentFunction function) {
+    switch (function) {
+    case EquipmentFunction::DEFENSIVE: return "HP";
+    case EquipmentFunction::OFFENSIVE: return "Attack";
+    }
+    throw std::out_of_range("function");
 }
 
 std::string EquipmentMenuDisplayPanel::GetPlural(const std::string& word, int count) {
@@ -99,7 +99,7 @@ void EquipmentMenuDisplayPanel::SetDisplayPanel(const EquipmentMergeMenuUiData& 
     levelDescription->Get<Text>("Current").SetText(std::to_string(main.functionMaxLevel));
     levelDescription->Get<Text>("Next").SetText(std::to_string(next.functionMaxLevel));
     functionDescription->SetActive(true);
-    functionDescription->Get<Text>("Title").SetText(FunctionTitle(next.function));
+    functionDescription->Get<Text>("Title").SetText(GetFunctionTitle(next.function));
     functionDescription->Get<Text>("Current").SetText(std::to_string(main.functionValue));
     functionDescription->Get<Text>("Next").SetText(std::to_string(next.functionValue));
     SetRequiredDescription(next.name, static_cast<int>(shown.slots.size()) - equipmentIdsCount, main.GetQualityName(),

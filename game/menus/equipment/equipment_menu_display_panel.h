@@ -18,6 +18,8 @@ public:
 
     // "<color=#RRGGBB>text</color>"
     static std::string GetColoredString(const std::string& text, Color color);
+    // "HP" or "Attack". Throws for a value that is neither function.
+    static std::string GetFunctionTitle(EquipmentFunction function);
     // English plurals: Battery, Batteries; Box, Boxes; Helmet, Helmets.
     static std::string GetPlural(const std::string& word, int count);
 

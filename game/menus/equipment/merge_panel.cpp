@@ -14,11 +14,10 @@
 #include "framework/core/utils/v_scene_object.h"
 #include "game/menus/equipment/animated_merged_item.h"
 #include "game/menus/equipment/equipment_menu.h"
+#include "game/menus/equipment/equipment_menu_display_panel.h"
 #include "game/menus/equipment/equipment_menu_item.h"
 #include "game/menus/equipment/merge_menu.h"
 #include "game/run/level/level_pool.h"
-
-#include <stdexcept>
 
 REGISTER_COMPONENT(MergePanel);
 
@@ -37,14 +36,6 @@ constexpr float HALO_GROW_DURATION = 0.4f;
 constexpr float HALO_RISE_DURATION = 2.5f;
 
 constexpr float HALO_SWAY = 1; // degrees each way
-
-std::string FunctionTitle(EquipmentFunction function) {
-    switch (function) {
-    case EquipmentFunction::DEFENSIVE: return "HP";
-    case EquipmentFunction::OFFENSIVE: return "Attack";
-    }
-    throw std::out_of_range("function");
-}
 
 void SetTexts(SceneObject& comparison, const std::string& current, const std::string& next) {
     comparison.Get<Text>("Current").SetText(current);
@@ -215,7 +206,7 @@ Routine MergePanel::SetDisplayPanel(float delay) {
     SetTexts(*levelDescription, std::to_string(main.functionMaxLevel), std::to_string(next.functionMaxLevel));
     Ui::Show(levelDescription->Get<CanvasGroup>(), true, false);
     co_await RealSeconds(delay);
-    functionTitle->Get<Text>().SetText(FunctionTitle(next.function));
+    functionTitle->Get<Text>().SetText(EquipmentMenuDisplayPanel::GetFunctionTitle(next.function));
     Ui::Show(functionTitle->Get<CanvasGroup>(), true, false);
     SetTexts(*functionDescription, std::to_string(main.functionValue), std::to_string(next.functionValue));
     Ui::Show(functionDescription->Get<CanvasGroup>(), true, false);

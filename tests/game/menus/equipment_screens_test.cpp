@@ -51,6 +51,15 @@ protected:
     }
     int Plays(const std::string& sound) const { return host.audio.PlaysOf(sound).count; }
     static int Attack() { return EquipmentMenu::Instance().GetData().attack; }
+    // Worn, with the coins and blueprints for all its levels, on the shown tab.
+    int WearAWeaponToUpgrade() {
+        const int weapon = Gear().AddEquipment(REVOLVER, GOOD);
+        Gear().Equip(weapon);
+        User().AddCoin(100'000, Place::CHEAT, true);
+        Gear().AddBlueprint(Category::WEAPON, 100);
+        Open(MainMenu::State::EQUIPMENT);
+        return weapon;
+    }
 
     // What the tiles under `parent` show, by category.
     static std::vector<Category> CategoriesIn(const SceneObject& parent) {
@@ -140,11 +149,7 @@ TEST_F(EquipmentScreensTest, APieceWonEarlierUnlocksTheTabAtTheNextVisitToTheMen
 }
 
 TEST_F(EquipmentScreensTest, AClosedDialogCountsTheChangedNumberWithItsDelta) {
-    const int weapon = Gear().AddEquipment(REVOLVER, GOOD);
-    Gear().Equip(weapon);
-    User().AddCoin(100'000, Place::CHEAT, true);
-    Gear().AddBlueprint(Category::WEAPON, 100);
-    Open(MainMenu::State::EQUIPMENT);
+    const int weapon = WearAWeaponToUpgrade();
     const int before = Attack();
     OpenDialog(weapon);
     Dialog().OnUpgradeMaxPressed();
@@ -187,11 +192,7 @@ TEST_F(EquipmentScreensTest, AClosedDialogCountsTheChangedNumberWithItsDelta) {
 
 // Mended: a press on the dialog's own tile showed it afresh, and the close then counted nothing.
 TEST_F(EquipmentScreensTest, ADialogShownAgainOverItselfStillCountsItsChanges) {
-    const int weapon = Gear().AddEquipment(REVOLVER, GOOD);
-    Gear().Equip(weapon);
-    User().AddCoin(100'000, Place::CHEAT, true);
-    Gear().AddBlueprint(Category::WEAPON, 100);
-    Open(MainMenu::State::EQUIPMENT);
+    const int weapon = WearAWeaponToUpgrade();
     const int before = Attack();
     OpenDialog(weapon);
     Dialog().OnUpgradePressed();
