@@ -174,6 +174,15 @@ void Device::Launch() {
     if (!playtest.RunUntil([this] { return HasLoaded(); }, LAUNCH_LIMIT)) Fail("the game scene never showed");
 }
 
+std::map<std::string, std::string> Device::LaunchAndReadAccount() {
+    playtest.Launch();
+    const auto hasBegun = [] { return GameStateManager::Exists() && GameStateManager::Instance().HasBegun(); };
+    if (!playtest.RunUntil(hasBegun, LAUNCH_LIMIT)) Fail("the game never began");
+    auto account = ReadAccount();
+    if (!playtest.RunUntil([this] { return HasLoaded(); }, LAUNCH_LIMIT)) Fail("the game scene never showed");
+    return account;
+}
+
 bool Device::TryPress(std::string_view pathEnd) {
     for (int glances = 0; !CanPress(pathEnd); ++glances) {
         if (glances == PRESS_GLANCES) return false;

@@ -195,8 +195,7 @@ void Monkey::LeaveAndReturn() {
     device.Run("background");
     const auto account = device.ReadAccount();
     OneIn(2) ? playtest.Quit() : playtest.Kill();
-    device.Launch();
-    for (const auto& [file, content] : device.ReadAccount()) {
+    for (const auto& [file, content] : device.LaunchAndReadAccount()) {
         if (content != account.at(file)) device.Fail(fmt::format("{} came back as {}", account.at(file), content));
     }
 }
