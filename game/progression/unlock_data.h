@@ -23,6 +23,5 @@ inline constexpr const char* DAILY_SHOP = "Daily Shop";
 inline constexpr const char* LIFTOFF_EVENT = "Liftoff Event";
 inline constexpr const char* MONTHLY_CHIP = "Monthly Chip";
 inline constexpr const char* TREASURE_VAULT = "Treasure Vault";
-inline constexpr const char* DAILY_EVENTS = "Daily Events";
 inline constexpr const char* MISSIONS = "Missions";
 } // namespace Unlockable

@@ -20,8 +20,10 @@ constexpr int POP_UP_PRIORITY = 3000;
 
 // Features that have no screen in this game. The menus may ask about them, and find them locked.
 constexpr const char* ALWAYS_LOCKED[] = {
-    Unlockable::SHOP,           Unlockable::DAILY_SHOP,   Unlockable::MONTHLY_CHIP,
-    Unlockable::TREASURE_VAULT, Unlockable::DAILY_EVENTS,
+    Unlockable::SHOP,
+    Unlockable::DAILY_SHOP,
+    Unlockable::MONTHLY_CHIP,
+    Unlockable::TREASURE_VAULT,
 };
 
 constexpr SaveFile UNLOCK_FILE{UnlockManager::SAVE_FILE_NAME, UnlockManager::SAVE_FILE_VERSION};

@@ -12,6 +12,7 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/daily_events_manager.h"
 #include "game/liveops/daily_reward_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
@@ -62,6 +63,10 @@ bool HasDailyRewards() {
     return rewards.GetClaimedRewardsCount() > 0 || rewards.IsReady();
 }
 
+bool IsDailyEventWaiting() {
+    return DailyEventsManager::Instance().IsAnyEventAvailable();
+}
+
 bool IsChestWaiting() {
     return ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable();
 }
@@ -91,7 +96,7 @@ constexpr Shortcut SHORTCUTS[] = {
     {FIRST_PURCHASE, Unlockable::SHOP},
     {"SideButtons/Left/TreasureVaultButton", Unlockable::TREASURE_VAULT},
     {"SideButtons/Left/MonthlyChipButton", Unlockable::MONTHLY_CHIP},
-    {"SideButtons/Right/DailyEventsButton", Unlockable::DAILY_EVENTS},
+    {"SideButtons/Right/DailyEventsButton", DailyEventsManager::UNLOCKABLE_NAME, IsDailyEventWaiting},
 };
 
 } // namespace
@@ -105,6 +110,7 @@ void BattleMenu::Describe(Fields& fields) {
     fields.Action("OnPatrolPressed", this, &BattleMenu::OnPatrolPressed);
     fields.Action("OnChapterChestPressed", this, &BattleMenu::OnChapterChestPressed);
     fields.Action("OnDailyRewardsPressed", this, &BattleMenu::OnDailyRewardsPressed);
+    fields.Action("OnDailyEventPressed", this, &BattleMenu::OnDailyEventPressed);
     fields.Action("OnSettingsPressed", this, &BattleMenu::OnSettingsPressed);
     fields.Action("OnMissionPressed", this, &BattleMenu::OnMissionPressed);
     fields.Action("OnLoginEventPressed", this, &BattleMenu::OnLoginEventPressed);
@@ -130,6 +136,10 @@ void BattleMenu::OnLevelGraphicPressed() {
 
 void BattleMenu::OnPatrolPressed() {
     UiManager::Instance().ShowPatrolMenu(PatrolManager::Instance().GetPatrolUiData());
+}
+
+void BattleMenu::OnDailyEventPressed() {
+    UiManager::Instance().ShowDailyEventsMenu();
 }
 
 void BattleMenu::OnDailyRewardsPressed() {

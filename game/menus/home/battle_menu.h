@@ -18,6 +18,7 @@ public:
     void OnPatrolPressed();
     void OnChapterChestPressed();
     void OnDailyRewardsPressed();
+    void OnDailyEventPressed();
     void OnSettingsPressed();
     void OnMissionPressed();
     void OnLoginEventPressed();

@@ -17,6 +17,7 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
+#include "game/liveops_ui/daily/daily_events_menu.h"
 #include "game/liveops_ui/patrol/patrol_menu.h"
 #include "game/liveops_ui/patrol/quick_earnings_menu.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
@@ -123,6 +124,10 @@ void UiManager::ShowQuickEarningsMenu(const PatrolQuickEarningUiData& data) {
 
 bool UiManager::IsReconMenuActive() const {
     return IsActive<PatrolMenu>();
+}
+
+void UiManager::ShowDailyEventsMenu() {
+    Show<DailyEventsMenu>(false, false);
 }
 
 void UiManager::ShowDailyRewardsMenu() {

@@ -45,6 +45,7 @@ public:
     void ShowPatrolMenu(const PatrolUiData& data);
     void ShowQuickEarningsMenu(const PatrolQuickEarningUiData& data);
     bool IsReconMenuActive() const;
+    void ShowDailyEventsMenu();
     // Queued, as when it greets the player.
     void ShowDailyRewardsMenu();
 
