@@ -3,6 +3,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/game_save.h"
+#include "framework/core/save/game_save_manager.h"
 #include "framework/core/save/save_files.h"
 #include "framework/services/engagement/playtime_manager.h"
 #include "game/progression/user_manager.h"
@@ -119,6 +120,8 @@ TEST_F(CloudTest, AnAdoptionThatIsCutShortAtAnyWriteIsFinishedAtTheNextLaunch) {
         device.cloud.reading.delayFrames = PAST_THE_WAIT;
         device.Launch();
         ASSERT_TRUE(device.RunUntil([] { return PGSSaveManager::Instance().IsLoadAllOver(); }, 10));
+        // What the managers have queued meanwhile is written first, and counts among no adoption's writes.
+        Internal::GameSaveManager::Instance().Flush();
         device.host.disk.FailChange(change);
         const bool adopted = PGSSaveManager::Instance().AdoptCloudSave();
         const bool failed = device.host.disk.HasFailed();
