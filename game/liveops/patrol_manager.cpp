@@ -189,7 +189,8 @@ ItemList PatrolManager::GetRewards(double hours, bool claim) {
         const float* residual = residuals.Find(reward.type);
         const float value = (residual ? *residual : 0) + static_cast<float>(hours) / reward.maxHours * cap;
         const int count = value >= cap ? max : static_cast<int>(value);
-        if (count == 0) continue;
+        // Time that runs backward, from a clock set back, earns nothing either.
+        if (count <= 0) continue;
         items.push_back(InventoryManager::GetItem(reward.type, count));
         if (claim) residuals[reward.type] = value < cap ? std::fmod(value, 1.0f) : 0;
     }
@@ -206,6 +207,8 @@ void PatrolManager::ClaimPressed(bool quiet) {
     UpdateNotification();
     ReportTaskDone(MissionType::PATROL_CLAIM);
 
+    // A claim that no screen has dated counts up to now.
+    if (currentClaimTime < lastClaimTime) currentClaimTime = GameDateTime::UtcNow();
     const double hours = (currentClaimTime - lastClaimTime).TotalHours();
     lastClaimTime = currentClaimTime;
     const ItemList rewards = GetRewards(hours, true);

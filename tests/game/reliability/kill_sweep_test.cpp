@@ -11,6 +11,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/save/game_save_manager.h"
 #include "game/data/events/mission_events.h"
+#include "game/liveops/daily_reward_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/patrol_manager.h"
@@ -180,6 +181,13 @@ const Action ACTIONS[] = {
          Await(device, "a Recon to claim", [] { return PatrolManager::Instance().IsClaimable(); });
      },
      [](Device&) { PatrolManager::Instance().ClaimPressed(false); }, ShowsRewards, true, CloseRewards},
+    {"a daily reward's claim",
+     [](Device& device) {
+         GoHome(device);
+         device.Run("clock 86400");
+         Await(device, "a day's reward to claim", [] { return DailyRewardManager::Instance().IsReady(); });
+     },
+     [](Device&) { DailyRewardManager::Instance().OnDayClaim(false); }, ShowsRewards, true, CloseRewards},
     {"a quick earning for energy", GoHome, [](Device&) { PatrolManager::Instance().QuickEarningEnergyPressed(); },
      ShowsRewards, true, CloseRewards},
     {"an equipment merge",
