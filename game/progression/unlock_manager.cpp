@@ -22,8 +22,6 @@ constexpr int POP_UP_PRIORITY = 3000;
 constexpr const char* ALWAYS_LOCKED[] = {
     Unlockable::SHOP,
     Unlockable::DAILY_SHOP,
-    Unlockable::MONTHLY_CHIP,
-    Unlockable::TREASURE_VAULT,
 };
 
 constexpr SaveFile UNLOCK_FILE{UnlockManager::SAVE_FILE_NAME, UnlockManager::SAVE_FILE_VERSION};

@@ -5,10 +5,12 @@
 #include "framework/core/save/save_file.h"
 #include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
+#include "game/data/events/liveops_events.h"
 #include "game/data/events/user_events.h"
 #include "game/data/progression/user_config.h"
 #include "game/data/time/time_chargeable_value.h"
 #include "game/data/ui/level_up_ui_data.h"
+#include "game/liveops/card_fund_manager.h"
 #include "game/menus/popups/level_up_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
@@ -78,8 +80,15 @@ void UserManager::Init() {
     EventManager::AddListener<Events::Core::Init>(this, [this] { waitingLevels.clear(); });
     EventManager::AddListener<Events::GameState::UiInit>(this, &UserManager::AddLevelUpMenuToStack);
     EventManager::AddListener<Events::User::RewardParticleCollected>(this, &UserManager::OnRewardParticleCollected);
+    EventManager::AddListener<Events::Game::CardFundChanged>(this, &UserManager::OnCardFundChanged);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &UserManager::Load);
     EventManager::AddListener<Events::User::LevelChange>(this, &UserManager::OnLevelChanged);
+}
+
+// A running card may raise the maximum, which the fund announces at every entry to the menus.
+void UserManager::OnCardFundChanged() {
+    energy->SetMax(UserConfig::Get().GetMaxEnergy(CardFundManager::Instance().GetMaxEnergyPlus()));
+    AnnounceEnergy(true);
 }
 
 void UserManager::OnLevelChanged() {

@@ -90,6 +90,7 @@ private:
     void ProcessLevelUpRewards(int level);
     void OnRewardParticleCollected(const Events::User::RewardParticleCollected& particle);
     void OnLevelChanged();
+    void OnCardFundChanged();
     static void OnEnergyChanged(int refilled);
     void AnnounceEnergy(bool updateUiImmediately) const;
     void Load();

@@ -2,6 +2,7 @@
 
 #include "framework/core/logging/v_debug.h"
 #include "framework/services/ads/ad_manager.h"
+#include "game/liveops/card_fund_manager.h"
 
 REGISTER_COMPONENT(RewardedAdManager);
 
@@ -13,7 +14,7 @@ void RewardedAdManager::ShowRewardedAd(const std::string& zoneName, Callback suc
     successCallback();
 }
 
-// Nothing that the player can own grants it.
+// A running card of the card fund may grant it.
 bool RewardedAdManager::IsAdFreeRewards() const {
-    return false;
+    return CardFundManager::Instance().IsAdFreeRewards();
 }

@@ -15,6 +15,7 @@ NAMED_ENUM(BattlePassExtraRewardState, NOT_REACHED = 1, LOCKED = 2, CLAIMABLE = 
 struct BattlePassPackUiData {
     BattlePassType type = BattlePassType::FREE;
     std::string name;
+    std::string price; // empty, and no action or lists, for a pass that the owned one ranks at or above
     std::function<void()> onPurchaseClicked;
     ItemList rewardsToClaim;
     ItemList rewardsToUnlock;

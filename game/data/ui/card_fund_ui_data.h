@@ -6,6 +6,7 @@
 #include "game/data/liveops/fund_types.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 NAMED_ENUM(CardFundState, NOT_ACTIVE = 0, CLAIMABLE = 1, CLAIMED = 2);
@@ -26,6 +27,7 @@ struct CardFundItemUiData {
     ItemPtr currentReward;
     std::function<void()> onPurchaseClicked;
     std::function<void()> onClaimClicked;
+    std::string price; // the offer's price label
 };
 
 struct CardFundUiData {

@@ -5,6 +5,7 @@
 #include "game/data/liveops/fund_types.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 NAMED_ENUM(GrowthFundItemState, LOCKED = 1, CLAIMABLE = 2, CLAIMED = 3);
@@ -24,7 +25,8 @@ struct GrowthFundStageUiData {
 
 struct GrowthFundPackUiData {
     GrowthFundType type = GrowthFundType::FREE;
-    bool purchased = false; // the track is active
+    std::string price;      // the offer's price label
+    bool purchased = false; // the pack is owned
     std::function<void()> onPurchaseClicked;
 };
 

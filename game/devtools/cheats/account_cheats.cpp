@@ -7,7 +7,9 @@
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/cheats/cheat_arguments.h"
 #include "game/devtools/cheats/default_cheats.h"
+#include "game/liveops/card_fund_manager.h"
 #include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -100,6 +102,8 @@ void Claim(const CheatArguments&) {
     TrialManager::Instance().CheatClaim();
     DailyRewardManager::Instance().CheatClaim();
     PatrolManager::Instance().CheatClaim();
+    CardFundManager::Instance().CheatClaim();
+    GrowthFundManager::Instance().CheatClaim();
     EquipmentManager::Instance().CheatClaim();
     DefaultMissionsManager::Instance().CheatClaim();
 }

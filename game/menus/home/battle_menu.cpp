@@ -12,12 +12,16 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/card_fund_manager.h"
 #include "game/liveops/daily_events_manager.h"
 #include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
+#include "game/liveops_ui/funds/monthly_chip_menu.h"
+#include "game/liveops_ui/funds/treasure_vault_menu.h"
 #include "game/liveops_ui/missions/login_event_menu.h"
 #include "game/liveops_ui/missions/mission_menu.h"
 #include "game/menus/home/battle_menu_background.h"
@@ -79,6 +83,14 @@ bool IsAnyEventMissionClaimable() {
     return StartDaysMissionsManager::Instance().IsAnyClaimPossible();
 }
 
+bool IsVaultClaimable() {
+    return GrowthFundManager::Instance().IsAnyClaimPossible();
+}
+
+bool IsChipClaimable() {
+    return CardFundManager::Instance().IsAnyClaimPossible();
+}
+
 struct Shortcut {
     const char* path;
     const char* feature = nullptr; // that brings it; without one or `isShown` it stays hidden
@@ -94,8 +106,8 @@ constexpr Shortcut SHORTCUTS[] = {
     {DAILY_REWARDS, nullptr, IsDailyRewardWaiting, HasDailyRewards},
     {LOGIN_EVENT, Unlockable::LIFTOFF_EVENT, IsAnyEventMissionClaimable},
     {FIRST_PURCHASE, Unlockable::SHOP},
-    {"SideButtons/Left/TreasureVaultButton", Unlockable::TREASURE_VAULT},
-    {"SideButtons/Left/MonthlyChipButton", Unlockable::MONTHLY_CHIP},
+    {"SideButtons/Left/TreasureVaultButton", Unlockable::TREASURE_VAULT, IsVaultClaimable},
+    {"SideButtons/Left/MonthlyChipButton", Unlockable::MONTHLY_CHIP, IsChipClaimable},
     {"SideButtons/Right/DailyEventsButton", DailyEventsManager::UNLOCKABLE_NAME, IsDailyEventWaiting},
 };
 
@@ -114,6 +126,9 @@ void BattleMenu::Describe(Fields& fields) {
     fields.Action("OnSettingsPressed", this, &BattleMenu::OnSettingsPressed);
     fields.Action("OnMissionPressed", this, &BattleMenu::OnMissionPressed);
     fields.Action("OnLoginEventPressed", this, &BattleMenu::OnLoginEventPressed);
+    fields.Action("OnTreasureVaultPressed", this, &BattleMenu::OnTreasureVaultPressed);
+    fields.Action("OnMonthlyChipPressed", this, &BattleMenu::OnMonthlyChipPressed);
+    fields.Action("OnBattlePassPressed", this, &BattleMenu::OnBattlePassPressed);
 }
 
 void BattleMenu::OnStartPressed() {
@@ -156,6 +171,18 @@ void BattleMenu::OnMissionPressed() {
 
 void BattleMenu::OnLoginEventPressed() {
     UiManager::Instance().Show<LoginEventMenu>(true, true);
+}
+
+void BattleMenu::OnTreasureVaultPressed() {
+    UiManager::Instance().Show<TreasureVaultMenu>(false, false);
+}
+
+void BattleMenu::OnMonthlyChipPressed() {
+    UiManager::Instance().Show<MonthlyChipMenu>(false, false);
+}
+
+void BattleMenu::OnBattlePassPressed() {
+    UiManager::Instance().ShowBattlePassMenu();
 }
 
 void BattleMenu::OnSettingsPressed() {

@@ -22,6 +22,9 @@ public:
     void OnSettingsPressed();
     void OnMissionPressed();
     void OnLoginEventPressed();
+    void OnTreasureVaultPressed();
+    void OnMonthlyChipPressed();
+    void OnBattlePassPressed();
 
 private:
     void OnShow() override;

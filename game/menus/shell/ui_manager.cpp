@@ -16,6 +16,7 @@
 #include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
+#include "game/liveops_ui/battle_pass/battle_pass_menu.h"
 #include "game/liveops_ui/chests/chapter_chest_menu.h"
 #include "game/liveops_ui/daily/daily_events_menu.h"
 #include "game/liveops_ui/patrol/patrol_menu.h"
@@ -72,6 +73,7 @@ void UiManager::Describe(Fields& fields) {
     fields.Action("OnAdRequested", this, &UiManager::OnAdRequested);
     fields.Action("OnAdRequestOver", this, &UiManager::OnAdRequestOver);
     fields.Action("ShowSettingsMenu", this, &UiManager::ShowSettingsMenu);
+    fields.Action("ShowBattlePassMenu", this, &UiManager::ShowBattlePassMenu);
     fields.Action("HideSettingsMenu", this, &UiManager::HideSettingsMenu);
     fields.Action("OnStackablesBackgroundPressed", this, &UiManager::OnStackablesBackgroundPressed);
 }
@@ -102,6 +104,10 @@ void UiManager::OnAdRequestOver() {
 
 void UiManager::ShowSettingsMenu() {
     Show<GameSettingsMenu>(true, true);
+}
+
+void UiManager::ShowBattlePassMenu() {
+    Show<BattlePassMenu>(false, false);
 }
 
 void UiManager::HideSettingsMenu() {

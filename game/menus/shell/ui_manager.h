@@ -32,6 +32,7 @@ public:
 
     // The menus
 
+    void ShowBattlePassMenu();
     void ShowSettingsMenu();
     void HideSettingsMenu();
     // Closes what would hide the main menu from a tutorial.

@@ -1,0 +1,248 @@
+#include "game/liveops/card_fund_manager.h"
+
+#include "framework/core/events/event_manager.h"
+#include "framework/core/lifecycle/resource_manager.h"
+#include "framework/core/save/game_save.h"
+#include "game/data/events/game_state_events.h"
+#include "game/data/events/liveops_events.h"
+#include "game/data/liveops/card_fund_config.h"
+#include "game/data/time/game_date_time.h"
+#include "game/liveops/offer_price.h"
+#include "game/progression/inventory_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/unlock_manager.h"
+
+#include <algorithm>
+
+REGISTER_COMPONENT(CardFundManager);
+
+namespace {
+
+constexpr float EXPIRY_CHECK_INTERVAL = 1; // real seconds
+constexpr const char* ICON = "Canvas/MainMenu/Menus/BattleMenu/SideButtons/Left/MonthlyChipButton/Icon";
+
+const TimeSpan ONE_DAY = TimeSpan::FromDays(1);
+
+DateTime Today() {
+    return GameDateTime::Today();
+}
+
+// Dates are stored as plain ticks of local midnights. A damaged one is kept within reach of the day arithmetic.
+DateTime ReadDate(GameSave& save) {
+    const std::int64_t least = ONE_DAY.ticks;
+    const std::int64_t most = DateTime::MAX_TICKS - TimeSpan::FromDays(2 * CardFundManager::PURCHASE_DAYS).ticks;
+    return DateTime(std::clamp(save.ReadLong(0), least, most), DateTime::Kind::LOCAL);
+}
+
+} // namespace
+
+void CardFundManager::Start() {
+    ResourceManager::AddToLoadingQueue(this, &CardFundManager::Init);
+    EventManager::AddListener<Events::GameState::UiPreInit>(this, &CardFundManager::OnChanged);
+    EventManager::AddListener<Events::Game::CheatSkip>(this, &CardFundManager::OnChanged);
+    EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, [this] {
+        Load();
+        OnChanged();
+    });
+}
+
+void CardFundManager::Init() {
+    Load();
+    TimerReset(true);
+    StartRoutine(CheckExpiry());
+    UnlockManager::AddUnlockable(
+        Unlockable::MONTHLY_CHIP,
+        [] { return ChapterManager::Instance().GetChapterCountPassedFrom(ChapterState::COMPLETED) > 0; }, ICON);
+}
+
+Routine CardFundManager::CheckExpiry() {
+    for (;;) {
+        co_await RealSeconds(EXPIRY_CHECK_INTERVAL);
+        TimerReset(false);
+    }
+}
+
+void CardFundManager::TimerReset(bool firstTime) {
+    bool changed = false;
+    for (auto& [type, card] : cards) {
+        if (!card.isPurchased || Today() < card.endDate) continue;
+        card.isPurchased = false;
+        changed = true;
+    }
+    if (!changed) return;
+    Save();
+    if (!firstTime) OnChanged();
+}
+
+void CardFundManager::OnChanged() const {
+    EventManager::Call<Events::Game::CardFundChanged>();
+}
+
+void CardFundManager::SaveAndCall() const {
+    Save();
+    OnChanged();
+}
+
+const CardFundManager::Card* CardFundManager::Find(CardFundType type) const {
+    return cards.Find(type);
+}
+
+int CardFundManager::GetBenefitValue(CardFundBenefitType type) const {
+    int sum = 0;
+    for (const auto& [kind, card] : cards) {
+        if (!card.isPurchased) continue;
+        const CardFundConfig::Card* config = CardFundConfig::Get().GetCard(kind);
+        if (!config) continue;
+        const auto benefit = std::ranges::find(config->benefits, type, &CardFundConfig::Benefit::type);
+        if (benefit != config->benefits.end()) sum += benefit->value;
+    }
+    return sum;
+}
+
+DateTime CardFundManager::GetNewLastClaimDate(const Card& card) {
+    return Today() < card.endDate ? Today() : card.endDate - ONE_DAY;
+}
+
+int CardFundManager::GetUnclaimedDailyRewardCount(CardFundType type) const {
+    const Card* card = Find(type);
+    if (!card) return 0;
+    return std::max(0, (GetNewLastClaimDate(*card) - card->lastClaimDate).Days());
+}
+
+int CardFundManager::GetUnclaimedPurchaseRewardCount(CardFundType type) const {
+    const Card* card = Find(type);
+    return card ? card->purchaseRewardCount : 0;
+}
+
+CardFundState CardFundManager::GetCardFundState(CardFundType type) const {
+    if (GetUnclaimedDailyRewardCount(type) > 0 || GetUnclaimedPurchaseRewardCount(type) > 0)
+        return CardFundState::CLAIMABLE;
+    const Card* card = Find(type);
+    return card && card->isPurchased ? CardFundState::CLAIMED : CardFundState::NOT_ACTIVE;
+}
+
+int CardFundManager::GetCurrentGemReward(CardFundType type) const {
+    const CardFundConfig::Card* config = CardFundConfig::Get().GetCard(type);
+    if (!config) return 0;
+    return GetUnclaimedDailyRewardCount(type) * config->dailyGemReward +
+           GetUnclaimedPurchaseRewardCount(type) * config->purchaseGemReward;
+}
+
+bool CardFundManager::IsAnyClaimPossible() const {
+    return std::ranges::any_of(CardFundConfig::Get().cards, [this](const CardFundConfig::Card& card) {
+        return GetCardFundState(card.type) == CardFundState::CLAIMABLE;
+    });
+}
+
+bool CardFundManager::IsAnyCardActive() const {
+    return std::ranges::any_of(CardFundConfig::Get().cards, [this](const CardFundConfig::Card& card) {
+        const Card* record = Find(card.type);
+        return record && record->isPurchased;
+    });
+}
+
+CardFundUiData CardFundManager::GetCardFundUiData() {
+    CardFundUiData data;
+    for (const auto& [type, card] : cards) {
+        const CardFundConfig::Card& config = *CardFundConfig::Get().GetCard(type);
+        CardFundItemUiData& item = data.items.emplace_back();
+        item.type = type;
+        item.isPurchased = card.isPurchased;
+        item.state = GetCardFundState(type);
+        item.endDateTime = card.endDate;
+        for (const CardFundConfig::Benefit& benefit : config.benefits) item.benefits.push_back({benefit.type, benefit.value});
+        item.purchaseReward = std::make_shared<GemItem>(config.purchaseGemReward);
+        item.dailyReward = std::make_shared<GemItem>(config.dailyGemReward);
+        item.currentReward = std::make_shared<GemItem>(GetCurrentGemReward(type));
+        item.onPurchaseClicked = [this, type] { OnPurchaseClicked(type); };
+        item.onClaimClicked = [this, type] { OnClaimClicked(type, false); };
+        item.price = OfferPrice::Label();
+    }
+    return data;
+}
+
+void CardFundManager::OnClaimClicked(CardFundType type, bool quiet) {
+    if (GetCardFundState(type) != CardFundState::CLAIMABLE) return;
+    const int gems = GetCurrentGemReward(type);
+    Card& card = cards.At(type);
+    card.lastClaimDate = GetNewLastClaimDate(card);
+    card.purchaseRewardCount = 0;
+    InventoryManager::Give({std::make_shared<GemItem>(gems)}, Place::CARD_FUND, quiet);
+    SaveAndCall();
+}
+
+void CardFundManager::OnPurchaseClicked(CardFundType type) {
+    const CardFundConfig::Card* config = CardFundConfig::Get().GetCard(type);
+    Card* card = cards.Find(type);
+    if (!config || !card) return;
+    card->isPurchased = true;
+    card->purchaseRewardCount += 1;
+    const TimeSpan period = TimeSpan::FromDays(PURCHASE_DAYS);
+    if (Today() < card->endDate) {
+        card->endDate = card->endDate + period;
+    } else {
+        card->endDate = Today() + period;
+        card->lastClaimDate = Today() - ONE_DAY;
+    }
+    SaveAndCall();
+    EventManager::Call(Events::Monetization::Purchased(config->productId));
+}
+
+void CardFundManager::CheatClaim() {
+    if (!UnlockManager::IsUnlocked(Unlockable::MONTHLY_CHIP)) return;
+    std::vector<CardFundType> types;
+    for (const auto& [type, card] : cards) types.push_back(type);
+    for (const CardFundType type : types) OnClaimClicked(type, true);
+}
+
+CardFundManager::Card CardFundManager::NewCard() {
+    return {.endDate = Today(), .isPurchased = false, .lastClaimDate = Today() - ONE_DAY, .purchaseRewardCount = 0};
+}
+
+// A record of a kind that the configuration lacks can only come from a damaged file: it is dropped, since every
+// question about a card needs its configuration.
+void CardFundManager::Load() {
+    cards.Clear();
+    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
+
+    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
+    constexpr int ENTRY_SIZE = GameSave::INT_SIZE * 2 + GameSave::LONG_SIZE * 2 + GameSave::BOOL_SIZE;
+    for (int left = save.ReadCount(ENTRY_SIZE); left > 0; --left) {
+        const auto type = save.ReadEnum(CardFundType::MONTHLY);
+        Card card;
+        card.endDate = ReadDate(save);
+        card.isPurchased = save.ReadBool(false);
+        card.lastClaimDate = ReadDate(save);
+        card.purchaseRewardCount = std::max(0, save.ReadInt(0));
+        if (CardFundConfig::Get().cardsDictionary.contains(type)) cards[type] = card;
+    }
+    UpdateSaveIfConfigChanged();
+}
+
+void CardFundManager::InitFirstTime() {
+    for (const CardFundConfig::Card& card : CardFundConfig::Get().cards) cards[card.type] = NewCard();
+    Save();
+}
+
+void CardFundManager::UpdateSaveIfConfigChanged() {
+    bool added = false;
+    for (const CardFundConfig::Card& card : CardFundConfig::Get().cards) {
+        if (cards.Contains(card.type)) continue;
+        cards[card.type] = NewCard();
+        added = true;
+    }
+    if (added) Save();
+}
+
+void CardFundManager::Save() const {
+    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
+    save.WriteList(cards, [&](const auto& entry) {
+        const auto& [type, card] = entry;
+        save.WriteEnum(type);
+        save.WriteLong(card.endDate.Ticks());
+        save.WriteBool(card.isPurchased);
+        save.WriteLong(card.lastClaimDate.Ticks());
+        save.WriteInt(card.purchaseRewardCount);
+    });
+    save.Save(SAVE_FILE_NAME);
+}
