@@ -3,7 +3,7 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/utils/game_utils.h"
@@ -31,6 +31,37 @@ ItemPtr GrantItem(const ItemTypeCount& reward) {
 ItemPtr DisplayItem(const ItemTypeCount& reward) {
     return GameUtils::GetReward(reward, true, false, EquipmentQuality::NORMAL);
 }
+
+// The file's form of the season record.
+struct StoredTrack {
+    BattlePassType type = BattlePassType::FREE;
+    std::vector<bool> flags; // one a stage
+};
+
+struct StoredPass {
+    bool active = false;
+    int number = 0;
+    BattlePassType battlePassType = BattlePassType::FREE;
+    int battlePassXp = 0;
+    std::vector<StoredTrack> claimedItems;
+    int claimedExtraRewardCount = 0;
+};
+
+constexpr SaveFile SAVE_FILE{BattlePassManager::SAVE_FILE_NAME, BattlePassManager::SAVE_FILE_VERSION};
+
+constexpr auto DescribeTrack = [](SaveFields& fields, auto& track) {
+    fields.Field(track.type);
+    fields.Field(track.flags);
+};
+
+constexpr auto DescribePass = [](SaveFields& fields, auto& pass) {
+    fields.Field(pass.active);
+    fields.Field(pass.number);
+    fields.Field(pass.battlePassType);
+    fields.Field(pass.battlePassXp);
+    fields.List(pass.claimedItems, GameSave::INT_SIZE * 2, DescribeTrack);
+    fields.Field(pass.claimedExtraRewardCount);
+};
 
 int StageCount(const BattlePassConfig::Season& season) {
     return static_cast<int>(season.stages.size());
@@ -161,7 +192,7 @@ std::optional<BattlePassIconUiData> BattlePassManager::GetBattlePassIconUiData()
 }
 
 BattlePassStageItemUiData BattlePassManager::GetBattlePassStageItemUiData(const Season& season, BattlePassType type,
-                                                                        int index) {
+                                                                          int index) {
     return {
         .state = GetItemState(season, type, index),
         .reward = DisplayItem(*season.stages.at(index).GetReward(type)),
@@ -212,7 +243,8 @@ std::optional<BattlePassUiData> BattlePassManager::GetBattlePassUiData() {
         });
     }
     for (const BattlePassConfig::Pass& pass : Config().passes) {
-        BattlePassPackUiData& pack = data.packs.emplace_back(BattlePassPackUiData{.type = pass.type, .name = pass.name});
+        BattlePassPackUiData& pack =
+            data.packs.emplace_back(BattlePassPackUiData{.type = pass.type, .name = pass.name});
         if (RanksAtOrAbove(save.battlePassType, pass.type)) continue;
         const BattlePassType type = pass.type;
         pack.price = OfferPrice::Label();
@@ -270,8 +302,7 @@ void BattlePassManager::OnPassClicked(BattlePassType type) {
     if (type == BattlePassType::FREE) return VDebug::LogError("Free pass is free.");
     const BattlePassType owned = save.battlePassType;
     if (RanksAtOrAbove(owned, type))
-        return VDebug::LogError(
-            Format("You already bought this pass.your pass: {0}your purchase: {1}", owned, type));
+        return VDebug::LogError(Format("You already bought this pass.your pass: {0}your purchase: {1}", owned, type));
 
     std::optional<std::string> productId;
     if (type == BattlePassType::BASIC) {
@@ -345,22 +376,16 @@ void BattlePassManager::InitFirstTime() {
 // A saved season that the configuration no longer has cannot be swept, since its stages are unknown: the record starts
 // again with the season in force.
 void BattlePassManager::Load() {
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-
-    GameSave file = GameSave::ForReading(SAVE_FILE_NAME);
-    save = {};
-    save.active = file.ReadBool(false);
-    save.number = file.ReadInt(0);
-    save.battlePassType = file.ReadEnum(BattlePassType::FREE);
-    if (!IsDeclared(save.battlePassType)) save.battlePassType = BattlePassType::FREE;
-    save.battlePassXp = file.ReadInt(0);
-    for (int left = file.ReadCount(GameSave::INT_SIZE * 2); left > 0; --left) {
-        const auto track = file.ReadEnum(BattlePassType::FREE);
-        std::vector<bool> flags;
-        for (int flag = file.ReadCount(GameSave::BOOL_SIZE); flag > 0; --flag) flags.push_back(file.ReadBool(false));
-        save.claimedItems[track] = std::move(flags);
-    }
-    save.claimedExtraRewardCount = file.ReadInt(0);
+    StoredPass stored;
+    if (!SAVE_FILE.Load(stored, DescribePass)) return InitFirstTime();
+    save = {
+        .active = stored.active,
+        .number = stored.number,
+        .battlePassType = IsDeclared(stored.battlePassType) ? stored.battlePassType : BattlePassType::FREE,
+        .battlePassXp = stored.battlePassXp,
+        .claimedExtraRewardCount = stored.claimedExtraRewardCount,
+    };
+    for (const StoredTrack& track : stored.claimedItems) save.claimedItems[track.type] = track.flags;
     if (save.active && !SavedSeason()) InitSeasonSave();
     UpdateSaveIfConfigChanged();
 }
@@ -376,15 +401,13 @@ void BattlePassManager::UpdateSaveIfConfigChanged() {
 }
 
 void BattlePassManager::Save() const {
-    GameSave file = GameSave::ForWriting(SAVE_FILE_VERSION);
-    file.WriteBool(save.active);
-    file.WriteInt(save.number);
-    file.WriteEnum(save.battlePassType);
-    file.WriteInt(save.battlePassXp);
-    file.WriteList(save.claimedItems, [&](const auto& entry) {
-        file.WriteEnum(entry.first);
-        file.WriteList(entry.second, [&](bool flag) { file.WriteBool(flag); });
-    });
-    file.WriteInt(save.claimedExtraRewardCount);
-    file.Save(SAVE_FILE_NAME);
+    StoredPass stored{
+        .active = save.active,
+        .number = save.number,
+        .battlePassType = save.battlePassType,
+        .battlePassXp = save.battlePassXp,
+        .claimedExtraRewardCount = save.claimedExtraRewardCount,
+    };
+    for (const auto& [type, flags] : save.claimedItems) stored.claimedItems.push_back({type, flags});
+    SAVE_FILE.Save(stored, DescribePass);
 }

@@ -35,9 +35,9 @@ public:
     };
 
     struct Progress {
-        int level = 0;     // stages reached
-        int currentXp = 0; // the season's pass XP
-        int startXp = 0;   // requirement of the last stage reached
+        int level = 0;      // stages reached
+        int currentXp = 0;  // the season's pass XP
+        int startXp = 0;    // requirement of the last stage reached
         int requiredXp = 0; // of the next stage, or of the last once all are reached
     };
 

@@ -2,7 +2,7 @@
 
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/liveops/card_fund_config.h"
@@ -27,11 +27,37 @@ DateTime Today() {
     return GameDateTime::Today();
 }
 
-// Dates are stored as plain ticks of local midnights. A damaged one is kept within reach of the day arithmetic.
-DateTime ReadDate(GameSave& save) {
+// The file's form of a card. Its dates are plain ticks of local midnights, with no time zone.
+struct StoredCard {
+    CardFundType type = CardFundType::MONTHLY;
+    std::int64_t endDate = 0;
+    bool isPurchased = false;
+    std::int64_t lastClaimDate = 0;
+    int purchaseRewardCount = 0;
+};
+
+struct StoredFund {
+    std::vector<StoredCard> cards;
+};
+
+constexpr SaveFile SAVE_FILE{CardFundManager::SAVE_FILE_NAME, CardFundManager::SAVE_FILE_VERSION};
+constexpr int CARD_SIZE = GameSave::INT_SIZE * 2 + GameSave::LONG_SIZE * 2 + GameSave::BOOL_SIZE;
+
+constexpr auto DescribeCard = [](SaveFields& fields, auto& card) {
+    fields.Field(card.type);
+    fields.Field(card.endDate);
+    fields.Field(card.isPurchased);
+    fields.Field(card.lastClaimDate);
+    fields.Field(card.purchaseRewardCount);
+};
+
+constexpr auto DescribeFund = [](SaveFields& fields, auto& fund) { fields.List(fund.cards, CARD_SIZE, DescribeCard); };
+
+// A damaged date, or the 0 of a file cut short, is kept within reach of the day arithmetic.
+DateTime ToDate(std::int64_t ticks) {
     const std::int64_t least = ONE_DAY.ticks;
     const std::int64_t most = DateTime::MAX_TICKS - TimeSpan::FromDays(2 * CardFundManager::PURCHASE_DAYS).ticks;
-    return DateTime(std::clamp(save.ReadLong(0), least, most), DateTime::Kind::LOCAL);
+    return DateTime(std::clamp(ticks, least, most), DateTime::Kind::LOCAL);
 }
 
 } // namespace
@@ -150,7 +176,8 @@ CardFundUiData CardFundManager::GetCardFundUiData() {
         item.isPurchased = card.isPurchased;
         item.state = GetCardFundState(type);
         item.endDateTime = card.endDate;
-        for (const CardFundConfig::Benefit& benefit : config.benefits) item.benefits.push_back({benefit.type, benefit.value});
+        for (const CardFundConfig::Benefit& benefit : config.benefits)
+            item.benefits.push_back({benefit.type, benefit.value});
         item.purchaseReward = std::make_shared<GemItem>(config.purchaseGemReward);
         item.dailyReward = std::make_shared<GemItem>(config.dailyGemReward);
         item.currentReward = std::make_shared<GemItem>(GetCurrentGemReward(type));
@@ -203,18 +230,16 @@ CardFundManager::Card CardFundManager::NewCard() {
 // question about a card needs its configuration.
 void CardFundManager::Load() {
     cards.Clear();
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    constexpr int ENTRY_SIZE = GameSave::INT_SIZE * 2 + GameSave::LONG_SIZE * 2 + GameSave::BOOL_SIZE;
-    for (int left = save.ReadCount(ENTRY_SIZE); left > 0; --left) {
-        const auto type = save.ReadEnum(CardFundType::MONTHLY);
-        Card card;
-        card.endDate = ReadDate(save);
-        card.isPurchased = save.ReadBool(false);
-        card.lastClaimDate = ReadDate(save);
-        card.purchaseRewardCount = std::max(0, save.ReadInt(0));
-        if (CardFundConfig::Get().cardsDictionary.contains(type)) cards[type] = card;
+    StoredFund stored;
+    if (!SAVE_FILE.Load(stored, DescribeFund)) return InitFirstTime();
+    for (const StoredCard& card : stored.cards) {
+        if (!CardFundConfig::Get().cardsDictionary.contains(card.type)) continue;
+        cards[card.type] = {
+            .endDate = ToDate(card.endDate),
+            .isPurchased = card.isPurchased,
+            .lastClaimDate = ToDate(card.lastClaimDate),
+            .purchaseRewardCount = std::max(0, card.purchaseRewardCount),
+        };
     }
     UpdateSaveIfConfigChanged();
 }
@@ -235,14 +260,9 @@ void CardFundManager::UpdateSaveIfConfigChanged() {
 }
 
 void CardFundManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteList(cards, [&](const auto& entry) {
-        const auto& [type, card] = entry;
-        save.WriteEnum(type);
-        save.WriteLong(card.endDate.Ticks());
-        save.WriteBool(card.isPurchased);
-        save.WriteLong(card.lastClaimDate.Ticks());
-        save.WriteInt(card.purchaseRewardCount);
-    });
-    save.Save(SAVE_FILE_NAME);
+    StoredFund stored;
+    for (const auto& [type, card] : cards)
+        stored.cards.push_back(
+            {type, card.endDate.Ticks(), card.isPurchased, card.lastClaimDate.Ticks(), card.purchaseRewardCount});
+    SAVE_FILE.Save(stored, DescribeFund);
 }

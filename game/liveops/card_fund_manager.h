@@ -17,9 +17,9 @@ public:
 
     // All dates are local midnights of the game clock.
     struct Card {
-        DateTime endDate;        // the first day on which the card no longer runs
-        bool isPurchased = false; // the card runs; cleared by the expiry check
-        DateTime lastClaimDate;  // the last day whose gems have been collected
+        DateTime endDate;            // the first day on which the card no longer runs
+        bool isPurchased = false;    // the card runs; cleared by the expiry check
+        DateTime lastClaimDate;      // the last day whose gems have been collected
         int purchaseRewardCount = 0; // takes whose gems have not been collected
     };
 

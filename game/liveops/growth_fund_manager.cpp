@@ -4,7 +4,7 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
-#include "framework/core/save/game_save.h"
+#include "framework/core/save/save_file.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/events/user_events.h"
 #include "game/data/liveops/growth_fund_config.h"
@@ -35,6 +35,24 @@ ItemPtr RewardOf(const GrowthFundConfig::Stage& stage, GrowthFundType type) {
     if (!reward) return nullptr;
     return GameUtils::GetReward(*reward, false, false, EquipmentQuality::NORMAL);
 }
+
+// The file's form of a pack.
+struct StoredPack {
+    GrowthFundType type = GrowthFundType::FREE;
+    bool active = false;
+    std::vector<int> claimedItems;
+};
+
+constexpr SaveFile SAVE_FILE{GrowthFundManager::SAVE_FILE_NAME, GrowthFundManager::SAVE_FILE_VERSION};
+constexpr int PACK_SIZE = GameSave::INT_SIZE * 2 + GameSave::BOOL_SIZE;
+
+constexpr auto DescribePack = [](SaveFields& fields, auto& pack) {
+    fields.Field(pack.type);
+    fields.Field(pack.active);
+    fields.Field(pack.claimedItems);
+};
+
+constexpr auto DescribeFund = [](SaveFields& fields, auto& packs) { fields.List(packs, PACK_SIZE, DescribePack); };
 
 void ShowToast(std::string_view key, std::string_view fallback, const auto&... arguments) {
     UiManager::Instance().ShowToastMessage(
@@ -87,8 +105,7 @@ bool GrowthFundManager::IsAnyClaimPossible() const {
     for (int index = 0; index < std::ssize(Stages()); ++index) {
         if (Level() < Stages()[index].requiredXp) continue;
         for (const GrowthFundConfig::Pack& pack : GrowthFundConfig::Get().packs)
-            if (GetItemState(pack.type, index) == GrowthFundItemState::CLAIMABLE && IsPurchased(pack.type))
-                return true;
+            if (GetItemState(pack.type, index) == GrowthFundItemState::CLAIMABLE && IsPurchased(pack.type)) return true;
     }
     return false;
 }
@@ -179,23 +196,18 @@ void GrowthFundManager::PrintGrowthFundUiData(const GrowthFundUiData& data) cons
         return Format(" {0}{1}{2}", EnumName(item.state)[0], EnumName(item.reward->type)[0], item.reward->count);
     };
     for (const GrowthFundStageUiData& stage : data.stages)
-        text += Format("\n{0}:{1}{2}{3}", stage.requiredLevel, cell(stage.free), cell(stage.normal), cell(stage.advanced));
+        text +=
+            Format("\n{0}:{1}{2}{3}", stage.requiredLevel, cell(stage.free), cell(stage.normal), cell(stage.advanced));
     for (const GrowthFundPackUiData& pack : data.packs) text += Format("\n{0} {1}", pack.type, pack.price);
     VDebug::Log(text);
 }
 
 void GrowthFundManager::Load() {
     packs.Clear();
-    if (!GameSave::Exists(SAVE_FILE_NAME)) return InitFirstTime();
-
-    GameSave save = GameSave::ForReading(SAVE_FILE_NAME);
-    constexpr int ENTRY_SIZE = GameSave::INT_SIZE * 2 + GameSave::BOOL_SIZE;
-    for (int left = save.ReadCount(ENTRY_SIZE); left > 0; --left) {
-        Pack pack{.type = save.ReadEnum(GrowthFundType::FREE), .active = save.ReadBool(false)};
-        for (const int index : save.ReadList(GameSave::INT_SIZE, [&] { return save.ReadInt(0); }))
-            pack.claimedItems.insert(index);
-        packs[pack.type] = std::move(pack);
-    }
+    std::vector<StoredPack> stored;
+    if (!SAVE_FILE.Load(stored, DescribeFund)) return InitFirstTime();
+    for (const StoredPack& pack : stored)
+        packs[pack.type] = {pack.type, pack.active, std::set(pack.claimedItems.begin(), pack.claimedItems.end())};
     UpdateSaveIfConfigChanged();
 }
 
@@ -221,12 +233,8 @@ void GrowthFundManager::UpdateSaveIfConfigChanged() {
 }
 
 void GrowthFundManager::Save() const {
-    GameSave save = GameSave::ForWriting(SAVE_FILE_VERSION);
-    save.WriteList(packs, [&](const auto& entry) {
-        const Pack& pack = entry.second;
-        save.WriteEnum(pack.type);
-        save.WriteBool(pack.active);
-        save.WriteList(pack.claimedItems, [&](int index) { save.WriteInt(index); });
-    });
-    save.Save(SAVE_FILE_NAME);
+    std::vector<StoredPack> stored;
+    for (const auto& [type, pack] : packs)
+        stored.push_back({pack.type, pack.active, std::vector(pack.claimedItems.begin(), pack.claimedItems.end())});
+    SAVE_FILE.Save(stored, DescribeFund);
 }

@@ -16,7 +16,7 @@ public:
 
     struct Pack {
         GrowthFundType type = GrowthFundType::FREE;
-        bool active = false;       // owned
+        bool active = false;        // owned
         std::set<int> claimedItems; // stage indexes; it only grows
     };
 

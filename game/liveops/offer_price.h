@@ -1,4 +1,5 @@
-// What the price label of an offer priced in money reads. The game has no payment step: pressing such an offer takes it.
+// What the price label of an offer priced in money reads. The game has no payment step: pressing such an offer takes
+// it.
 #pragma once
 
 #include <string>

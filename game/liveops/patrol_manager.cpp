@@ -15,6 +15,7 @@
 #include "game/data/time/game_date_time.h"
 #include "game/data/time/time_chargeable_value.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/card_fund_manager.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
@@ -159,18 +160,23 @@ PatrolQuickEarningUiData PatrolManager::GetPatrolQuickEarningUiData() {
     };
 }
 
+// The percent that running cards of the card fund add.
+int PatrolManager::EarningsFactor() {
+    return CardFundManager::Instance().GetPatrolEarningsFactor();
+}
+
 int PatrolManager::Level() const {
     return ChapterManager::Instance().GetCompletedChapterCount() + 1;
 }
 
 int PatrolManager::GetValuePerHour(ItemType type) const {
     const PatrolConfig::Reward* reward = config->GetReward(type);
-    return reward ? static_cast<int>(std::ceil(reward->GetValuePerHour(Level(), 0))) : 0;
+    return reward ? static_cast<int>(std::ceil(reward->GetValuePerHour(Level(), EarningsFactor()))) : 0;
 }
 
 int PatrolManager::GetMaxValue(ItemType type) const {
     const PatrolConfig::Reward* reward = config->GetReward(type);
-    return reward ? static_cast<int>(reward->GetMaxValue(Level(), 0)) : 0;
+    return reward ? static_cast<int>(reward->GetMaxValue(Level(), EarningsFactor())) : 0;
 }
 
 bool PatrolManager::IsClaimable() const {
@@ -178,7 +184,7 @@ bool PatrolManager::IsClaimable() const {
 }
 
 int PatrolManager::GetQuickEarningEnergyMax() const {
-    return config->GetQuickEarningEnergyMax(0);
+    return config->GetQuickEarningEnergyMax(CardFundManager::Instance().GetMaxQuickPatrolByEnergyPlus());
 }
 
 ItemList PatrolManager::GetRewards(double hours, bool claim) {

@@ -51,6 +51,7 @@ private:
     // What `hours` of accrual earn. With `claim` the fractions are carried, the file saved and the items settled.
     ItemList GetRewards(double hours, bool claim);
     int Level() const;
+    static int EarningsFactor();
     void GrantQuickEarnings();
     Routine WatchClaimable();
     Routine RequestAuthorizationSoon();

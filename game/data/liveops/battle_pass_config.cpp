@@ -17,9 +17,9 @@ const ConfigFile<BattlePassConfig> SOURCE("config/battle-pass");
 template <class Entry>
 const ItemTypeCount* TrackReward(const Entry& entry, BattlePassType type) {
     switch (type) {
-        case BattlePassType::FREE: return &entry.free;
-        case BattlePassType::BASIC: return &entry.basic;
-        case BattlePassType::PREMIUM: return &entry.premium;
+    case BattlePassType::FREE: return &entry.free;
+    case BattlePassType::BASIC: return &entry.basic;
+    case BattlePassType::PREMIUM: return &entry.premium;
     }
     return nullptr;
 }
@@ -72,9 +72,8 @@ BattlePassConfig::SeasonExtraReward ReadExtraReward(const DataNode& node) {
 DateTime ReadDate(const DataNode& node) {
     const std::string text = ReadAs<std::string>(node);
     const bool shaped = text.size() == 10 && text[4] == '-' && text[7] == '-' &&
-                        std::ranges::all_of(std::string_view(text).substr(0, 4), ::isdigit) &&
-                        std::isdigit(text[5]) && std::isdigit(text[6]) && std::isdigit(text[8]) &&
-                        std::isdigit(text[9]);
+                        std::ranges::all_of(std::string_view(text).substr(0, 4), ::isdigit) && std::isdigit(text[5]) &&
+                        std::isdigit(text[6]) && std::isdigit(text[8]) && std::isdigit(text[9]);
     if (shaped) {
         const int year = std::stoi(text.substr(0, 4)), month = std::stoi(text.substr(5, 2));
         const int day = std::stoi(text.substr(8, 2));
@@ -124,8 +123,7 @@ void ReadSeason(Fields& fields, BattlePassConfig::Season& season, const std::map
 template <class Value>
 void RequireEachOnce(const DataNode& node, const std::vector<Value>& values, auto kindOf, std::string_view what) {
     for (const BattlePassType type : EnumValues<BattlePassType>())
-        if (std::ranges::count(values, type, kindOf) != 1)
-            node.Fail(Format("{0} must name {1} once", what, type));
+        if (std::ranges::count(values, type, kindOf) != 1) node.Fail(Format("{0} must name {1} once", what, type));
 }
 
 } // namespace
@@ -172,9 +170,11 @@ BattlePassConfig BattlePassConfig::Read(const DataNode& node) {
             Season& season = config.seasons.emplace_back();
             Fields::ReadRecord(entry, [&](Fields& record) {
                 ReadSeason(record, season, stageLists, extraRewards);
-                record.Check(numbers.insert(season.number).second, Format("two seasons are numbered {0}", season.number));
+                record.Check(numbers.insert(season.number).second,
+                             Format("two seasons are numbered {0}", season.number));
                 for (const Season& other : config.seasons)
-                    record.Check(&other == &season || season.endDate <= other.startDate || other.endDate <= season.startDate,
+                    record.Check(&other == &season || season.endDate <= other.startDate ||
+                                     other.endDate <= season.startDate,
                                  Format("season {0} overlaps season {1}", season.number, other.number));
             });
         }

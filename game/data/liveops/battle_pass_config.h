@@ -57,7 +57,7 @@ struct BattlePassConfig {
 
     std::vector<Season> seasons;
     std::vector<Pass> passes;
-    int battlePassXpPrice = 0; // gems for each missing XP point
+    int battlePassXpPrice = 0;             // gems for each missing XP point
     std::vector<BattlePassType> passOrder; // lowest rank first
     std::string basicProductId;
     std::string premiumProductId;

@@ -23,9 +23,9 @@ void ReadPackReward(Fields& fields, std::string_view name, ItemTypeCount& reward
 
 const ItemTypeCount* GrowthFundConfig::Stage::GetReward(GrowthFundType type) const {
     switch (type) {
-        case GrowthFundType::FREE: return &free;
-        case GrowthFundType::NORMAL: return &normal;
-        case GrowthFundType::ADVANCED: return &advanced;
+    case GrowthFundType::FREE: return &free;
+    case GrowthFundType::NORMAL: return &normal;
+    case GrowthFundType::ADVANCED: return &advanced;
     }
     return nullptr;
 }

@@ -27,7 +27,8 @@ void BattlePassButton::OnChanged() {
 
 float BattlePassButton::FillOf(const BattlePassIconUiData& icon) {
     if (icon.startXp == icon.requiredXp) return 0;
-    const float share = static_cast<float>(icon.currentXp - icon.startXp) / static_cast<float>(icon.requiredXp - icon.startXp);
+    const float share =
+        static_cast<float>(icon.currentXp - icon.startXp) / static_cast<float>(icon.requiredXp - icon.startXp);
     return std::clamp(share, 0.f, 1.f);
 }
 

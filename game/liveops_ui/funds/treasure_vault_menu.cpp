@@ -48,7 +48,8 @@ float TreasureVaultMenu::DelimiterYFor(int lastUnlockedIndex) {
 void TreasureVaultMenu::UpdateData() {
     data = GrowthFundManager::Instance().GetGrowthFundUiData();
     const int level = UserManager::Instance().GetLevel();
-    const auto above = std::ranges::find_if(data.stages, [&](const auto& stage) { return stage.requiredLevel > level; });
+    const auto above =
+        std::ranges::find_if(data.stages, [&](const auto& stage) { return stage.requiredLevel > level; });
     if (!data.stages.empty()) lastUnlockedIndex = static_cast<int>(above - data.stages.begin()) - 1;
 }
 
