@@ -314,7 +314,9 @@ void BattlePassManager::OnPassClicked(BattlePassType type) {
     }
     if (productId) save.battlePassType = type;
     SaveAndCall();
-    if (productId) EventManager::Call(Events::Monetization::Purchased(*productId));
+    if (!productId) return;
+    OfferPrice::PlayTaken();
+    EventManager::Call(Events::Monetization::Purchased(*productId));
 }
 
 void BattlePassManager::Test() {

@@ -212,6 +212,7 @@ void CardFundManager::OnPurchaseClicked(CardFundType type) {
         card->lastClaimDate = Today() - ONE_DAY;
     }
     SaveAndCall();
+    OfferPrice::PlayTaken();
     EventManager::Call(Events::Monetization::Purchased(config->productId));
 }
 

@@ -1,5 +1,6 @@
 #include "game/liveops/growth_fund_manager.h"
 
+#include "framework/core/audio/audio_manager.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
@@ -55,6 +56,7 @@ constexpr auto DescribePack = [](SaveFields& fields, auto& pack) {
 constexpr auto DescribeFund = [](SaveFields& fields, auto& packs) { fields.List(packs, PACK_SIZE, DescribePack); };
 
 void ShowToast(std::string_view key, std::string_view fallback, const auto&... arguments) {
+    AudioManager::Sfx().Play("game", "claim-refused");
     UiManager::Instance().ShowToastMessage(
         LocalizationUtils::GetLocalizedString("TreasureVault", key, fallback, arguments...));
 }
@@ -180,6 +182,7 @@ void GrowthFundManager::OnPackClicked(GrowthFundType type) {
     if (!config) return;
     packs[type].active = true;
     SaveAndCall();
+    OfferPrice::PlayTaken();
     EventManager::Call(Events::Monetization::Purchased(config->productId));
 }
 

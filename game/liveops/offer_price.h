@@ -6,4 +6,6 @@
 
 namespace OfferPrice {
 std::string Label();
-}
+// The sound of an offer that has just been taken.
+void PlayTaken();
+} // namespace OfferPrice

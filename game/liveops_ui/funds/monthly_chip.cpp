@@ -53,9 +53,9 @@ void MonthlyChip::Init(const CardFundItemUiData& card) {
     GameUtils::SetActive(self.Child("ClaimButton"), data.state == CardFundState::CLAIMABLE);
     GameUtils::SetActive(self.Child("ClaimedText"), data.state == CardFundState::CLAIMED);
 
-    // A row whose benefit the card lacks says nothing of it.
+    // A row whose benefit the card lacks says nothing of it. The rows stand in a column of the card's layout.
     for (const BenefitText& text : BENEFIT_TEXTS) {
-        SceneObject* row = self.FindChild(text.row);
+        SceneObject* row = self.FindDescendant(text.row);
         if (!row) continue;
         const auto benefit = std::ranges::find(data.benefits, text.type, &CardFundBenefitItemUiData::type);
         GameUtils::SetActive(*row, benefit != data.benefits.end());
