@@ -217,6 +217,7 @@ void PatrolManager::ClaimPressed(bool quiet) {
     if (currentClaimTime < lastClaimTime) currentClaimTime = GameDateTime::UtcNow();
     const double hours = (currentClaimTime - lastClaimTime).TotalHours();
     lastClaimTime = currentClaimTime;
+    claimable = IsClaimable(); // so that the watch tells when the next claim opens, however soon that comes
     const ItemList rewards = GetRewards(hours, true);
     InventoryManager::Give(rewards, Place::PATROL, quiet);
     Save();
