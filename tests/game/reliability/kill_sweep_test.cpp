@@ -11,7 +11,9 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/save/game_save_manager.h"
 #include "game/data/events/mission_events.h"
+#include "game/liveops/card_fund_manager.h"
 #include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/patrol_manager.h"
@@ -230,6 +232,23 @@ const Action ACTIONS[] = {
          device.playtest.RunFor(0.5);
      },
      [](Device&) { MergeMenu::Instance().OnMergeAllPressed(); }},
+    {"taking a card", GoHome,
+     [](Device&) { CardFundManager::Instance().OnPurchaseClicked(CardFundType::SUPER_MONTHLY); }},
+    {"a card's claim",
+     [](Device& device) {
+         GoHome(device);
+         CardFundManager::Instance().OnPurchaseClicked(CardFundType::MONTHLY);
+     },
+     [](Device&) { CardFundManager::Instance().OnClaimClicked(CardFundType::MONTHLY, false); }, ShowsRewards},
+    {"a vault claim", GoHome,
+     [](Device& device) {
+         const GrowthFundUiData vault = GrowthFundManager::Instance().GetGrowthFundUiData();
+         for (const GrowthFundStageUiData& stage : vault.stages)
+             if (stage.requiredLevel <= vault.xp && stage.free.state == GrowthFundItemState::CLAIMABLE)
+                 return stage.free.onClicked();
+         device.Fail("no reward of the vault to claim");
+     },
+     ShowsRewards},
 };
 
 // What the launched game shows of the account.
@@ -259,6 +278,14 @@ std::string Account() {
     for (const MissionType type : EnumValues<MissionType>())
         if (const int obtained = missions.GetDaily().GetObtained(type))
             shown += fmt::format(" {}:{}", EnumName(type), obtained);
+    shown += "; cards";
+    for (const CardFundItemUiData& card : CardFundManager::Instance().GetCardFundUiData().items)
+        shown += fmt::format(" {}:{}/{}/{}", EnumName(card.type), EnumName(card.state), card.endDateTime.ToString(),
+                             card.currentReward->count);
+    shown += "; vault";
+    for (const GrowthFundStageUiData& stage : GrowthFundManager::Instance().GetGrowthFundUiData().stages)
+        for (const GrowthFundStageItemUiData* cell : {&stage.free, &stage.normal, &stage.advanced})
+            shown += std::to_string(static_cast<int>(cell->state));
     const InGameSaveManager& run = InGameSaveManager::Instance();
     if (run.IsValid()) shown += fmt::format("; a run of chapter {} to resume", run.GetLevelNum());
     return shown;
