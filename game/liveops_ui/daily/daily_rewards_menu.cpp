@@ -88,6 +88,11 @@ void DailyRewardsMenu::OnBackgroundPressed() {
     Close();
 }
 
+bool DailyRewardsMenu::HandleBackButton() {
+    OnBackgroundPressed();
+    return true;
+}
+
 void DailyRewardsMenu::OnRewardBackgroundClicked() {
     rewardPreviewBackground->SetParent(&Object());
     rewardPreviewBackground->SetAsFirstSibling();

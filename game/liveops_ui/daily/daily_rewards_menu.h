@@ -18,6 +18,8 @@ public:
     void OnShow() override;
     bool HasBlackBackground() const override { return false; }
     void OnBackgroundPressed() override;
+    // The back key leaves as a press beside the panel does.
+    bool HandleBackButton() override;
     void OnRewardBackgroundClicked();
 
     RewardBar& GetRewardBar() const;

@@ -32,9 +32,11 @@ void StackableQueue::Add(Entry entry) {
     stackableQueue.insert(place, std::move(entry));
 }
 
-void StackableQueue::OnElementHidden() {
+void StackableQueue::OnElementHidden(const StackableUiElement& element) {
     canShowNextStackable = true;
+    if (!currentStackable && lastHidden && lastHidden.Get() == &element) return;
     if (!currentStackable) return VDebug::LogError("Current stackable is null");
+    lastHidden = currentStackable;
     if (stackableQueue.empty() && currentStackable->HasBlackBackground()) {
         SetBackgroundShowing(false);
         stackablesBackground->blocksInput = false;

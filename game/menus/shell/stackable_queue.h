@@ -34,7 +34,7 @@ public:
     // Behind those of the same priority.
     void Add(Entry entry);
 
-    void OnElementHidden();
+    void OnElementHidden(const StackableUiElement& element);
     void OnBackgroundPressed();
 
 private:
@@ -47,6 +47,7 @@ private:
     std::vector<Entry> stackableQueue; // highest priority first
     bool canShowNextStackable = false;
     Ref<StackableUiElement> currentStackable;
+    Ref<StackableUiElement> lastHidden; // a pop-up that two presses close is hidden twice
     Ref<CanvasGroup> stackablesBackground;
     bool stackablesBackgroundShowing = false;
 };

@@ -3,5 +3,5 @@
 #include "game/menus/shell/ui_manager.h"
 
 void StackableUiElement::OnHide() {
-    UiManager::Instance().OnStackableElementHidden();
+    UiManager::Instance().OnStackableElementHidden(*this);
 }

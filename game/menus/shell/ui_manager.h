@@ -83,7 +83,7 @@ public:
                           maxCountShownBefore);
     }
     bool IsStackableActive(std::string_view objectName) const;
-    void OnStackableElementHidden() { stackables.OnElementHidden(); }
+    void OnStackableElementHidden(const StackableUiElement& element) { stackables.OnElementHidden(element); }
     void OnStackablesBackgroundPressed() { stackables.OnBackgroundPressed(); }
 
     // Any screen
