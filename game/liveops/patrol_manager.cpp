@@ -37,6 +37,7 @@ constexpr float CLAIM_POLL_INTERVAL = 1; // real seconds
 constexpr float AUTHORIZATION_DELAY = 5; // real seconds after the first claim
 constexpr double FIRST_UNLOCK_HOURS = 1; // of earnings waiting when the feature opens
 constexpr int TUTORIAL_PRIORITY = 1;
+constexpr float CLAIM_FRAME_DELAY = 0.6f; // real seconds
 constexpr const char* AD_PLACEMENT = "patrol-quick-earning-ad";
 constexpr const char* ENERGY_COUNTER = "patrol-quick-earning-energy";
 constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/OfflineEarningsButton";
@@ -123,6 +124,8 @@ void PatrolManager::AddTutorial() const {
         Step::Press(Step::Type::FOCUSED, BUTTON),
         Step::Press(Step::Type::UNFOCUSED, "Canvas/MainMenu/MiddleMenus/PatrolMenu/Panel/ClaimButton"),
     };
+    // The claim button springs open with its screen; it is framed once it has.
+    steps.back().delay = CLAIM_FRAME_DELAY;
     const auto isDue = [this] {
         return UnlockManager::IsUnlocked(PATROL_UNLOCKABLE_NAME) && ShouldShowUiNotification();
     };
