@@ -286,6 +286,7 @@ std::string Account() {
     for (const GrowthFundStageUiData& stage : GrowthFundManager::Instance().GetGrowthFundUiData().stages)
         for (const GrowthFundStageItemUiData* cell : {&stage.free, &stage.normal, &stage.advanced})
             shown += std::to_string(static_cast<int>(cell->state));
+    shown += fmt::format("; {} daily rewards claimed", DailyRewardManager::Instance().GetClaimedRewardsCount());
     const InGameSaveManager& run = InGameSaveManager::Instance();
     if (run.IsValid()) shown += fmt::format("; a run of chapter {} to resume", run.GetLevelNum());
     return shown;
