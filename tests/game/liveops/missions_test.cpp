@@ -8,6 +8,7 @@
 #include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/equipment/merge_ladder.h"
 #include "game/progression/unlock_manager.h"
 #include "game/run/level/story_manager.h"
 #include "tests/game/progression/account_test.h"
@@ -409,10 +410,10 @@ TEST_F(MissionSenders, EachReportReachesTheRowsThatCountIt) {
     EXPECT_EQ(Moves([&] { Gear().Upgrade(suit); }), (Moved{{EQUIPMENT_UPGRADE, 1}, {EQUIPMENT_LEVEL, 2}}));
 
     // The worn set reports its lowest quality only once every slot is filled, and its lowest level after upgrades too.
+    const std::array wornTypes{EquipmentType::KNIFE, EquipmentType::COMBAT_HELMET, EquipmentType::COMBAT_GLOVES,
+                               EquipmentType::COMBAT_GADGET, EquipmentType::COMBAT_SHOES};
     std::vector<int> worn;
-    for (const EquipmentType type : {EquipmentType::KNIFE, EquipmentType::COMBAT_HELMET, EquipmentType::COMBAT_GLOVES,
-                                     EquipmentType::COMBAT_GADGET, EquipmentType::COMBAT_SHOES})
-        worn.push_back(Gear().AddEquipment(type, EquipmentQuality::GOOD));
+    for (const EquipmentType type : wornTypes) worn.push_back(Gear().AddEquipment(type, EquipmentQuality::GOOD));
     EXPECT_EQ(Moves([&] {
                   for (const int id : worn) Gear().Equip(id);
               }),
@@ -423,6 +424,20 @@ TEST_F(MissionSenders, EachReportReachesTheRowsThatCountIt) {
                   for (const int id : worn) Gear().Upgrade(id);
               }),
               (Moved{{EQUIPMENT_UPGRADE, 6}, {EQUIPMENT_EQUIPPED_MIN_LEVEL, 2}}));
+    // Merging new pieces with the worn GOOD ones lifts the worn set's lowest quality to BETTER, 2; the merged pieces
+    // keep the new pieces' level 1, so no upgrade reports it on the merge's behalf.
+    const int partners = MergeLadder::Partners({EquipmentQuality::GOOD, 0}).count;
+    std::vector<EquipmentManager::Ids> merges;
+    for (std::size_t i = 0; i < worn.size(); ++i) {
+        merges.emplace_back();
+        for (int n = 0; n < partners; ++n)
+            merges.back().push_back(Gear().AddEquipment(wornTypes[i], EquipmentQuality::GOOD));
+        merges.back().push_back(worn[i]);
+    }
+    EXPECT_EQ(Moves([&] {
+                  for (const EquipmentManager::Ids& group : merges) Gear().Merge(group);
+              }),
+              (Moved{{EQUIPMENT_MERGE, 5}, {EQUIPMENT_EQUIPPED_MIN_QUALITY, 2}}));
 
     const int tries = Chapters().GetTotalTries();
     EXPECT_EQ(Moves([this] { StartRun({.level = 1}); }), (Moved{{BATTLE_CHAPTER_PLAY, 1}, {CHAPTER_TRY, tries + 1}}));
