@@ -36,6 +36,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
             }
         }
         device = "^(SDL|GLES|EGL/|AL/|ft2build|freetype)"
+        layer = "^(app|engine|framework|game|host|tools)/"
         failed = 0
     }
     # The folder whose rule holds for `file`, and the folder that counts as its own.
@@ -54,16 +55,18 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
         first = index($0, ":"); rest = substr($0, first + 1); second = index(rest, ":")
         file = substr($0, 1, first - 1); line = substr(rest, 1, second - 1); text = substr(rest, second + 1)
         rule = RuleOf(file)
+        # The top folder is on the include path, so <game/...> reaches a layer as "game/..." does.
         if (match(text, /<[^>]+>/)) {
             header = substr(text, RSTART + 1, RLENGTH - 2)
             if (header ~ device && !Within(file, "host")) {
                 printf "%s:%s: includes <%s>, but only host/ sees the device\n", file, line, header
                 failed = 1
             }
-            next
+            if (header !~ layer) next
+        } else {
+            match(text, /"[^"]+"/)
+            header = substr(text, RSTART + 1, RLENGTH - 2)
         }
-        match(text, /"[^"]+"/)
-        header = substr(text, RSTART + 1, RLENGTH - 2)
         split(barred[rule], kept, " ")
         for (k in kept) {
             if (!Within(header, kept[k])) continue
