@@ -376,7 +376,8 @@ void BattlePassManager::InitFirstTime() {
 }
 
 // A saved season that the configuration no longer has cannot be swept, since its stages are unknown: the record starts
-// again with the season in force.
+// again with the season in force. A damaged count of extra rewards below 0 would pay more of them than the season
+// allows, so it reads as none claimed.
 void BattlePassManager::Load() {
     StoredPass stored;
     if (!SAVE_FILE.Load(stored, DescribePass)) return InitFirstTime();
@@ -385,7 +386,7 @@ void BattlePassManager::Load() {
         .number = stored.number,
         .battlePassType = IsDeclared(stored.battlePassType) ? stored.battlePassType : BattlePassType::FREE,
         .battlePassXp = stored.battlePassXp,
-        .claimedExtraRewardCount = stored.claimedExtraRewardCount,
+        .claimedExtraRewardCount = std::max(0, stored.claimedExtraRewardCount),
     };
     for (const StoredTrack& track : stored.claimedItems) save.claimedItems[track.type] = track.flags;
     if (save.active && !SavedSeason()) InitSeasonSave();

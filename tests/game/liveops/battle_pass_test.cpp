@@ -156,6 +156,9 @@ TEST_F(BattlePass, KeepsItsFileAndFitsItToTheSeasonsStages) {
         Bytes rewritten;
     };
     const Case cases[] = {
+        {"an extra count below 0",
+         file({track(0, Pack(true, false, false, false, false)), track(1, fiveFalse), track(2, fiveFalse)}, -3),
+         file({track(0, Pack(true, false, false, false, false)), track(1, fiveFalse), track(2, fiveFalse)}, 0)},
         {"as written",
          file({track(0, Pack(true, false, false, false, false)), track(1, fiveFalse), track(2, fiveFalse)}, 0),
          file({track(0, Pack(true, false, false, false, false)), track(1, fiveFalse), track(2, fiveFalse)}, 0)},
