@@ -81,7 +81,7 @@ void BattlePassManager::Start() {
 
 void BattlePassManager::Init() {
     rank = VCollection::EnumIndex<BattlePassType>(Config().passOrder);
-    Load();
+    SAVE_FILE.LoadWhole([this] { Load(); });
 }
 
 void BattlePassManager::OnUiPreInit() {

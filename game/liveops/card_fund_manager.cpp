@@ -73,7 +73,7 @@ void CardFundManager::Start() {
 }
 
 void CardFundManager::Init() {
-    Load();
+    SAVE_FILE.LoadWhole([this] { Load(); });
     TimerReset(true);
     StartRoutine(CheckExpiry());
     UnlockManager::AddUnlockable(

@@ -40,7 +40,7 @@ void DailyEventsManager::Start() {
 
 void DailyEventsManager::Init() {
     DailyEventsConfig::Get();
-    Load();
+    DAILY_EVENTS_FILE.LoadWhole([this] { Load(); });
     const auto isOpen = [] {
         ChapterManager& chapters = ChapterManager::Instance();
         return chapters.GetChapterSurvivedSeconds(2) > UNLOCK_SURVIVED_SECONDS ||

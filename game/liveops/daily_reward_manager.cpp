@@ -55,7 +55,7 @@ void DailyRewardManager::Start() {
 
 void DailyRewardManager::Init() {
     config = &DailyRewardConfig::Get();
-    Load();
+    DAILY_REWARD_FILE.LoadWhole([this] { Load(); });
 }
 
 bool DailyRewardManager::IsReady() const {

@@ -70,7 +70,7 @@ void GrowthFundManager::Start() {
 }
 
 void GrowthFundManager::Init() {
-    Load();
+    SAVE_FILE.LoadWhole([this] { Load(); });
     UnlockManager::AddUnlockable(
         Unlockable::TREASURE_VAULT,
         [] {

@@ -88,7 +88,7 @@ void PatrolManager::Start() {
 void PatrolManager::Init() {
     config = &PatrolConfig::Get();
     config->Init();
-    Load();
+    PATROL_FILE.LoadWhole([this] { Load(); });
     MessageManager::Listen(GameUtils::COINS_PER_HOUR_QUERY, [this] { return GetValuePerHour(ItemType::COIN); });
 
     const auto changed = [this](int) { Call(); };

@@ -23,8 +23,12 @@ constexpr auto DescribeSkip = [](SaveFields& fields, auto& skip) {
 
 void GameDateTime::Start() {
     // The other managers read the clock while they load.
-    ResourceManager::AddToLoadingQueue(this, &GameDateTime::Load, ResourceManager::HIGHEST_PRIORITY);
+    ResourceManager::AddToLoadingQueue(this, &GameDateTime::Init, ResourceManager::HIGHEST_PRIORITY);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &GameDateTime::Load);
+}
+
+void GameDateTime::Init() {
+    CLOCK_FILE.LoadWhole([this] { Load(); });
 }
 
 DateTime GameDateTime::Now() {

@@ -20,6 +20,8 @@ public:
 
 private:
     DateTime Shifted(DateTime system, std::string_view reader) const;
+    // The loading step: the file, or its backup when the file reads damaged.
+    void Init();
     void Load();
     void Save() const;
 

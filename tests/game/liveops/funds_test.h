@@ -23,10 +23,11 @@ protected:
     static GrowthFundManager& Vault() { return GrowthFundManager::Instance(); }
     static BattlePassManager& Pass() { return BattlePassManager::Instance(); }
 
-    // Quits, puts these bytes in the place of a save file, and starts again.
+    // Quits, puts these bytes in the place of a save file, with no backup behind them, and starts again.
     void LaunchWith(const std::string& file, const Bytes& bytes) {
         Quit();
         host.disk.Write("Saves/" + file, bytes);
+        host.disk.Remove("Saves/" + file + "1");
         Launch();
         AwaitGameScene();
     }

@@ -139,6 +139,29 @@ TEST_F(DamagedUser, IsReadFromItsBackupWhichItNeverReplaces) {
     }
 }
 
+// The files of the idle earnings, the daily rewards and events, the funds, the pass and the clock follow the account's
+// rule: a main file that reads short gives way to a whole backup, which it never replaces.
+TEST_F(AccountFiles, EveryFileThatReadsShortIsReadFromItsWholeBackup) {
+    const char* const names[] = {"patrol.bin",         "daily-reward.bin", "daily-events.bin",  "card-fund.bin",
+                                 "treasure-vault.bin", "battle-pass.bin",  "game-date-time.bin"};
+    RunFor(2);
+    Quit();
+    for (const char* name : names) {
+        const std::string file = std::string("Saves/") + name;
+        ASSERT_TRUE(host.disk.Exists(file)) << name;
+        const Bytes whole = host.disk.Read(file);
+        ASSERT_GT(whole.size(), 5U) << name;
+        host.disk.Write(file + "1", whole);
+        host.disk.Write(file, Bytes(whole.begin(), whole.begin() + 5));
+        Launch();
+        AwaitGameScene();
+        EXPECT_THAT(TakeErrors(), Contains(HasSubstr(Format("File \"{0}\" is damaged but a backup", name)))) << name;
+        RunFor(1);
+        Quit();
+        EXPECT_EQ(host.disk.Read(file + "1"), whole) << name;
+    }
+}
+
 TEST_F(DamagedUser, IsLeftAsItIsWhenNeitherItNorItsBackupCanBeRead) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"both unreadable",
