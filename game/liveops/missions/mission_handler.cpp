@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -129,7 +130,10 @@ void MissionHandler::OnTaskDone(MissionType type, int value) {
         if (row->missionActionType != MissionActionType::TASK)
             VDebug::LogError("MissionActionType is not compatible for ", EnumName(type));
         if (value <= 0) return;
-        if (MissionSaveTask* task = FindTask(type)) task->obtained += value;
+        // A count read from a damaged file may stand near the top of its range; it stops there.
+        if (MissionSaveTask* task = FindTask(type))
+            task->obtained = static_cast<int>(
+                std::min<std::int64_t>(std::int64_t{task->obtained} + value, std::numeric_limits<int>::max()));
         Save();
     } catch (const std::exception& error) {
         VDebug::LogError(Format("MissionManager.OnTaskDone({0}, {1})", type, value), ": ", error.what());

@@ -232,6 +232,8 @@ TEST_F(Missions, ADamagedOrShortFileLoadsAndIsMended) {
          daily(Pack(4, 11, 4, 0, 1, 1, 0, 3, 0, 0, 23, 0, 0), Pack(2, true, true, 0))},
         {"a chest fewer", daily(stored, Pack(1, true, 5)), daily(played, Pack(2, true, false, 5))},
         {"short", daily(Pack(3, 1, 0), {}), daily(played, Pack(2, false, false, 0))},
+        {"a count at the top of its range", daily(Pack(1, 1, 2147483647, 0), Pack(2, false, false, 0)),
+         daily(Pack(3, 1, 2147483647, 0, 3, 0, 0, 23, 0, 0), Pack(2, false, false, 0))},
     };
     for (const Case& each : cases) {
         LaunchWith("missions-daily-1.bin", each.stored);
