@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/widgets/button.h"
+#include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/lifecycle/scene_transition_manager.h"
 #include "framework/core/save/save_files.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -176,8 +177,10 @@ void Device::Launch() {
 
 std::map<std::string, std::string> Device::LaunchAndReadAccount() {
     playtest.Launch();
-    const auto hasBegun = [] { return GameStateManager::Exists() && GameStateManager::Instance().HasBegun(); };
-    if (!playtest.RunUntil(hasBegun, LAUNCH_LIMIT)) Fail("the game never began");
+    // Read as soon as the managers have loaded: the first state's start pays what windows that ended have reached.
+    const auto hasLoaded = [] { return ResourceManager::Exists() && ResourceManager::IsLoadingDone(); };
+    if (!playtest.RunUntil(hasLoaded, LAUNCH_LIMIT)) Fail("the game never loaded");
+    if (GameStateManager::Instance().HasBegun()) Fail("the game began before its account could be read");
     auto account = ReadAccount();
     if (!playtest.RunUntil([this] { return HasLoaded(); }, LAUNCH_LIMIT)) Fail("the game scene never showed");
     return account;

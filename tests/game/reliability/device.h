@@ -38,7 +38,8 @@ public:
 
     // Launches, and waits until the game scene shows.
     void Launch();
-    // The same, giving the account as the launch has read it, before a pop-up that was due (a level's) pays.
+    // The same, giving the account as the launch has read it: before a pop-up that was due (a level's) pays, and before
+    // the missions and events pay what their windows that ended have reached.
     std::map<std::string, std::string> LaunchAndReadAccount();
     // False when no such button comes within a finger's reach in a second or two.
     bool TryPress(std::string_view pathEnd);
