@@ -171,7 +171,7 @@ std::optional<Bytes> GameSave::ReadLocally(std::string_view name) {
         return SaveFiles::ReadBackup(LocalDisk(), name);
     }
     SaveFiles::Found found = SaveFiles::Find(LocalDisk(), name);
-    source = found.fromBackup ? Source::BACKUP : Source::FILE;
+    source = found.fromBackup || found.restored ? Source::BACKUP : Source::FILE;
     if (GameSaveManager* writer = Writer(); writer && found.fromBackup) writer->KeepBackup(name);
     if (GameSaveManager* writer = Writer(); writer && found.unreadable) writer->LeaveAlone(name);
     return std::move(found.bytes);

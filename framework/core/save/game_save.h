@@ -56,6 +56,8 @@ public:
     bool CanRead() const { return loaded; }
     // Whether a read has run past the end, or a count had to be cut.
     bool IsDamaged() const { return damaged; }
+    // Whether what was read is the backup's, in the place of a file that was empty or could not be read.
+    bool IsFromBackup() const { return source == Source::BACKUP; }
     // How many reads have failed and given their fallbacks.
     int GetFailedReads() const { return failedReads; }
 

@@ -304,7 +304,8 @@ public:
     // What loading found.
     struct Found {
         int version;
-        bool damaged; // a read ran past the end, or a count had to be cut
+        bool damaged;    // a read ran past the end, or a count had to be cut
+        bool fromBackup; // the backup stood in for a file that was empty, could not be read or read damaged
     };
 
     constexpr SaveFile(std::string_view name, int version, SaveFields::Reading reading = SaveFields::Reading::LENIENT)
@@ -327,7 +328,7 @@ public:
         GameSave save = GameSave::ForReading(name);
         SaveFields fields(save, reading, name);
         describe(fields, record);
-        return Found{save.GetVersion(), save.IsDamaged()};
+        return Found{save.GetVersion(), save.IsDamaged(), save.IsFromBackup()};
     }
 
     // Writes the whole file, in the current version, and queues it.

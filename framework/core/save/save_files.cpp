@@ -86,9 +86,10 @@ Found Find(Disk& disk, std::string_view name) {
                           name));
         return found;
     }
-    if (bytes.empty()) AttemptAndLog("read", name, [&] { bytes = Recover(disk, name); });
+    if (!bytes.empty()) return {.bytes = std::move(bytes)};
+    AttemptAndLog("read", name, [&] { bytes = Recover(disk, name); });
     if (bytes.empty()) return {};
-    return {.bytes = std::move(bytes)};
+    return {.bytes = std::move(bytes), .restored = true};
 }
 
 std::optional<Bytes> ReadBackup(Disk& disk, std::string_view name) {

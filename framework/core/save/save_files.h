@@ -20,6 +20,7 @@ struct Found {
     std::optional<Bytes> bytes;
     bool fromBackup = false; // the file itself cannot be read
     bool unreadable = false; // neither the file nor its backup can be read
+    bool restored = false;   // the file was empty, and its backup has taken its place
 };
 
 // The bytes of a file that exists. An empty one is restored from its backup, and one that cannot be read is read from

@@ -46,7 +46,8 @@ MissionHandler::MissionHandler(const MissionConfig& config, Component& owner)
     for (MissionType type : EnumValues<MissionType>())
         if (type != MissionType::NONE && !FindMissionTypeData(type))
             VDebug::LogError("Mission type config data not found for ", EnumName(type));
-    // Not from the backup when it reads damaged: an older state would pay its claims again.
+    // Never from the backup, whether the file reads damaged, is empty or cannot be read: an older state would pay its
+    // claims again. Such a group starts anew.
     Load();
     EventManager::AddListener<Events::GameState::UiPreInit>(&owner, [this] { OnUiPreInit(); });
     EventManager::AddListener<Events::Game::MissionTaskDone>(
@@ -357,7 +358,8 @@ MissionHandler::MissionSave MissionHandler::EmptySave() {
 
 void MissionHandler::Load() {
     MissionSave loaded = EmptySave();
-    if (GetSaveFile().Load(loaded, DescribeGroup)) {
+    const std::optional<SaveFile::Found> found = GetSaveFile().Load(loaded, DescribeGroup);
+    if (found && !found->fromBackup) {
         save = std::move(loaded);
         hasSave = true;
     } else {
