@@ -1,3 +1,4 @@
+#include "game/liveops/patrol_manager.h"
 #include "game/services/rewarded_ad_manager.h"
 #include "tests/game/liveops/funds_test.h"
 
@@ -102,6 +103,26 @@ TEST_F(CardFund, RunningCardsAddTheirBenefitsAndTheSuperOneSkipsAds) {
     RunFor(1.1);
     EXPECT_EQ(User().GetMaxEnergy(), 30);
     EXPECT_FALSE(RewardedAdManager::Instance().IsAdFreeRewards());
+}
+
+TEST_F(CardFund, RunningCardsRaiseTheIdleEarningsAndTheirQuickAttemptsByEnergy) {
+    GoTo(AppState::UI);
+    PatrolManager& patrol = PatrolManager::Instance();
+    const int cap = patrol.GetMaxValue(ItemType::COIN);
+    const int rate = patrol.GetValuePerHour(ItemType::COIN);
+    const int attempts = patrol.GetPatrolQuickEarningUiData().maxEnergyAttempts;
+
+    Cards().OnPurchaseClicked(MONTHLY);
+    EXPECT_EQ(patrol.GetMaxValue(ItemType::COIN), cap * 6 / 5) << "20 percent more";
+    EXPECT_EQ(patrol.GetPatrolQuickEarningUiData().maxEnergyAttempts, attempts + 1);
+    Cards().OnPurchaseClicked(SUPER_MONTHLY);
+    EXPECT_EQ(patrol.GetMaxValue(ItemType::COIN), cap * 3 / 2) << "20 and 30 percent more";
+    EXPECT_GT(patrol.GetValuePerHour(ItemType::COIN), rate);
+
+    host.clock.MoveWallClock(TimeSpan::FromDays(31).TotalSeconds());
+    RunFor(1.1);
+    EXPECT_EQ(patrol.GetMaxValue(ItemType::COIN), cap) << "once both have run out";
+    EXPECT_EQ(patrol.GetPatrolQuickEarningUiData().maxEnergyAttempts, attempts);
 }
 
 TEST_F(CardFund, WritesItsFileAsItStandsAndDropsCardsOfUnknownKinds) {
