@@ -82,7 +82,7 @@ void MissionChest::OnClicked() {
     if (data.status == MissionStatus::COMPLETED) {
         const std::function<void()> claim = data.onClicked;
         if (claim) claim();
-    } else if (!equipment && data.status != MissionStatus::CLAIMED) {
+    } else if (!equipment) {
         SetInfoShowing(true);
     }
 }

@@ -190,6 +190,13 @@ TEST_F(MissionScreens, TheEventsChestsClaimShowTheirContentsAndTheFinalPiece) {
     TapOn("Rewards/0/Chest/Chest");
     AwaitScreen<RewardMenu>();
     EXPECT_EQ(StartDaysMissionsManager::Instance().GetUiData().chests.items[0].status, MissionStatus::CLAIMED);
+    Tap({288, 1200});
+    RunFor(0.2);
+    Tap({288, 1200});
+    RunFor(2);
+    EXPECT_TRUE(first.Child("Chest/Open").IsActiveSelf());
+    TapOn("Rewards/0/Chest/Chest");
+    EXPECT_TRUE(first.Child("Info").IsActiveSelf()) << "a claimed chest still shows what it gave";
 }
 
 } // namespace
