@@ -304,19 +304,16 @@ void BattlePassManager::OnPassClicked(BattlePassType type) {
     if (RanksAtOrAbove(owned, type))
         return VDebug::LogError(Format("You already bought this pass.your pass: {0}your purchase: {1}", owned, type));
 
-    std::optional<std::string> productId;
-    if (type == BattlePassType::BASIC) {
-        productId = Config().basicProductId;
-    } else if (type == BattlePassType::PREMIUM) {
-        productId = owned == BattlePassType::BASIC ? Config().upgradeToPremiumProductId : Config().premiumProductId;
-    } else {
-        VDebug::LogError("Pass purchase is not implemented: " + EnumName(type));
-    }
-    if (productId) save.battlePassType = type;
+    // BASIC and PREMIUM are all that can be taken; a kind read from elsewhere changes nothing.
+    if (type != BattlePassType::BASIC && type != BattlePassType::PREMIUM)
+        return VDebug::LogError("Pass purchase is not implemented: " + EnumName(type));
+    const std::string productId = type == BattlePassType::BASIC    ? Config().basicProductId
+                                  : owned == BattlePassType::BASIC ? Config().upgradeToPremiumProductId
+                                                                   : Config().premiumProductId;
+    save.battlePassType = type;
     SaveAndCall();
-    if (!productId) return;
     OfferPrice::PlayTaken();
-    EventManager::Call(Events::Monetization::Purchased(*productId));
+    EventManager::Call(Events::Monetization::Purchased(productId));
 }
 
 void BattlePassManager::Test() {
