@@ -24,3 +24,11 @@ void GameTest::Relaunch() {
     Launch();
     AwaitGameScene();
 }
+
+void GameTest::LaunchWith(const std::string& file, const Bytes& bytes) {
+    Quit();
+    host.disk.Write("Saves/" + file, bytes);
+    host.disk.Remove("Saves/" + file + "1");
+    Launch();
+    AwaitGameScene();
+}

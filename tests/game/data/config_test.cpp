@@ -1,3 +1,4 @@
+#include "tests/game/data/config_test.h"
 #include "engine/assets/data_node.h"
 #include "engine/core/strings.h"
 #include "game/data/enemies/difficulty_config.h"
@@ -14,7 +15,6 @@
 #include "game/data/run/story_config.h"
 #include "game/data/run/xp_config.h"
 #include "game/data/skills/skill_config.h"
-#include "tests/support/engine_test.h"
 
 #include <cmath>
 
@@ -25,33 +25,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-// One edit that spoils a sound config, and the report that it should get.
-struct Mistake {
-    std::string_view from;
-    std::string_view to;
-    int line;
-    std::string_view reason;
-};
-
-class Configs : public EngineTest {
-protected:
-    Configs() : EngineTest({.firstScene = ""}, {"game-data"}) {}
-
-    template <class Config>
-    static Config Read(std::string_view json) {
-        return Config::Read(DataNode::ParseJson(json, "test.json"));
-    }
-
-    template <class Config>
-    static void ExpectReported(std::string_view json, std::initializer_list<Mistake> mistakes) {
-        for (const Mistake& mistake : mistakes) {
-            const std::string place = "test.json:" + std::to_string(mistake.line) + ": ";
-            EXPECT_THAT([&] { Read<Config>(Strings::Replace(json, mistake.from, mistake.to)); },
-                        ThrowsMessage<DataError>(AllOf(HasSubstr(place), HasSubstr(mistake.reason))))
-                << mistake.to;
-        }
-    }
-};
+class Configs : public ConfigTest {};
 
 TEST(LevelTables, RepeatTheirLastValue) {
     using namespace CountValueStatic;

@@ -3,7 +3,7 @@
 #include "game/data/liveops/battle_pass_config.h"
 #include "game/data/liveops/card_fund_config.h"
 #include "game/data/liveops/growth_fund_config.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/data/config_test.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
@@ -12,33 +12,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-// One edit that spoils a config, and the report that it should get.
-struct Mistake {
-    std::string_view from;
-    std::string_view to;
-    int line;
-    std::string_view reason;
-};
-
-class FundConfigs : public EngineTest {
-protected:
-    FundConfigs() : EngineTest({.firstScene = ""}, {"game-data"}) {}
-
-    template <class Config>
-    static Config Read(std::string_view json) {
-        return Config::Read(DataNode::ParseJson(json, "test.json"));
-    }
-
-    template <class Config>
-    static void ExpectReported(std::string_view json, std::initializer_list<Mistake> mistakes) {
-        for (const Mistake& mistake : mistakes) {
-            const std::string place = "test.json:" + std::to_string(mistake.line) + ": ";
-            EXPECT_THAT([&] { Read<Config>(Strings::Replace(json, mistake.from, mistake.to)); },
-                        ThrowsMessage<DataError>(AllOf(HasSubstr(place), HasSubstr(mistake.reason))))
-                << mistake.to;
-        }
-    }
-};
+class FundConfigs : public ConfigTest {};
 
 constexpr std::string_view PASS = R"({"passOrder": ["FREE", "BASIC", "PREMIUM"], "battlePassXpPrice": 2,
   "passes": [{"type": "FREE", "name": "Free"}, {"type": "BASIC", "name": "Star"}, {"type": "PREMIUM", "name": "Nova"}],

@@ -23,34 +23,10 @@ protected:
     static GrowthFundManager& Vault() { return GrowthFundManager::Instance(); }
     static BattlePassManager& Pass() { return BattlePassManager::Instance(); }
 
-    // Quits, puts these bytes in the place of a save file, with no backup behind them, and starts again.
-    void LaunchWith(const std::string& file, const Bytes& bytes) {
-        Quit();
-        host.disk.Write("Saves/" + file, bytes);
-        host.disk.Remove("Saves/" + file + "1");
-        Launch();
-        AwaitGameScene();
-    }
-
     Bytes Saved(const std::string& file) {
         RunFor(1);
         return host.disk.Read("Saves/" + file);
     }
 
-    // The bytes of a save file with these fields.
-    template <class... Fields>
-    static Bytes Pack(const Fields&... fields) {
-        Bytes bytes;
-        (Append(bytes, fields), ...);
-        return bytes;
-    }
-
     std::vector<std::string> purchases;
-
-private:
-    template <class Field>
-    static void Append(Bytes& bytes, const Field& field) {
-        const auto* first = reinterpret_cast<const uint8_t*>(&field);
-        bytes.insert(bytes.end(), first, first + sizeof field);
-    }
 };

@@ -26,36 +26,9 @@ protected:
     static TrialManager& Trials() { return TrialManager::Instance(); }
     static GoldPlanetManager& Mine() { return GoldPlanetManager::Instance(); }
 
-    // Quits, puts these bytes in the place of a save file, with no backup behind them, and starts again.
-    void LaunchWith(const std::string& file, const Bytes& bytes) {
-        Quit();
-        host.disk.Write("Saves/" + file, bytes);
-        host.disk.Remove("Saves/" + file + "1");
-        Launch();
-        AwaitGameScene();
-    }
-
-    // The bytes of a save file with these fields. A text must be shorter than 128 bytes.
-    static Bytes Pack(const auto&... fields) {
-        Bytes bytes;
-        (Append(bytes, fields), ...);
-        return bytes;
-    }
-
 private:
     static std::vector<std::string> WithSmallAccount(std::vector<std::string> overlays) {
         overlays.insert(overlays.begin(), "small-account");
         return overlays;
-    }
-
-    static void Append(Bytes& bytes, const auto& field) {
-        if constexpr (std::convertible_to<decltype(field), std::string_view>) {
-            const std::string_view text = field;
-            bytes.push_back(static_cast<uint8_t>(text.size()));
-            bytes.insert(bytes.end(), text.begin(), text.end());
-        } else {
-            const auto* first = reinterpret_cast<const uint8_t*>(&field);
-            bytes.insert(bytes.end(), first, first + sizeof field);
-        }
     }
 };
