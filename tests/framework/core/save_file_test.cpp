@@ -1,5 +1,6 @@
 #include "framework/core/save/save_file.h"
 #include "tests/support/framework_test.h"
+#include "tests/support/save_bytes.h"
 
 using namespace testing;
 
@@ -42,22 +43,6 @@ constexpr auto DescribeKennel = [](SaveFields& fields, auto& kennel) {
     fields.Field(kennel.treats, /*since*/ 2);
     fields.Field(kennel.fed, /*since*/ 2);
 };
-
-Bytes Pack(const auto&... fields) {
-    Bytes bytes;
-    const auto append = [&](const auto& field) {
-        if constexpr (std::convertible_to<decltype(field), std::string_view>) {
-            const std::string_view text = field;
-            bytes.push_back(static_cast<std::uint8_t>(text.size()));
-            bytes.insert(bytes.end(), text.begin(), text.end());
-        } else {
-            const auto* first = reinterpret_cast<const std::uint8_t*>(&field);
-            bytes.insert(bytes.end(), first, first + sizeof field);
-        }
-    };
-    (append(fields), ...);
-    return bytes;
-}
 
 class SaveFileTest : public FrameworkTest {
 protected:

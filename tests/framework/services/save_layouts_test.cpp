@@ -7,6 +7,7 @@
 #include "framework/services/funnels/red_flags.h"
 #include "framework/services/notifications/notification_manager.h"
 #include "tests/support/framework_test.h"
+#include "tests/support/save_bytes.h"
 
 #include <cstring>
 
@@ -17,22 +18,6 @@ namespace {
 constexpr const char* MANAGERS = R"(<AnalyticsExtensionsBase/><Analytics/><GameAnalyticsInterface/><PlaytimeManager/>
     <SessionManager/><RetentionManager/><Journey/><Query/><RedFlags/><AbTest config="config/test-ab-tests"/>
     <NotificationManager config="config/notifications"/>)";
-
-Bytes Pack(const auto&... fields) {
-    Bytes bytes;
-    const auto append = [&](const auto& field) {
-        if constexpr (std::convertible_to<decltype(field), std::string_view>) {
-            const std::string_view text = field;
-            bytes.push_back(static_cast<std::uint8_t>(text.size()));
-            bytes.insert(bytes.end(), text.begin(), text.end());
-        } else {
-            const auto* first = reinterpret_cast<const std::uint8_t*>(&field);
-            bytes.insert(bytes.end(), first, first + sizeof field);
-        }
-    };
-    (append(fields), ...);
-    return bytes;
-}
 
 class ServiceSaveLayouts : public FrameworkTest {
 protected:
