@@ -5,13 +5,19 @@
 
 #include <fmt/core.h>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
 constexpr int EXIT_USAGE = 2;
 
 void Play(const Options& options) {
-    DesktopHost host(FindDataFolder(), options.profile.empty() ? DefaultProfileFolder() : options.profile);
+    std::vector<std::string> dataFolders{FindDataFolder()};
+    if (options.kit) dataFolders.push_back(FindKitDataFolder());
+    const std::string profile =
+        options.profile.empty() ? DefaultProfileFolder(options.kit ? "velmora-kit" : "velmora") : options.profile;
+    DesktopHost host(dataFolders, profile);
     Engine engine(host, {.seed = std::random_device()(), .development = options.development});
     host.Run(engine);
 }

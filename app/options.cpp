@@ -2,11 +2,14 @@
 
 #include <fmt/core.h>
 
-const char Options::HELP[] = R"(Usage: velmora [--profile DIR] [--dev]
+const char Options::HELP[] = R"(Usage: velmora [--profile DIR] [--dev] [--kit]
 
 Options:
   --profile DIR  keep saves and settings in DIR instead of $XDG_DATA_HOME/velmora
   --dev          switch on cheats, consoles and developer keys
+  --kit          start the sample of the framework's ready-made screens instead of the game: a start menu, settings,
+                 a gem shop, offer dialogs, a leaderboard and a bonus round. It keeps its saves in
+                 $XDG_DATA_HOME/velmora-kit unless --profile is given
   -h, --help     show this text
 
 One copy of the game plays on a profile at a time: a second one says which folder is in use and exits with status 1.
@@ -26,6 +29,8 @@ Options Options::Parse(std::span<char* const> arguments) {
             options.help = true;
         } else if (argument == "--dev") {
             options.development = true;
+        } else if (argument == "--kit") {
+            options.kit = true;
         } else if (argument == "--profile") {
             options.profile = next == arguments.end() ? "" : *next++;
             if (options.profile.empty() || options.profile.starts_with("--"))

@@ -18,5 +18,6 @@ struct Options {
 
     std::string profile; // empty for the usual folder
     bool development = false;
+    bool kit = false; // the sample of the ready-made screens instead of the game
     bool help = false;
 };

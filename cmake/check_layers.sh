@@ -5,11 +5,12 @@
 # Each rule gives a folder and what its files may include besides their own folder; the longest folder that holds a
 # file gives its rule. A folder written with /* stands for each of its subfolders, which see nothing of one another, and
 # one written with ! is kept out even where the rest allows it: the game reaches the developer tools only through
-# game/data/devtools/developer_access.h.
+# game/data/devtools/developer_access.h. The sample host in kit/ sits beside the tools: it borrows the game's shell
+# screens, and nothing below it may include it.
 set -euo pipefail
 
 rules='
-app             game framework engine host/desktop host/common host/local_services
+app             kit game framework engine host/desktop host/common host/local_services
 engine
 framework       engine
 game            framework engine !game/devtools !framework/core/debug
@@ -19,11 +20,12 @@ host/common     engine
 host/local_services  host/common engine
 host/desktop    host/common host/local_services engine
 host/headless   host/common host/local_services engine
-tools/*         tools/playtest/driver game framework engine host/headless host/common host/local_services
+kit             game/menus/shell framework engine
+tools/*         tools/playtest/driver kit game framework engine host/headless host/common host/local_services
 '
 
 grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' \
-    app engine framework game host tools |
+    app engine framework game host kit tools |
     awk -v rules="$rules" '
     BEGIN {
         count = split(rules, lines, "\n")
@@ -36,7 +38,7 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
             }
         }
         device = "^(SDL|GLES|EGL/|AL/|ft2build|freetype)"
-        layer = "^(app|engine|framework|game|host|tools)/"
+        layer = "^(app|engine|framework|game|host|kit|tools)/"
         failed = 0
     }
     # The folder whose rule holds for `file`, and the folder that counts as its own.

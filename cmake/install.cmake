@@ -2,5 +2,6 @@
 
 install(TARGETS velmora DESTINATION bin)
 install(DIRECTORY data/ DESTINATION share/velmora)
+install(DIRECTORY kit/data/ DESTINATION share/velmora-kit)
 install(FILES app/velmora.desktop DESTINATION share/applications)
 install(FILES data/icons/app-icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME velmora.svg)

@@ -51,7 +51,8 @@ endfunction()
 
 # The build fails, with file and line, on an include that points up or sideways between the layers.
 file(GLOB_RECURSE layered_files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} app/* engine/*.h engine/*.cpp
-     framework/*.h framework/*.cpp game/*.h game/*.cpp host/*.h host/*.cpp tools/*.h tools/*.cpp)
+     framework/*.h framework/*.cpp game/*.h game/*.cpp host/*.h host/*.cpp kit/*.h kit/*.cpp tools/*.h
+     tools/*.cpp)
 list(FILTER layered_files INCLUDE REGEX "\\.(h|cpp)$")
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/layers.checked
                    COMMAND ${CMAKE_SOURCE_DIR}/cmake/check_layers.sh

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // The shipped data: share/velmora next to an installed program's folder, or the data folder of the source tree that
 // holds the build folder.
 std::string FindDataFolder();
-// $XDG_DATA_HOME/velmora, where that variable defaults to ~/.local/share.
-std::string DefaultProfileFolder();
+// The sample host's data, which is laid over the shipped data: share/velmora-kit, or the source tree's kit/data.
+std::string FindKitDataFolder();
+// $XDG_DATA_HOME/NAME, where that variable defaults to ~/.local/share.
+std::string DefaultProfileFolder(std::string_view name = "velmora");

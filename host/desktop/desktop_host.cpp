@@ -10,8 +10,8 @@
 #include <fmt/core.h>
 #include <malloc.h>
 
-DesktopHost::DesktopHost(const std::string& dataFolder, const std::string& profileFolder)
-    : profileLock(profileFolder), assets({dataFolder}), disk(profileFolder, FolderDisk::Durability::SYNCED) {
+DesktopHost::DesktopHost(const std::vector<std::string>& dataFolders, const std::string& profileFolder)
+    : profileLock(profileFolder), assets(dataFolders), disk(profileFolder, FolderDisk::Durability::SYNCED) {
     if (const std::optional<std::string> icon = assets.Read("icons/app-icon.svg")) window.SetIcon(*icon);
 }
 

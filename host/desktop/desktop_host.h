@@ -22,8 +22,9 @@ struct SDL_WindowEvent;
 
 class DesktopHost final : public Host {
 public:
-    // Takes the profile, and opens the window. Throws when either cannot be done.
-    DesktopHost(const std::string& dataFolder, const std::string& profileFolder);
+    // Takes the profile, and opens the window. Throws when either cannot be done. The later data folders are laid over
+    // the first, file by file.
+    DesktopHost(const std::vector<std::string>& dataFolders, const std::string& profileFolder);
 
     // Runs frames until the window is closed or the game quits.
     void Run(Engine& engine);

@@ -10,8 +10,8 @@ cd "$scratch"
 
 # A tree of one file per layer, each including only what lies below it.
 lay_tree() {
-    rm -rf app engine framework game host tools
-    mkdir -p app engine/core framework/ui game/run game/devtools game/data host/common host/desktop tools/bench
+    rm -rf app engine framework game host kit tools
+    mkdir -p app engine/core framework/ui game/run game/devtools game/data game/menus/shell host/common host/desktop kit tools/bench
     echo '#include <vector>' >engine/core/a.h
     echo '#include "engine/core/a.h"' >framework/ui/b.h
     printf '#include "framework/ui/b.h"\n#include <engine/core/a.h>\n' >game/run/c.cpp
@@ -19,7 +19,9 @@ lay_tree() {
     echo '#include <SDL.h>' >host/common/e.cpp
     echo '#include "host/common/e.h"' >host/desktop/f.cpp
     echo '#include "game/run/c.h"' >tools/bench/g.cpp
-    echo '#include "host/desktop/f.h"' >app/main.cpp
+    echo '#include "framework/ui/b.h"' >game/menus/shell/m.h
+    printf '#include "game/menus/shell/m.h"\n#include "framework/ui/b.h"\n' >kit/k.cpp
+    printf '#include "host/desktop/f.h"\n#include "kit/k.h"\n' >app/main.cpp
 }
 
 lay_tree
@@ -35,6 +37,9 @@ cases=(
     'host/desktop/f.cpp|#include "host/headless/h.h"|host/desktop/f.cpp:2: includes "host/headless/h.h"'
     'tools/bench/g.cpp|#include "tools/gallery/s.h"|tools/bench/g.cpp:2: includes "tools/gallery/s.h"'
     'game/run/c.cpp|#include <SDL.h>|game/run/c.cpp:3: includes <SDL.h>, but only host/'
+    'game/run/c.cpp|#include "kit/k.h"|game/run/c.cpp:3: includes "kit/k.h", but game/ may include only'
+    'framework/ui/b.h|#include <kit/k.h>|framework/ui/b.h:2: includes "kit/k.h"'
+    'kit/k.cpp|#include "game/run/c.h"|kit/k.cpp:3: includes "game/run/c.h", but kit/ may include only'
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r file text expected <<<"$entry"

@@ -48,7 +48,7 @@ private:
 } // namespace
 
 int main() {
-    DesktopHost host(FindDataFolder(), DefaultProfileFolder());
+    DesktopHost host({FindDataFolder()}, DefaultProfileFolder());
     Engine engine(host, {.firstScene = ""});
     InstantiateXml(R"(<Canvas name="Screen">
                         <RectTransform/>

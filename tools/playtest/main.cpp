@@ -14,7 +14,8 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: playtest [--profile DIR] [--data DIR] [--seed N] [--now TIME] [--zone +HH:MM] [--size WxH] [--dev] SCRIPT";
+    "usage: playtest [--profile DIR] [--data DIR] [--seed N] [--now TIME] [--zone +HH:MM] [--size WxH] [--dev] [--kit] "
+    "SCRIPT";
 
 struct Options {
     HeadlessOptions host;
@@ -53,6 +54,7 @@ std::optional<DateTime> ParseTime(std::string_view text) {
 
 Options ParseOptions(std::span<char*> words) {
     Options options;
+    bool kit = false;
     for (size_t index = 0; index < words.size(); ++index) {
         const std::string_view word = words[index];
         auto value = [&]() -> std::string_view {
@@ -68,6 +70,8 @@ Options ParseOptions(std::span<char*> words) {
             options.help = true;
         } else if (word == "--dev") {
             options.engine.development = true;
+        } else if (word == "--kit") {
+            kit = true;
         } else if (word == "--profile") {
             options.host.profile = value();
         } else if (word == "--data") {
@@ -88,6 +92,8 @@ Options ParseOptions(std::span<char*> words) {
         }
     }
     if (options.script.empty() && !options.help) throw std::invalid_argument(USAGE);
+    // The sample's data lies right on data/, below what --data lays over both.
+    if (kit) options.host.overlays.insert(options.host.overlays.begin(), ProjectFolder() + "/kit/data");
     return options;
 }
 

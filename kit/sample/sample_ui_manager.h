@@ -1,0 +1,27 @@
+// The sample's UI manager. It answers the commands that the ready-made screens and the ad manager send, shows the start
+// menu at every start of the game scene, and offers the back key to the shown screens. kit/data/scenes/sample/
+// interface.xml lists what is on its canvas.
+#pragma once
+
+#include "framework/core/lifecycle/singleton.h"
+#include "framework/core/ui/ui_manager_base.h"
+
+#include <string>
+
+class SampleUiManager final : public UiManagerBase, public Singleton<SampleUiManager> {
+public:
+    void Describe(Fields& fields) override;
+
+    // The commands, by the names that the screens invoke.
+    void ShowMessage(std::string message);
+    void OnAdRequested();
+    void OnAdRequestOver();
+
+    // Offers the back key to the shown screens, the newest first. False when none takes it.
+    bool HandleBackButtonPress();
+
+private:
+    void Init() override;
+    void Update() override;
+    void OnCoreInit();
+};
