@@ -121,6 +121,10 @@ void InventoryManager::ShowRewards(const ItemList& items, Place place, Vec3 sour
     UiManager::Instance().ShowRewardMenu(items, place, sourcePosition, std::move(customTitle));
 }
 
+void InventoryManager::ShowCrateRewards(CrateType crateType, const ItemList& items, Place place) {
+    UiManager::Instance().ShowCrateMenu(crateType, items, place);
+}
+
 void InventoryManager::Give(const ItemList& items, Place place, bool quiet, std::optional<std::string> customTitle) {
     if (quiet)
         AddItems(items, place, true);

@@ -15,6 +15,7 @@
 #include "framework/core/lifecycle/singleton.h"
 #include "game/data/items/item.h"
 #include "game/data/items/place.h"
+#include "game/data/liveops/crate_type.h"
 
 #include <optional>
 #include <set>
@@ -37,6 +38,8 @@ public:
     static void ShowRewards(const ItemList& items, Place place, std::optional<std::string> customTitle = {});
     static void ShowRewards(const ItemList& items, Place place, Vec3 sourcePosition,
                             std::optional<std::string> customTitle = {});
+    // Opens the crate screen on these pieces, which grants them as it opens.
+    static void ShowCrateRewards(CrateType crateType, const ItemList& items, Place place);
     // With `quiet` it grants them at once, and else it shows them.
     static void Give(const ItemList& items, Place place, bool quiet, std::optional<std::string> customTitle = {});
     // Sends particles to the menu's counters, from the middle of the screen or from a point in the world.

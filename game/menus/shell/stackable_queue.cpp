@@ -6,6 +6,7 @@
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/ui/ui_manager_base.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/liveops_ui/shop/crate_menu.h"
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/run/flow/game_state_manager.h"
 
@@ -79,7 +80,7 @@ Routine StackableQueue::Run() {
 }
 
 bool StackableQueue::IsHeldBack() const {
-    return stackableQueue.empty() || manager.IsActive<RewardMenu>();
+    return stackableQueue.empty() || manager.IsActive<RewardMenu>() || manager.IsActive<CrateMenu>();
 }
 
 // What a pop-up or its callback throws must not end the queue, which would leave the background blocking the menus.

@@ -23,6 +23,7 @@
 #include "game/liveops_ui/patrol/quick_earnings_menu.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/liveops_ui/shop/crate_menu.h"
 #include "game/menus/equipment/equipment_dialog.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/main/main_menu.h"
@@ -151,6 +152,10 @@ bool UiManager::IsUnlockMenuActive() const {
 void UiManager::ShowRewardMenu(ItemList rewards, Place place, Vec3 sourcePosition,
                                std::optional<std::string> customTitle) {
     Show<RewardMenu>(true, true, 1, {std::move(rewards), place, sourcePosition, std::move(customTitle)});
+}
+
+void UiManager::ShowCrateMenu(CrateType crateType, ItemList rewards, Place place) {
+    Show<CrateMenu>(false, true, 1, {crateType, place, std::move(rewards)});
 }
 
 void UiManager::ShowInsufficientResourcesMenu(ItemType resourceType, std::int64_t price) {

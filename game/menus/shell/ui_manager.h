@@ -7,6 +7,7 @@
 #include "framework/core/ui/ui_manager_base.h"
 #include "game/data/items/item.h"
 #include "game/data/items/place.h"
+#include "game/data/liveops/crate_type.h"
 #include "game/data/ui/patrol_ui_data.h"
 #include "game/menus/shell/stackable_queue.h"
 
@@ -54,6 +55,8 @@ public:
 
     // InventoryManager::ShowRewards calls this, once it has made the rewards pending.
     void ShowRewardMenu(ItemList rewards, Place place, Vec3 sourcePosition, std::optional<std::string> customTitle);
+    // InventoryManager::ShowCrateRewards calls this; the crate screen grants the pieces as it opens.
+    void ShowCrateMenu(CrateType crateType, ItemList rewards, Place place);
     void ShowInsufficientResourcesMenu(ItemType resourceType, std::int64_t price);
 
     // A run
