@@ -19,4 +19,7 @@ void CommonUiConfig::Describe(Fields& fields) {
     fields("leaderboardsStartingRank", leaderboardsStartingRank);
     fields("leaderboardsMaxScore", leaderboardsMaxScore);
     fields.Reference("leaderboardsCustomScoreIcon", leaderboardsCustomScoreIcon, "icon");
+    // The rivals' points are spread over the ranks from these two: neither can be empty.
+    fields.Check(leaderboardsStartingRank >= 1, "leaderboardsStartingRank must be at least 1");
+    fields.Check(leaderboardsMaxScore >= 1, "leaderboardsMaxScore must be at least 1");
 }
