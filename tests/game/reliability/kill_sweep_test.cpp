@@ -18,6 +18,7 @@
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/liveops_ui/shop/crate_menu.h"
 #include "game/menus/equipment/equipment_dialog.h"
 #include "game/menus/equipment/equipment_menu.h"
 #include "game/menus/equipment/merge_menu.h"
@@ -27,6 +28,7 @@
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
+#include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
@@ -85,6 +87,14 @@ void CloseRewards(Device& device) {
         UiManager::Instance().Get<RewardMenu>()->OnClosePressed();
         device.playtest.RunFor(0.5);
     }
+}
+
+// Skips to the list of pieces and closes it once it is laid out.
+void CloseCrate(Device& device) {
+    CrateMenu::Instance().OnSkipPressed();
+    device.playtest.RunFor(2);
+    CrateMenu::Instance().OnContinuePressed();
+    device.playtest.RunFor(0.5);
 }
 
 void Tap(Device& device, std::string_view pathEnd) {
@@ -249,6 +259,17 @@ const Action ACTIONS[] = {
          device.Fail("no reward of the vault to claim");
      },
      ShowsRewards},
+    {"a crate's ten pieces", GoHome,
+     [](Device&) {
+         ItemList pieces;
+         for (const EquipmentType type :
+              {EquipmentType::KNIFE, EquipmentType::COMBAT_HELMET, EquipmentType::COSMIC_SUIT})
+             for (int copy = 0; copy < 3; ++copy)
+                 pieces.push_back(std::make_shared<EquipmentItem>(EquipmentQuality::BETTER, type));
+         pieces.push_back(std::make_shared<EquipmentItem>(EquipmentQuality::EPIC, EquipmentType::LIGHT_SWORD));
+         InventoryManager::ShowCrateRewards(CrateType::SPECIAL, pieces, Place::SHOP_CRATE_SPECIAL);
+     },
+     [] { return UiManager::Instance().IsActive<CrateMenu>(); }, true, CloseCrate},
 };
 
 // What the launched game shows of the account.
