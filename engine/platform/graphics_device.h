@@ -79,9 +79,10 @@ struct Uniform {
     std::span<const std::byte> bytes;
 };
 
-enum class Blend { OPAQUE, PREMULTIPLIED };                    // a premultiplied colour with alpha 0 adds light
-enum class DepthMode { IGNORE, TEST, TEST_AND_WRITE, BEHIND }; // BEHIND: only where no depth has been written
-enum class Cull { NONE, BACK, FRONT };                         // front faces run anticlockwise on the screen
+enum class Blend { OPAQUE, PREMULTIPLIED }; // a premultiplied colour with alpha 0 adds light
+// BEHIND: only where no depth has been written; HIDDEN: only where something nearer has been.
+enum class DepthMode { IGNORE, TEST, TEST_AND_WRITE, BEHIND, HIDDEN };
+enum class Cull { NONE, BACK, FRONT }; // front faces run anticlockwise on the screen
 
 // Triangles, and all the state to draw them with. Attribute locations count from 0 through the vertex buffer's
 // layout and go on through the instance buffer's. Without buffers, the shader works from gl_VertexID.

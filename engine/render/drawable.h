@@ -19,8 +19,12 @@ public:
     virtual void SubmitToScreen(RenderView&) {}
 
     // An override calls these too.
+    void Describe(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+
+    // Submitted after all the others, so that it is drawn over whatever shares its stage.
+    bool front = false;
 
 private:
     friend class DrawList;

@@ -15,7 +15,8 @@ enum class RenderStage {
     HALOS,       // light rims that set a figure off from the ground
     OUTLINE,     // ink along the edges in the depth buffer
     TRANSPARENT, // blended; may test depth
-    ON_TOP,      // hostile shots, numbers and bars
+    ON_TOP,      // the hero's own effects
+    FRONT,       // the hero again, over his effects and faintly through whatever covers him; then hostile shots
     CANVAS,      // the user interface
 };
 

@@ -91,8 +91,10 @@ private:
 
     void DrawCamera(const Camera& camera, GpuTarget& target) {
         RenderView view(resources, target, &camera);
-        for (const Ref<Drawable>& drawable : DrawList::Current().All())
-            if (camera.layers.Contains(drawable->Object().GetLayer())) Log::Guard([&] { drawable->Submit(view); });
+        for (const bool front : {false, true})
+            for (const Ref<Drawable>& drawable : DrawList::Current().All())
+                if (drawable->front == front && camera.layers.Contains(drawable->Object().GetLayer()))
+                    Log::Guard([&] { drawable->Submit(view); });
         if (!view.IsEmpty()) device.ClearDepth(target);
         view.DrawStages();
         if (camera.postPass) RunPostPass(*camera.postPass, target);
@@ -112,8 +114,9 @@ private:
 
     void DrawCanvas() {
         RenderView view(resources, *screen, nullptr);
-        for (const Ref<Drawable>& drawable : DrawList::Current().All())
-            Log::Guard([&] { drawable->SubmitToScreen(view); });
+        for (const bool front : {false, true})
+            for (const Ref<Drawable>& drawable : DrawList::Current().All())
+                if (drawable->front == front) Log::Guard([&] { drawable->SubmitToScreen(view); });
         view.DrawStages();
     }
 

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/models/model_renderer.h"
 #include "engine/scene/template.h"
 #include "framework/core/utils/v_math.h"
 #include "framework/core/utils/v_random.h"
@@ -93,6 +94,15 @@ void EnemyController::OnCreate() {
     modelTransform = Object().Child(0);
     initialScale = Object().LocalScale();
     look.Attach(Object());
+}
+
+// A number centred on the head would hide the face.
+float EnemyController::DamageTextHeight() const {
+    constexpr float CLEARANCE = 0.45f, LOWEST = 1.2f;
+    if (damageTextYOffset) return *damageTextYOffset;
+    const auto* renderer = modelTransform ? modelTransform->FindInChildren<ModelRenderer>() : nullptr;
+    if (!renderer) return LOWEST;
+    return std::max(renderer->GetBounds().Max().y - Object().Position().y + CLEARANCE, LOWEST);
 }
 
 // The level takes enemies back at any moment, also in the middle of their death.
@@ -241,7 +251,7 @@ float EnemyController::Hit(float damage, float knockback, Vec3 hitPoint, bool is
 
     const float shown = std::ceil(damage == KILL ? removed : damage);
     Log::Guard(
-        [&] { DamageTextGenerator::Instance().GenerateNewDamageText(Object().Position(), damageTextYOffset, shown); });
+        [&] { DamageTextGenerator::Instance().GenerateNewDamageText(Object().Position(), DamageTextHeight(), shown); });
 
     if (!IsAlive())
         Die(knockback, hitPoint);

@@ -122,8 +122,9 @@ private:
     Routine UpdateHitEffect(bool death);
     void DropRewards();
     void FinishRecycle();
+    float DamageTextHeight() const;
 
-    float damageTextYOffset = 2;
+    std::optional<float> damageTextYOffset; // above the object; else just over the top of its model
     const Template* shot = nullptr;
     const Template* burstShot = nullptr;
     const Template* poisonTrail = nullptr;

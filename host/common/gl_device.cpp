@@ -37,6 +37,7 @@ void ApplyState(const DrawCall& call) {
     Switch(GL_DEPTH_TEST, call.depth != DepthMode::IGNORE);
     glDepthMask(call.depth == DepthMode::TEST_AND_WRITE);
     glDepthRangef(call.depth == DepthMode::BEHIND ? 1 : 0, 1);
+    glDepthFunc(call.depth == DepthMode::HIDDEN ? GL_GREATER : GL_LEQUAL);
     Switch(GL_CULL_FACE, call.cull != Cull::NONE);
     glCullFace(call.cull == Cull::FRONT ? GL_FRONT : GL_BACK);
     Switch(GL_SCISSOR_TEST, call.scissor.has_value());

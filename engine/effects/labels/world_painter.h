@@ -9,7 +9,8 @@ class SceneObject;
 // While it lives, the painter works in the object's units about its place in the picture, square to the camera.
 class WorldPainter final {
 public:
-    WorldPainter(RenderView& view, const SceneObject& object);
+    // A low one is painted under the figures drawn in front.
+    WorldPainter(RenderView& view, const SceneObject& object, bool low = false);
 
     Painter* operator->() const { return &painter; }
 

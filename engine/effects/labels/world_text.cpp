@@ -25,11 +25,12 @@ void WorldText::Describe(Fields& fields) {
     fields("text", text);
     fields("color", color);
     fields("size", size);
+    fields("low", low);
 }
 
 void WorldText::Submit(RenderView& view) {
     if (!layout) layout = TextLayout::Make(text, FORMAT);
-    const WorldPainter painter(view, Object());
+    const WorldPainter painter(view, Object(), low);
     painter->Scale(Vec2(size / FORMAT.size));
     painter->SetOpacity(color.a);
     // The ink lies under the letters too, so it must fade first or they would darken as they go.

@@ -1,5 +1,6 @@
 // A short outlined text centred on its object, such as a damage number. It always faces the camera, is drawn over
-// everything in the world, and grows with the object's scale. Disable it to hide it.
+// everything in the world (a low one under the figures drawn in front), and grows with the object's scale. Disable it
+// to hide it.
 #pragma once
 
 #include "engine/core/color.h"
@@ -15,7 +16,8 @@ public:
     void Submit(RenderView& view) override;
 
     Color color;
-    float size = 1; // of the em, in world units
+    float size = 1;   // of the em, in world units
+    bool low = false; // painted under the figures drawn in front, and under other labels
 
 private:
     std::string text;

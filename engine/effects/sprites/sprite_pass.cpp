@@ -38,10 +38,8 @@ void SpritePass::Draw(RenderStage stage, RenderView& view) {
     if (!std::exchange(warmedUp, true)) WarmUp();
     if (stage == RenderStage::GROUND) DrawBatch(SpriteStage::GROUND, view);
     if (stage == RenderStage::TRANSPARENT) DrawBatch(SpriteStage::WORLD, view);
-    if (stage == RenderStage::ON_TOP) {
-        DrawBatch(SpriteStage::TOP, view);
-        DrawBatch(SpriteStage::TOPMOST, view);
-    }
+    if (stage == RenderStage::ON_TOP) DrawBatch(SpriteStage::TOP, view);
+    if (stage == RenderStage::FRONT) DrawBatch(SpriteStage::TOPMOST, view);
 }
 
 // Drivers compile a shader at its first draw with each state, so the first frame adds a triangle without area to all.

@@ -38,7 +38,12 @@ constexpr Technique TECHNIQUES[] = {
     {"HULL", Blend::OPAQUE, DepthMode::TEST_AND_WRITE, Cull::FRONT},
     {"", Blend::PREMULTIPLIED, DepthMode::TEST_AND_WRITE, Cull::BACK},
     {"DISSOLVE", Blend::PREMULTIPLIED, DepthMode::TEST_AND_WRITE, Cull::BACK},
+    {"", Blend::PREMULTIPLIED, DepthMode::HIDDEN, Cull::BACK},
+    {"HULL", Blend::OPAQUE, DepthMode::TEST, Cull::FRONT},
+    {"HULL", Blend::OPAQUE, DepthMode::TEST, Cull::FRONT},
+    {"", Blend::OPAQUE, DepthMode::TEST, Cull::BACK},
 };
+constexpr float GHOST_OPACITY = 0.45f; // of a figure in front where another covers it
 
 Vec4 GroundPlane(const RenderView& view) {
     return {view.right.y, view.up.y, -view.forward.y, view.position.y};
@@ -85,6 +90,13 @@ std::span<Mat4> ModelPass::Add(RenderView& view, const Model& model, const Mater
         instances[!whole ? DISSOLVING : plain ? PLAIN : RECOLORED].push_back(instance);
         if (whole && edging.hull > 0) instances[HULL].push_back(instance);
         if (whole && edging.halo > 0) instances[HALO].push_back(instance);
+        if (whole && edging.front) {
+            instances[GHOST].push_back(instance);
+            instances[GHOST].back().tint.a = GHOST_OPACITY;
+            if (edging.halo > 0) instances[FRONT_HALO].push_back(instance);
+            if (edging.hull > 0) instances[FRONT_HULL].push_back(instance);
+            instances[FRONT].push_back(instance);
+        }
     } else {
         instances[whole ? UNOUTLINED : UNOUTLINED_DISSOLVING].push_back(instance);
     }
@@ -141,6 +153,8 @@ void ModelPass::Draw(RenderStage stage, RenderView& view) {
         DrawManner(view, HALO);
     } else if (stage == RenderStage::TRANSPARENT) {
         for (const Manner manner : {UNOUTLINED, UNOUTLINED_DISSOLVING}) DrawManner(view, manner);
+    } else if (stage == RenderStage::FRONT) {
+        for (const Manner manner : {GHOST, FRONT_HALO, FRONT_HULL, FRONT}) DrawManner(view, manner);
     }
 }
 
@@ -196,8 +210,9 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
     const float depthRange = view.farClip - view.nearClip;
     const Vec4 projection(1.f / view.halfSize, -2 / depthRange, -(view.farClip + view.nearClip) / depthRange);
     const Vec4 keyLight = KeyLight::Uniform();
-    const Vec2 hullWeights = manner == HALO ? Vec2(0, 1) : Vec2(1, 0);
-    const Vec3 hullColor = manner == HALO ? Vec3(1) : MODEL_INK;
+    const bool halo = manner == HALO || manner == FRONT_HALO;
+    const Vec2 hullWeights = halo ? Vec2(0, 1) : Vec2(1, 0);
+    const Vec3 hullColor = halo ? Vec3(1) : MODEL_INK;
     const Vec4 ground = GroundPlane(view);
     for (Batch* batch : usedBatches) {
         std::vector<Instance>& instances = batch->instances[manner];

@@ -19,6 +19,7 @@ public:
         bool outlined;
         float hull; // world units
         float halo;
+        bool front = false; // drawn again over the effects, and faintly where a figure covers it
     };
 
     explicit ModelPass(GraphicsDevice& device);
@@ -35,7 +36,20 @@ public:
 
 private:
     // A shader that can recolour or discard is slower for every pixel, so only those that need it get it.
-    enum Manner { HALO, PLAIN, RECOLORED, DISSOLVING, HULL, UNOUTLINED, UNOUTLINED_DISSOLVING, MANNER_COUNT };
+    enum Manner {
+        HALO,
+        PLAIN,
+        RECOLORED,
+        DISSOLVING,
+        HULL,
+        UNOUTLINED,
+        UNOUTLINED_DISSOLVING,
+        GHOST,
+        FRONT_HALO,
+        FRONT_HULL,
+        FRONT,
+        MANNER_COUNT
+    };
 
     // Laid out as the model shader reads it.
     struct Instance {

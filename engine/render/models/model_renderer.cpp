@@ -36,6 +36,7 @@ float LargestScale(const SceneObject& object) {
 } // namespace
 
 void ModelRenderer::Describe(Fields& fields) {
+    Drawable::Describe(fields);
     fields("model", model);
     fields("material", sharedMaterial);
     if (Color color; fields("color", color)) {
@@ -176,7 +177,7 @@ void ModelRenderer::Submit(RenderView& view) {
 
     Mat4 world = Object().WorldMatrix();
     world[3] = Vec4(position, 1);
-    const std::span<Mat4> matrices = view.Pass<ModelPass>().Add(view, *model, material, {outlined, hull, halo});
+    const std::span<Mat4> matrices = view.Pass<ModelPass>().Add(view, *model, material, {outlined, hull, halo, front});
     PlacePosedParts(ModelPass::WorldToView(view) * figure.Stance(view) * world, matrices);
 }
 

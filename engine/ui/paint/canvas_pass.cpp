@@ -19,17 +19,17 @@ std::string ShaderDefines(const CanvasBatch& batch) {
 
 } // namespace
 
-CanvasPass::CanvasPass(GraphicsDevice& device)
+CanvasPass::CanvasPass(GraphicsDevice& device, RenderStage stage)
     : atlas(device), vertices(device.CreateBuffer({4, 4, 4, 1})), indices(device.CreateIndexBuffer()),
-      blank(device.CreateTexture({}, nullptr)) {}
+      blank(device.CreateTexture({}, nullptr)), stage(stage) {}
 
 Painter& CanvasPass::GetPainter(RenderView& view) {
     painter.Begin(view);
     return painter;
 }
 
-void CanvasPass::Draw(RenderStage stage, RenderView& view) {
-    if (stage != RenderStage::CANVAS || painted.batches.empty()) return;
+void CanvasPass::Draw(RenderStage drawn, RenderView& view) {
+    if (drawn != stage || painted.batches.empty()) return;
     if (!std::exchange(warmedUp, true)) WarmUp();
     vertices->Write(painted.vertices);
     indices->Write(painted.indices);

@@ -6,9 +6,9 @@
 #include "engine/ui/paint/canvas_atlas.h"
 #include "engine/ui/paint/painter.h"
 
-class CanvasPass final : public RenderPass {
+class CanvasPass : public RenderPass {
 public:
-    explicit CanvasPass(GraphicsDevice& device);
+    explicit CanvasPass(GraphicsDevice& device, RenderStage stage = RenderStage::CANVAS);
 
     // It starts in the pixels of the view's target, from the bottom left.
     Painter& GetPainter(RenderView& view);
@@ -27,4 +27,13 @@ private:
     std::unique_ptr<GpuTexture>
         blank; // for batches without one, so that a shader always meets the same kind of texture
     bool warmedUp = false;
+    RenderStage stage;
+};
+
+// Labels painted with the hero's effects, under the figures drawn in front and under the other labels.
+class LowCanvasPass final : public CanvasPass {
+public:
+    explicit LowCanvasPass(GraphicsDevice& device) : CanvasPass(device, RenderStage::ON_TOP) {}
+    // After the effects.
+    int Order() const override { return 1; }
 };

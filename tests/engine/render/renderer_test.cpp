@@ -133,6 +133,25 @@ TEST_F(RendererTest, AProminentFigureAndItsHaloShowOverWhatStandsInFront) {
     EXPECT_EQ(ColorAt({1.5f, 0, 0}), WHITE);
 }
 
+TEST_F(RendererTest, AFigureInFrontShowsOverTheEffectsAndFaintlyThroughAFigureThatCoversIt) {
+    ModelRenderer& hero = AddBall();
+    SceneObject& effect =
+        InstantiateXml(R"(<Sprite name="Effect" shape="square" color="#00ff00" size="0.5" stage="TOP"/>)");
+    EXPECT_EQ(ColorAt({0, 0, 0}), (Rgb{0, 255, 0}));
+    hero.front = true;
+    EXPECT_EQ(ColorAt({0, 0, 0}), RED);
+
+    effect.Destroy();
+    Step();
+    AddBall(R"(position="0 3 -3" scale="3" color="#000000")");
+    const Rgb ghost = ColorAt({0, 0, 0});
+    EXPECT_GT(ghost[0], 60);
+    EXPECT_LT(ghost[0], 200);
+    EXPECT_EQ(ghost[1], 0);
+    hero.front = false;
+    EXPECT_EQ(ColorAt({0, 0, 0}), Rgb{});
+}
+
 TEST_F(RendererTest, DissolvingTakesAModelAwayByDegrees) {
     Material& material = *AddBall().OwnMaterial();
     int left = INT32_MAX;
