@@ -47,7 +47,8 @@ MissionHandler::MissionHandler(const MissionConfig& config, Component& owner)
         if (type != MissionType::NONE && !FindMissionTypeData(type))
             VDebug::LogError("Mission type config data not found for ", EnumName(type));
     // Never from the backup, whether the file reads damaged, is empty or cannot be read: an older state would pay its
-    // claims again. Such a group starts anew.
+    // claims again. Nor from a file whose window cannot be trusted: its end would pay what it seems to have reached.
+    // Such a group starts anew.
     Load();
     EventManager::AddListener<Events::GameState::UiPreInit>(&owner, [this] { OnUiPreInit(); });
     EventManager::AddListener<Events::Game::MissionTaskDone>(
@@ -131,7 +132,7 @@ void MissionHandler::OnTaskDone(MissionType type, int value) {
         if (row->missionActionType != MissionActionType::TASK)
             VDebug::LogError("MissionActionType is not compatible for ", EnumName(type));
         if (value <= 0) return;
-        // A count read from a damaged file may stand near the top of its range; it stops there.
+        // A count stops at the top of its range.
         if (MissionSaveTask* task = FindTask(type))
             task->obtained = static_cast<int>(
                 std::min<std::int64_t>(std::int64_t{task->obtained} + value, std::numeric_limits<int>::max()));
@@ -350,6 +351,17 @@ void Repair(MissionHandler::MissionSave& save) {
     save.tasks = std::move(tasks);
 }
 
+// Whether the window that a file holds may be played on and paid at its end. The file keeps no check of its own, so
+// only what no play writes gives damage away: a file that reads short, an end before any device clock's first day (an
+// end that cannot be read keeps the empty save's, in year 1), or a counter or points below 0 or at the top of their
+// range (a count stops there, which no player reaches).
+bool IsTrustworthy(const SaveFile::Found& found, const MissionHandler::MissionSave& save) {
+    if (found.fromBackup || found.damaged || save.endDate.Ticks() <= DateTime::UNIX_EPOCH_TICKS) return false;
+    const auto isPlausible = [](int count) { return count >= 0 && count < std::numeric_limits<int>::max(); };
+    return isPlausible(save.xp) &&
+           std::ranges::all_of(save.tasks, [&](const auto& task) { return isPlausible(task.obtained); });
+}
+
 } // namespace
 
 MissionHandler::MissionSave MissionHandler::EmptySave() {
@@ -359,7 +371,7 @@ MissionHandler::MissionSave MissionHandler::EmptySave() {
 void MissionHandler::Load() {
     MissionSave loaded = EmptySave();
     const std::optional<SaveFile::Found> found = GetSaveFile().Load(loaded, DescribeGroup);
-    if (found && !found->fromBackup) {
+    if (found && IsTrustworthy(*found, loaded)) {
         save = std::move(loaded);
         hasSave = true;
     } else {

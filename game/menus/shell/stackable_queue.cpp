@@ -4,6 +4,7 @@
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/logging/v_debug.h"
+#include "framework/core/ui/ui.h"
 #include "framework/core/ui/ui_manager_base.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/liveops_ui/shop/crate_menu.h"
@@ -18,6 +19,10 @@ constexpr float MENU_POLL_INTERVAL = 0.05f; // real seconds
 
 void StackableQueue::Restart(CanvasGroup& sharedBackground) {
     stackableQueue.clear();
+    // A pop-up on screen belongs to the stay that has ended (two fingers can ask for one and start a run at once), and
+    // the restart has cut short the fade of one that was leaving.
+    if (currentStackable) manager.Hide(*currentStackable, false, false);
+    if (lastHidden) Ui::MakeInvisible(lastHidden->Group());
     currentStackable = nullptr;
     stackablesBackground = sharedBackground;
     stackablesBackgroundShowing = false;

@@ -231,9 +231,6 @@ TEST_F(Missions, ADamagedOrShortFileLoadsAndIsMended) {
         {"a retired type and a chest more", daily(Pack(1, 11, 4, 0), Pack(3, true, true, true, 0)),
          daily(Pack(4, 11, 4, 0, 1, 1, 0, 3, 0, 0, 23, 0, 0), Pack(2, true, true, 0))},
         {"a chest fewer", daily(stored, Pack(1, true, 5)), daily(played, Pack(2, true, false, 5))},
-        {"short", daily(Pack(3, 1, 0), {}), daily(played, Pack(2, false, false, 0))},
-        {"a count at the top of its range", daily(Pack(1, 1, 2147483647, 0), Pack(2, false, false, 0)),
-         daily(Pack(3, 1, 2147483647, 0, 3, 0, 0, 23, 0, 0), Pack(2, false, false, 0))},
     };
     for (const Case& each : cases) {
         LaunchWith("missions-daily-1.bin", each.stored);
@@ -241,15 +238,60 @@ TEST_F(Missions, ADamagedOrShortFileLoadsAndIsMended) {
         EXPECT_NO_THROW(Standing().GetDailyUiData()) << each.name;
         TakeErrors();
     }
+}
 
-    // An end that cannot be read is long past: the first menu entry moves it onto the grid of days from year 1.
-    LaunchWith("missions-daily-1.bin", Pack(0, int64_t{-1}));
+// Damage that shows: the window that it held would pay at its end what it seems to have reached, so it starts anew.
+TEST_F(Missions, AGroupWhoseFileCannotBeTrustedStartsAnewAndPaysNothing) {
     GoTo(AppState::UI);
-    const DateTime now = SystemClock::UtcNow();
-    EXPECT_GT(Daily().GetEndDateTime(), now);
-    EXPECT_LE(Daily().GetEndDateTime(), now + TimeSpan::FromDays(1));
-    EXPECT_EQ(Daily().GetEndDateTime().TimeOfDay(), TimeSpan{}) << "periods counted from midnight of year 1";
-    TakeErrors();
+    const Bytes ended = Date(SystemClock::UtcNow() - TimeSpan::FromHours(1));
+    const auto daily = [&](const Bytes& end, const Bytes& tasks, int xp) {
+        Bytes bytes = Pack(0);
+        for (const Bytes& part : {end, Pack(3), tasks, Pack(2, false, false, xp)})
+            bytes.insert(bytes.end(), part.begin(), part.end());
+        return bytes;
+    };
+    // A login, five plays and 15 points: two steps and the first chest, were the file sound.
+    const Bytes reached = Pack(1, 1, 0, 3, 5, 0, 23, 0, 0);
+    const Bytes sound = daily(ended, reached, 15);
+    struct Case {
+        const char* name;
+        Bytes stored;
+        bool pays;
+    };
+    const Case cases[] = {
+        {"sound", sound, true},
+        {"cut inside its chests", Bytes(sound.begin(), sound.end() - 6), false},
+        {"cut inside its end", Bytes(sound.begin(), sound.begin() + 9), false},
+        {"an end out of range", daily(Pack(int64_t{-1}), reached, 15), false},
+        {"an end before 1970", daily(Date(DateTime(1969, 12, 31, 0, 0, 0, DateTime::Kind::UTC)), reached, 15), false},
+        {"a count at the top of its range", daily(ended, Pack(1, 1, 0, 3, 2147483647, 0, 23, 0, 0), 0), false},
+        {"a count below 0", daily(ended, Pack(1, 1, 0, 3, -5, 0, 23, 0, 0), 15), false},
+        {"points at the top of their range", daily(ended, reached, 2147483647), false},
+    };
+    for (const Case& each : cases) {
+        const int64_t gems = Gems();
+        LaunchWith("missions-daily-1.bin", each.stored);
+        TakeErrors(); // the damage may be reported as it is read, but not in the play that follows
+        GoTo(AppState::UI);
+        EXPECT_EQ(Gems() > gems, each.pays) << each.name;
+        const TimeSpan left = Daily().GetEndDateTime() - SystemClock::UtcNow();
+        EXPECT_GT(left, TimeSpan::FromHours(22)) << each.name;
+        EXPECT_LE(left, TimeSpan::FromDays(1)) << each.name;
+        EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 0) << each.name;
+        EXPECT_EQ(Standing().GetDailyXp(), 0) << each.name;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << each.name;
+    }
+
+    // The login event's days, whose end would stop the event for good.
+    const Bytes day = *Saved("missions-start_days-1.bin");
+    for (size_t length : {1, 11}) {
+        LaunchWith("missions-start_days-1.bin", Bytes(day.begin(), day.begin() + length));
+        TakeErrors();
+        GoTo(AppState::UI);
+        EXPECT_FALSE(Event().GetDayGroup(0).HasEnded()) << length;
+        EXPECT_NO_THROW(Event().GetDayGroup(0).GetMissionUiData()) << length;
+        EXPECT_THAT(TakeErrors(), testing::IsEmpty()) << length;
+    }
 }
 
 TEST_F(Missions, TheOlderCombinedFileIsAdoptedByGroupsWithoutAFile) {

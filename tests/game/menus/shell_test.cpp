@@ -7,7 +7,9 @@
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/shell/ui_button.h"
 #include "game/menus/shell/ui_notification.h"
+#include "game/run/flow/game_manager.h"
 #include "tests/support/screen_test.h"
+#include "tools/playtest/driver/visible_interface.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -86,6 +88,36 @@ TEST_F(ShellTest, ALimitedPopUpIsDroppedBehindTooManyOthersOfTheSameStay) {
     Queue("NextStay", 1, 0);
     RunFor(1);
     EXPECT_THAT(shown, ElementsAre("First", "Second", "NextStay"));
+}
+
+// Two fingers, one on the start of a run and one on a pop-up's button: the pop-up belongs to the menus, which the run
+// leaves, and it goes with them.
+TEST_F(ShellTest, APopUpAskedForAsARunStartsWaitsForTheMenus) {
+    GoTo(AppState::UI);
+    host.clock.MoveWallClock(TimeSpan::FromDays(1).TotalSeconds()); // a daily reward waits
+    RunFor(2);
+    const VisibleInterface visible;
+    const SceneObject* startButton = visible.FindByPathEnd("BattleMenu/StartButton");
+    const SceneObject* dailyButton = visible.FindByPathEnd("DailyRewardsButton");
+    ASSERT_TRUE(startButton && dailyButton);
+    const Vec2 start = VisibleInterface::CenterOf(*startButton);
+    const Vec2 daily = VisibleInterface::CenterOf(*dailyButton);
+    host.input.ReportTouch(0, Touch::Phase::BEGAN, start);
+    host.input.ReportTouch(1, Touch::Phase::BEGAN, daily);
+    Step();
+    host.input.ReportTouch(0, Touch::Phase::ENDED, start);
+    host.input.ReportTouch(1, Touch::Phase::ENDED, daily);
+    Step();
+    RunUntil([] { return GameManager::Instance().IsPlaying(); }, 10);
+    RunFor(2);
+    EXPECT_FALSE(UiManager::Instance().IsStackableActive("Offers/DailyRewardsMenu"));
+    EXPECT_FALSE(Background().blocksInput);
+    EXPECT_TRUE(GameManager::Instance().IsUnderWay());
+    GoTo(AppState::UI);
+    RunFor(2);
+    TapOn("DailyRewardsButton");
+    RunFor(1);
+    EXPECT_TRUE(UiManager::Instance().IsStackableActive("Offers/DailyRewardsMenu"));
 }
 
 TEST_F(ShellTest, AFailingShowCallbackDoesNotJamTheQueue) {
