@@ -80,8 +80,9 @@ void Input::StopRecording() {
     Log::Info("Recording finished");
 }
 
+// A replay starts the run over, which means nothing in the menus; the run may be over, as the recording's was.
 void Input::StartReplaying() {
-    if (!recordingLoaded) return;
+    if (!recordingLoaded || (!isRunOver && !MessageManager::AskBool("IsPlaying"))) return;
     if (MessageManager::AskInt("CommonLevel") != recordingLevel)
         return DebugConsole::Execute("level " + std::to_string(recordingLevel));
     state = State::REPLAY;
@@ -103,10 +104,18 @@ const Input* Input::GetReplayer() {
 void Input::Start() {
     EventManager::AddListener<Events::Core::Init>(this, [this] {
         if (state == State::REPLAY) state = State::IDLE;
+        isRunOver = false;
     });
-    EventManager::AddListener<Events::Progression::Start>(this, [this] { timer = 0; });
-    EventManager::AddListener<Events::Progression::Win>(this, &Input::StopRecording);
-    EventManager::AddListener<Events::Progression::Fail>(this, &Input::StopRecording);
+    EventManager::AddListener<Events::Progression::Start>(this, [this] {
+        timer = 0;
+        isRunOver = false;
+    });
+    const auto endRun = [this] {
+        StopRecording();
+        isRunOver = true;
+    };
+    EventManager::AddListener<Events::Progression::Win>(this, endRun);
+    EventManager::AddListener<Events::Progression::Fail>(this, endRun);
 
     if (!App::GetShortcutsConfig().inputRecording) return;
     const auto replay = [this] { StartReplaying(); };

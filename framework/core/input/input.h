@@ -60,4 +60,5 @@ private:
     int recordingLevel = 0;
     Touch currentTouch{.phase = Touch::Phase::CANCELED};
     bool recordingLoaded = false;
+    bool isRunOver = false; // a run has been won or lost, and its scene has not restarted since
 };

@@ -108,6 +108,16 @@ TEST_F(HarnessTest, RecordsTheInputOfARunAndReplaysItOnTheSameLevel) {
     EventManager::Call(Events::Progression::Fail(0, false));
     Press(Key::Z);
     EXPECT_EQ(Input::Instance().GetState(), Input::State::REPLAY);
+
+    // The recording stays, but the menus are no run to replay it in.
+    GoTo(AppState::UI);
+    int starts = 0;
+    EventManager::AddListener<Events::Progression::Start>(this, [&starts] { ++starts; });
+    Press(Key::Z);
+    EXPECT_EQ(Input::Instance().GetState(), Input::State::IDLE);
+    EXPECT_EQ(starts, 0);
+    EXPECT_FALSE(GameManager::Instance().IsPlaying());
+    EventManager::RemoveListeners(this);
 }
 
 TEST_F(HarnessTest, RefusesAConfigThatIsOutOfRange) {
