@@ -9,6 +9,7 @@
 #include "framework/core/save/game_save.h"
 #include "framework/core/save/game_save_manager.h"
 #include "framework/core/save/save_files.h"
+#include "framework/core/save/save_journal.h"
 #include "framework/core/time/game_time.h"
 #include "framework/services/engagement/playtime_manager.h"
 #include "game/services/cloud/pgs_manager.h"
@@ -36,12 +37,6 @@ std::optional<double> PlaytimeOf(const Monolith::Files& files) {
     if (!file || file->size() < GameSave::INT_SIZE + sizeof playtime) return std::nullopt;
     std::memcpy(&playtime, file->data() + GameSave::INT_SIZE, sizeof playtime);
     return std::isfinite(playtime) ? std::optional(playtime) : std::nullopt;
-}
-
-bool WriteLocally(std::string_view name, const Bytes& data) {
-    const std::vector<std::string> errors = SaveFiles::Replace(Engine::GetHost().GetDisk(), name, data);
-    for (const std::string& error : errors) Log::Error(error);
-    return errors.empty();
 }
 
 } // namespace
@@ -161,13 +156,17 @@ bool PGSSaveManager::IsCloudSaveWorthLoading() const {
     return playtime && *playtime >= PlaytimeManager::Instance().GetPlaytimeSeconds();
 }
 
-// The play time goes last: as long as any old file is left, the copy must win again at the next launch.
+// The copy lands as one, through the save journal: whatever stops it, the device keeps its own files or holds all of
+// the copy's, never a mixture. The play time stays last among them, as it was written when files went one by one.
 bool PGSSaveManager::AdoptCloudSave() {
     Internal::GameSaveManager::Instance().Flush();
-    const auto write = [](const auto& file) {
-        return file.first == PLAYTIME_FILE || file.second.empty() || WriteLocally(file.first, file.second);
-    };
-    if (!std::ranges::all_of(saves, write) || !WriteLocally(PLAYTIME_FILE, saves.At(PLAYTIME_FILE))) {
+    std::vector<SaveJournal::Entry> entries;
+    for (const auto& [name, bytes] : saves)
+        if (name != PLAYTIME_FILE && !bytes.empty()) entries.push_back({.name = name, .bytes = bytes});
+    entries.push_back({.name = PLAYTIME_FILE, .bytes = saves.At(PLAYTIME_FILE)});
+    const std::vector<std::string> errors = SaveJournal::Commit(Engine::GetHost().GetDisk(), std::move(entries));
+    for (const std::string& error : errors) Log::Error(error);
+    if (!errors.empty()) {
         state = State::UNAVAILABLE;
         saves.Clear();
         return false;

@@ -112,10 +112,15 @@ INSTANTIATE_TEST_SUITE_P(, TroubledCloudTest,
                                 Trouble{"CommitHangs", &LocalCloud::committing, {NEVER}}),
                          [](const auto& info) { return info.param.name; });
 
+// The copy lands as one: a launch that cannot reach the cloud finds the device's files or the copy's, never a mixture.
 TEST_F(CloudTest, AnAdoptionThatIsCutShortAtAnyWriteIsFinishedAtTheNextLaunch) {
-    storage.Write(MONOLITH, Monolith::Pack({{PLAYTIME, PlaytimeFile(5000)}, {PROGRESS, Raw("veteran")}}));
+    constexpr const char* STORY = "story.bin";
+    storage.Write(
+        MONOLITH,
+        Monolith::Pack({{PLAYTIME, PlaytimeFile(5000)}, {PROGRESS, Raw("veteran")}, {STORY, Raw("veteran's story")}}));
     for (int change = 0;; ++change) {
         Device device(storage, "novice", 100);
+        device.host.disk.Write(SaveFiles::GetSaveFilePath(STORY), Raw("novice's story"));
         device.cloud.committing.fails = true;
         device.cloud.reading.delayFrames = PAST_THE_WAIT;
         device.Launch();
@@ -129,6 +134,11 @@ TEST_F(CloudTest, AnAdoptionThatIsCutShortAtAnyWriteIsFinishedAtTheNextLaunch) {
         device.Kill();
 
         device.host.disk.Repair();
+        device.cloud.signingIn.fails = true;
+        device.Play(2);
+        const std::string story(AsText(device.host.disk.Read(SaveFiles::GetSaveFilePath(STORY))));
+        EXPECT_EQ(story, device.Progress() + "'s story") << change;
+        device.cloud.signingIn = {};
         device.cloud.reading = {};
         device.Play(2);
         EXPECT_EQ(device.Progress(), "veteran") << change;
