@@ -98,12 +98,20 @@ void UseEverySave(Device& device) {
     device.FindWayOut();
 }
 
+// A day after the play, every mission window would end at the launch and pay what its file says it reached, and no
+// damage that keeps a file's layout (a flipped bit in a counter) can be told from that. An hour short of a day, the
+// windows run on, and a file's damage stays its own.
+void LaunchBeforeTheWindowsEnd(Device& device) {
+    device.playtest.host.clock.MoveWallClock(-TimeSpan::FromHours(1).TotalSeconds());
+    device.Launch();
+}
+
 // The parameter picks one of SHARES equal shares of the cases.
 class DamagedSavesTest : public testing::TestWithParam<int> {
 protected:
     DamagedSavesTest() {
         Device sound(1, Device::PlayedProfile());
-        sound.Launch();
+        LaunchBeforeTheWindowsEnd(sound);
         soundAccount = sound.ReadAccount();
         soundRun = DescribeSavedRun();
         EXPECT_TRUE(InGameSaveManager::Instance().IsValid());
@@ -123,7 +131,7 @@ private:
         ProfileFiles profile = Device::PlayedProfile();
         profile[damage.path] = damage.bytes;
         Device device(seed, profile);
-        device.Launch();
+        LaunchBeforeTheWindowsEnd(device);
         device.RequireSoundBalances();
 
         if (damage.path != SAVED_RUN_FILE) {
