@@ -25,7 +25,7 @@ void CheckTaskType(const DataNode& node, MissionType type, const MissionConfig& 
     if (!row) node.Fail("a task needs a type");
     if (type == MissionType::CHAPTER_TRY) node.Fail("CHAPTER_TRY would count the tries of every mode");
     if (!IsMissionTypeReported(type)) node.Fail(Format("nothing in the game reports {0} yet", type));
-    if (row->relatedMenu != MissionTab::BATTLE && row->relatedMenu != MissionTab::EVOLVE)
+    if (row->relatedMenu == MissionTab::SHOP)
         node.Fail(Format("a {0} task would send the player to the {1} tab", type, row->relatedMenu));
     if (row->missionActionType == MissionActionType::STAT && group.restart)
         node.Fail(

@@ -68,6 +68,7 @@ constexpr MissionType REPORTED[] = {
     GEM_OBTAIN,
     COIN_OBTAIN,
     EQUIPMENT_EQUIPPED_MIN_QUALITY,
+    DAYS,
 };
 
 } // namespace

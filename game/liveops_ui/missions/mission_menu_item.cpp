@@ -63,6 +63,13 @@ void MissionMenuItem::OnOnGoingButtonPressed() {
         ui.Hide<LoginEventMenu>(true, true);
     else
         ui.Hide<MissionMenu>(true, true);
-    MainMenu::Instance().SetState(static_cast<MainMenu::State>(static_cast<int>(data.relatedMenu)));
+    // As the tab's own button would: a tab that is still locked says what opens it.
+    MainMenu& menu = MainMenu::Instance();
+    if (data.relatedMenu == MissionTab::EQUIPMENT)
+        menu.OnEquipmentPressed();
+    else if (data.relatedMenu == MissionTab::EVOLVE)
+        menu.OnEvolvePressed();
+    else
+        menu.SetState(static_cast<MainMenu::State>(static_cast<int>(data.relatedMenu)));
     if (data.onClicked) data.onClicked();
 }

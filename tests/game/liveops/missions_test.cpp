@@ -3,6 +3,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/data/events/mission_events.h"
 #include "game/data/time/game_date_time.h"
+#include "game/liveops/daily_reward_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
@@ -435,6 +436,7 @@ TEST_F(MissionSenders, EachReportReachesTheRowsThatCountIt) {
     using enum MissionType;
     using Moved = std::map<MissionType, int>;
     EXPECT_EQ(counter->GetObtained(LOGIN), 1) << "the first menu entry of this run of the app";
+    EXPECT_EQ(counter->GetObtained(DAYS), 1) << "the day of the first start, with no daily reward claimed";
     EXPECT_EQ(Moves([this] { GoTo(AppState::UI); }), Moved{}) << "a login counts once a run of the app";
 
     EXPECT_EQ(Moves([] { User().AddCoin(50, Place::GAME_WIN_REWARD, true); }), (Moved{{COIN_OBTAIN, 50}}));
@@ -500,6 +502,9 @@ TEST_F(MissionSenders, EachReportReachesTheRowsThatCountIt) {
                                 BATTLE_BOSS_KILL, USER_LEVEL, EQUIPMENT_ADD, EQUIPMENT_LEVEL, EQUIPMENT_QUALITY}),
                     testing::Contains(type))
             << EnumName(type);
+
+    host.clock.MoveWallClock(TimeSpan::FromDays(1).TotalSeconds());
+    EXPECT_EQ(Moves([] { DailyRewardManager::Instance().OnDayClaim(true); }).at(DAYS), 2);
 }
 
 } // namespace
