@@ -123,6 +123,9 @@ public:
     virtual void Draw(GpuTarget& target, const DrawCall& call, std::span<const Uniform> uniforms) = 0;
     // Waits until all that was issued is drawn.
     virtual void Finish() = 0;
+    // Closes a frame without waiting for it to be drawn. The device keeps at most a couple of frames in flight, and
+    // answers the drawing time, in milliseconds, of the latest frame that it knows to be finished (0 before the first).
+    virtual double EndFrame() = 0;
     virtual Bitmap Read(const GpuTarget& target) = 0;
 
     // Whether the processor does the drawing, so that every triangle counts.

@@ -137,9 +137,9 @@ const GpuTarget& Renderer::DrawFrame() {
     const double start = Time::Real();
     const GpuTarget& frame = composer->Compose();
     const double issued = Time::Real();
-    device.Finish();
-    settings->stats = {static_cast<int>(device.DrawCallCount() - callsBefore), (issued - start) * MILLISECONDS,
-                       (Time::Real() - start) * MILLISECONDS, composer->ShaderCount()};
+    const double drawn = device.EndFrame();
+    settings->stats = {static_cast<int>(device.DrawCallCount() - callsBefore), (issued - start) * MILLISECONDS, drawn,
+                       composer->ShaderCount()};
     return frame;
 }
 

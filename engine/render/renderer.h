@@ -9,7 +9,7 @@
 struct FrameStats {
     int drawCalls = 0;
     double cpuMilliseconds = 0; // spent issuing the frame
-    double gpuMilliseconds = 0; // from the first command until the picture was finished
+    double gpuMilliseconds = 0; // drawing the latest frame known to be finished, a frame or two ago
     int shaderCount = 0;        // variants compiled so far
 };
 

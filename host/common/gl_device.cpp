@@ -3,6 +3,9 @@
 #include "host/common/gl_resources.h"
 
 #include <algorithm>
+#include <chrono>
+#include <string_view>
+#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -12,6 +15,11 @@ namespace {
 
 constexpr int BYTES_PER_PIXEL = 4;
 constexpr int VERTICES_PER_FLUSH = 15'000;
+constexpr std::size_t FRAMES_IN_FLIGHT = 2;
+constexpr double NANOSECONDS_PER_MILLISECOND = 1e6;
+// From the disjoint timer query extension, which adds a target to the core query calls.
+constexpr GLenum TIME_ELAPSED = 0x88BF;
+constexpr GLenum GPU_DISJOINT = 0x8FBB;
 
 // A software renderer allocates and frees megabytes every frame; handing them back to the system each time can
 // double the frame's cost.
@@ -26,6 +34,20 @@ void KeepFreedMemory() {
 bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name && std::string_view(name).starts_with("llvmpipe");
+}
+
+bool HasExtension(std::string_view wanted) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+        if (name && wanted == name) return true;
+    }
+    return false;
+}
+
+double NowMilliseconds() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void Switch(GLenum capability, bool on) {
@@ -55,7 +77,7 @@ void FlipRows(Bitmap& picture) {
 
 } // namespace
 
-GlDevice::GlDevice() : isSoftware(IsSoftwareRenderer()) {
+GlDevice::GlDevice() : isSoftware(IsSoftwareRenderer()), hasTimer(HasExtension("GL_EXT_disjoint_timer_query")) {
     KeepFreedMemory();
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -66,6 +88,12 @@ GlDevice::GlDevice() : isSoftware(IsSoftwareRenderer()) {
 }
 
 GlDevice::~GlDevice() {
+    if (frameOpen) inFlight.push_back(current);
+    for (const FrameMark& frame : inFlight) {
+        if (frame.query) spareQueries.push_back(frame.query);
+        if (frame.fence) glDeleteSync(static_cast<GLsync>(frame.fence));
+    }
+    if (!spareQueries.empty()) glDeleteQueries(static_cast<GLsizei>(spareQueries.size()), spareQueries.data());
     glDeleteVertexArrays(1, &vertexArray);
 }
 
@@ -106,6 +134,7 @@ std::unique_ptr<GpuTarget> GlDevice::CreateTarget(const TextureSettings& setting
 }
 
 void GlDevice::ClearColor(GpuTarget& target, std::array<float, 4> rgba) {
+    if (!frameOpen) BeginFrame();
     static_cast<GlTarget&>(target).BindForDrawing();
     glDisable(GL_SCISSOR_TEST);
     glClearColor(rgba[0], rgba[1], rgba[2], rgba[3]);
@@ -113,6 +142,7 @@ void GlDevice::ClearColor(GpuTarget& target, std::array<float, 4> rgba) {
 }
 
 void GlDevice::ClearDepth(GpuTarget& target) {
+    if (!frameOpen) BeginFrame();
     static_cast<GlTarget&>(target).BindForDrawing();
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -121,6 +151,7 @@ void GlDevice::ClearDepth(GpuTarget& target) {
 
 void GlDevice::Draw(GpuTarget& target, const DrawCall& call, std::span<const Uniform> uniforms) {
     if (call.count <= 0 || call.instanceCount <= 0) return;
+    if (!frameOpen) BeginFrame();
     for (int unit = 0; unit < std::ssize(call.textures); ++unit)
         if (call.textures[unit]) static_cast<const GlTexture*>(call.textures[unit])->Bind(unit);
     static_cast<GlTarget&>(target).BindForDrawing(call.textures);
@@ -159,6 +190,60 @@ void GlDevice::BindAttributes(const DrawCall& call) {
 void GlDevice::Finish() {
     glFinish();
     unflushedVertices = 0;
+    while (!inFlight.empty()) Collect(true);
+}
+
+// A frame is timed on the GPU where the driver can, and otherwise from its first command until its fence is seen
+// passed, which may be a little late. Waiting is left to the rare frame that would run too far ahead.
+void GlDevice::BeginFrame() {
+    frameOpen = true;
+    while (!inFlight.empty() && Collect(false)) {
+    }
+    current = {.started = NowMilliseconds()};
+    if (!hasTimer) return;
+    if (spareQueries.empty()) glGenQueries(1, &spareQueries.emplace_back());
+    current.query = spareQueries.back();
+    spareQueries.pop_back();
+    glBeginQuery(TIME_ELAPSED, current.query);
+}
+
+double GlDevice::EndFrame() {
+    if (std::exchange(frameOpen, false)) {
+        if (hasTimer)
+            glEndQuery(TIME_ELAPSED);
+        else
+            current.fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        unflushedVertices = 0;
+        inFlight.push_back(current);
+    }
+    while (!inFlight.empty() && Collect(inFlight.size() > FRAMES_IN_FLIGHT)) {
+    }
+    return lastFrameMilliseconds;
+}
+
+bool GlDevice::Collect(bool wait) {
+    const FrameMark oldest = inFlight.front();
+    if (oldest.query) {
+        GLuint available = 0;
+        glGetQueryObjectuiv(oldest.query, GL_QUERY_RESULT_AVAILABLE, &available);
+        if (!available && !wait) return false;
+        GLuint nanoseconds = 0;
+        glGetQueryObjectuiv(oldest.query, GL_QUERY_RESULT, &nanoseconds);
+        GLint disjoint = 0;
+        glGetIntegerv(GPU_DISJOINT, &disjoint);
+        // A change of clock or power state spoils the count; the last good one stands.
+        if (!disjoint) lastFrameMilliseconds = nanoseconds / NANOSECONDS_PER_MILLISECOND;
+        spareQueries.push_back(oldest.query);
+    } else {
+        const auto fence = static_cast<GLsync>(oldest.fence);
+        const GLenum status = glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, wait ? GL_TIMEOUT_IGNORED : 0);
+        if (status == GL_TIMEOUT_EXPIRED) return false;
+        lastFrameMilliseconds = NowMilliseconds() - oldest.started;
+        glDeleteSync(fence);
+    }
+    inFlight.erase(inFlight.begin());
+    return true;
 }
 
 Bitmap GlDevice::Read(const GpuTarget& target) {

@@ -3,6 +3,8 @@
 
 #include "engine/platform/graphics_device.h"
 
+#include <vector>
+
 class GlDevice final : public GraphicsDevice {
 public:
     GlDevice();
@@ -20,15 +22,32 @@ public:
     void ClearDepth(GpuTarget& target) override;
     void Draw(GpuTarget& target, const DrawCall& call, std::span<const Uniform> uniforms) override;
     void Finish() override;
+    double EndFrame() override;
     Bitmap Read(const GpuTarget& target) override;
     bool IsSoftware() const override { return isSoftware; }
     long DrawCallCount() const override { return drawCalls; }
 
 private:
+    // A frame in flight: its timer query, or else a fence and the moment that its first command was issued.
+    struct FrameMark {
+        unsigned query = 0;
+        void* fence = nullptr;
+        double started = 0;
+    };
+
     void BindAttributes(const DrawCall& call);
     void ShareWork(int vertices);
+    void BeginFrame();
+    // Takes the oldest frame's time once it is known, or at once when `wait`, which then blocks until it is drawn.
+    bool Collect(bool wait);
 
     const bool isSoftware;
+    const bool hasTimer;
+    bool frameOpen = false;
+    FrameMark current;
+    std::vector<FrameMark> inFlight;
+    std::vector<unsigned> spareQueries;
+    double lastFrameMilliseconds = 0;
     int unflushedVertices = 0;
     unsigned vertexArray = 0;
     unsigned enabledAttributes = 0;

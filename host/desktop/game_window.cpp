@@ -95,8 +95,6 @@ ScreenInfo GameWindow::Screen() const {
 void GameWindow::Present(const GpuTarget& frame) {
     graphics->Present(frame, ScreenArea());
     SDL_GL_SwapWindow(window.get());
-    // Some drivers put off the wait for the display until the next frame's drawing, whose time it would then falsify.
-    graphics->Finish();
 }
 
 Vec2 GameWindow::PointToScreen(Vec2 point) const {

@@ -211,3 +211,13 @@ TEST_F(RendererTest, APostPassChangesItsCamerasPicture) {
 }
 
 } // namespace
+
+// Frames are not waited for one by one, yet each is timed once it is drawn, and a picture read back is whole.
+TEST_F(RendererTest, FramesAreTimedWithoutWaitingForEach) {
+    AddBall(R"(position="3 0 10")");
+    EXPECT_EQ(Renderer::GetFrameStats().gpuMilliseconds, 0);
+    for (int frame = 0; frame < 4; ++frame) Renderer::DrawFrame();
+    EXPECT_GT(Renderer::GetFrameStats().gpuMilliseconds, 0);
+    EXPECT_GT(Renderer::GetFrameStats().drawCalls, 0);
+    EXPECT_EQ(ColorAt({3, 0, 10}), RED);
+}
