@@ -4,8 +4,10 @@
 #include "engine/assets/fields.h"
 #include "engine/core/format.h"
 #include "engine/input/input_state.h"
+#include "engine/ui/box.h"
 #include "engine/ui/input/hit_test.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shine.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/ui/animations/animated_ui_element.h"
@@ -251,6 +253,11 @@ void BattleMenu::UpdateButtons() {
     }
     // The event's button goes when the event is over.
     if (!StartDaysMissionsManager::Instance().IsActive()) page.Child(LOGIN_EVENT).SetActive(false);
+
+    // Without the energy for a run the button greys, and still answers a press with the reason.
+    const bool affordable = UserManager::Instance().GetEnergy() >= ChapterManager::Instance().GetRequiredEnergy();
+    startButton->Object().Get<Box>().SetPalette(affordable ? "primary" : "disabled");
+    startButton->Object().Get<Shine>().SetEnabled(affordable);
 
     SceneObject& left = page.Child("SideButtons/Left");
     left.SetActive(std::ranges::any_of(left.Children(), &SceneObject::IsActiveSelf));

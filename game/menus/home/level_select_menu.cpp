@@ -68,4 +68,6 @@ void LevelSelectMenu::UpdateLevel() {
     title->SetText(Format("{0}. {1}", selectedLevelNumber, chapter.name));
     levelDescription->SetText(chapter.description);
     lockIcon->SetActive(locked);
+    // A won chapter says so, as the challenges open for it.
+    Object().Child("Content/Level/Cleared").SetActive(selectedLevelNumber <= chapters.GetCompletedChapterCount());
 }

@@ -35,7 +35,7 @@ std::optional<Tab> TabOf(State state) {
 }
 
 void ShowToast(std::string_view key, std::string_view fallback) {
-    UiManager::Instance().ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", key, fallback));
+    UiManager::Instance().ShowRefusal(LocalizationUtils::GetLocalizedString("Messages", key, fallback));
 }
 
 } // namespace

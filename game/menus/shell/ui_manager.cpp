@@ -7,6 +7,7 @@
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/core/audio/audio_manager.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/localization/localization_utils.h"
@@ -87,8 +88,13 @@ void UiManager::ShowToastMessage(std::string message) {
     Object().Get<ToastMessages>("Canvas/ToastMessages").ShowMessage(std::move(message));
 }
 
+void UiManager::ShowRefusal(std::string message) {
+    AudioManager::Sfx().Play("game", "denied");
+    ShowToastMessage(std::move(message));
+}
+
 void UiManager::ShowLowEnergyToast() {
-    ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
+    ShowRefusal(LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
 }
 
 void UiManager::ShowComingSoon() {

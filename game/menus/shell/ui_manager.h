@@ -24,6 +24,8 @@ public:
 
     void ShowMessage(std::string message);
     void ShowToastMessage(std::string message);
+    // A toast for a press that is turned down, with a sound of its own rather than a success's.
+    void ShowRefusal(std::string message);
     void ShowLowEnergyToast();
     // The answer of every button whose feature is not in the game.
     void ShowComingSoon();

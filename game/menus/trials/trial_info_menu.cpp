@@ -23,7 +23,8 @@ void TrialInfoMenu::OnShow(const TrialUiData& data) {
     const SceneObject& panel = Object().Child("Panel");
     panel.Get<Text>("Banner/Title")
         .SetText(LocalizationUtils::GetLocalizedString("MainMenu", "challenges.chapter",
-                                                       Format("Chapter {0}", data.level), Named("number", data.level)));
+                                                       Format("Chapter {0}", data.level), Named("number", data.level),
+                                                       Named("name", data.title)));
     panel.Get<Image>("Planet").SetIcon(data.icon);
     for (int difficulty = 1; SceneObject * badge : panel.Child("Difficulty").Children())
         badge->SetActive(difficulty++ == static_cast<int>(data.Difficulty()));

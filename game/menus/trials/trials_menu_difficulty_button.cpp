@@ -67,10 +67,10 @@ void TrialsMenuDifficultyButton::Init(int difficulty, const TrialUiData* data) {
 
 void TrialsMenuDifficultyButton::OnPressed() {
     UiManager& ui = UiManager::Instance();
-    if (!trial) return ui.ShowToastMessage(MenuText("challenges.lock-toast", "Clear chapter to unlock"));
+    if (!trial) return ui.ShowRefusal(MenuText("challenges.lock-toast", "Clear chapter to unlock"));
     switch (GetState()) {
     case State::LOCKED:
-        return ui.ShowToastMessage(MenuText("challenges.difficulty-lock-toast", "Clear previous difficulties first"));
+        return ui.ShowRefusal(MenuText("challenges.difficulty-lock-toast", "Clear previous difficulties first"));
     case State::CLAIMABLE: return std::function(trial->claimPressed)(); // a copy, since the claim refills this button
     default: ui.Show<TrialInfoMenu>(false, true, 1, *trial);
     }

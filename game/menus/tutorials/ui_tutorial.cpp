@@ -1,10 +1,12 @@
 #include "game/menus/tutorials/ui_tutorial.h"
 
 #include "engine/assets/fields.h"
+#include "engine/assets/string_tables.h"
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/services/funnels/journey.h"
@@ -79,6 +81,7 @@ Routine UiTutorial::Run() {
         if (!FindTarget(step)) break;
 
         co_await Frame(step.type);
+        ShowCaption();
         ShowHand();
         co_await AwaitPress();
 
@@ -135,6 +138,7 @@ Routine UiTutorial::AwaitPress() {
 }
 
 void UiTutorial::ResetOverlay() {
+    Extinguish(Object().Get<CanvasGroup>("Caption"));
     Extinguish(*handGroup);
     Extinguish(*circle);
     Tween::KillAll(circle->Object());
@@ -156,8 +160,17 @@ void UiTutorial::ShowHand() {
         ripple.Delay(HAND_STROKE).Linear().Forever().RealTime();
 }
 
+// Each step may have a line of its own in the texts, "tutorial.NAME.STEP"; a step without one shows none.
+void UiTutorial::ShowCaption() {
+    SceneObject& caption = Object().Child("Caption");
+    const std::string* line = StringTables::Find("PopUps", Format("tutorial.{0}.{1}", tutorial->name, currentStep + 1));
+    caption.Get<Text>("Text").SetText(line ? *line : "");
+    if (line) Fade(caption.Get<CanvasGroup>(), 1, FADE_IN_DURATION);
+}
+
 void UiTutorial::Release() {
     if (targetButton) targetButton->onClick.RemoveListeners(this);
+    Fade(Object().Get<CanvasGroup>("Caption"), 0, FADE_OUT_DURATION);
     Fade(*darkness, 0, FADE_OUT_DURATION);
     Fade(*handGroup, 0, FADE_OUT_DURATION);
 }

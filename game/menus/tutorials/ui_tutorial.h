@@ -29,6 +29,7 @@ private:
     Routine Frame(Step::Type type);
     Routine AwaitPress();
     void ResetOverlay();
+    void ShowCaption();
     void ShowHand();
     void Release();
     void Finish();

@@ -142,9 +142,11 @@ int ChapterManager::GetTotalTries() {
     return total;
 }
 
+// The text may name the planet too, as the home screen does.
 std::string ChapterManager::GetTitle(int level, int /*subLevel*/) {
     return LocalizationUtils::GetLocalizedString("Levels", "chapter-title", Format("Chapter {0}", level),
-                                                 Named("chapter", level));
+                                                 Named("chapter", level),
+                                                 Named("name", IsChapter(level) ? GetChapterName(level) : ""));
 }
 
 EnvironmentType ChapterManager::GetEnvironmentType() {

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr float REVEAL_INTERVAL = 0.1f; // real seconds
+constexpr size_t TILES_PER_ROW = 4;
+constexpr float ROW_HEIGHT = 106; // a tile and the space below it, in canvas units
 
 // The well holds two rows of four. For more, its grid is drawn smaller and spread wider.
 void MakeRoom(SceneObject& grid, size_t rewardCount) {
@@ -33,6 +35,27 @@ void ResultMenu::Describe(Fields& fields) {
     fields.Action("OnConfirmPressed", [] { GameStateManager::Instance().Transition(AppState::UI); });
 }
 
+// A single row needs half the well. The panel gives up the rest from below, so that its top, and whatever lies above
+// the well, stay put.
+void ResultMenu::FitWell(size_t rewardCount) {
+    RectTransform& well = rewardsParent->Parent()->Get<RectTransform>();
+    RectTransform& panel = well.Object().Parent()->Get<RectTransform>();
+    if (!authored) {
+        authored = Authored{well.GetSize().y, panel.GetSize(), panel.GetAnchoredPosition()};
+        for (SceneObject* child : panel.Object().Children()) {
+            auto& rect = child->Get<RectTransform>();
+            if (child != &well.Object() && rect.GetAnchorMax().y == 0)
+                authored->risers.emplace_back(rect, rect.GetAnchoredPosition());
+        }
+    }
+    const float saved = rewardCount <= TILES_PER_ROW ? ROW_HEIGHT : 0;
+    well.SetSize({well.GetSize().x, authored->wellHeight - saved});
+    panel.SetSize(authored->panelSize - Vec2(0, saved));
+    panel.SetAnchoredPosition(authored->panelPosition + Vec2(0, saved / 2));
+    for (auto& [rect, position] : authored->risers)
+        if (rect) rect->SetAnchoredPosition(position - Vec2(0, saved));
+}
+
 void ResultMenu::Conclude(const std::string& levelTitle, int killCount) {
     StopAllRoutines();
     chapterTitle->SetText(levelTitle);
@@ -42,6 +65,7 @@ void ResultMenu::Conclude(const std::string& levelTitle, int killCount) {
 }
 
 Routine ResultMenu::RevealRewards(ItemList rewards) {
+    FitWell(rewards.size());
     MakeRoom(*rewardsParent, rewards.size());
     // All are laid out first, so that none moves as the others arrive.
     for (const ItemPtr& item : rewards) {

@@ -2,11 +2,16 @@
 // "ConfirmButton" that leads back to the menus.
 #pragma once
 
+#include "engine/core/math.h"
 #include "framework/core/ui/ui_element.h"
 #include "game/data/items/item.h"
 
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
+class RectTransform;
 class Text;
 
 class ResultMenu : public UiElement {
@@ -22,6 +27,16 @@ protected:
     Routine RevealRewards(ItemList rewards);
 
 private:
+    struct Authored {
+        float wellHeight;
+        Vec2 panelSize;
+        Vec2 panelPosition;
+        std::vector<std::pair<Ref<RectTransform>, Vec2>> risers; // held to the panel's bottom, above the well
+    };
+
+    void FitWell(size_t rewardCount);
+
+    std::optional<Authored> authored;
     Ref<Text> chapterTitle;
     Ref<Text> kills;
     Ref<SceneObject> rewardsParent;
