@@ -5,6 +5,8 @@
 #include "framework/core/events/event_manager.h"
 #include "framework/core/ui/overlays/flash.h"
 #include "game/data/events/run_events.h"
+#include "engine/ui/text.h"
+#include "game/progression/levels/chapter_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/game_state_manager.h"
@@ -30,6 +32,11 @@
 using testing::Contains;
 
 namespace {
+
+Rect WorldRect(const RectTransform& rect) {
+    const std::array<Vec3, 4> corners = rect.GetWorldCorners();
+    return {Vec2(corners[0]), Vec2(corners[2])};
+}
 
 class RunScreensTest : public ScreenTest {
 protected:
@@ -225,6 +232,30 @@ TEST_F(RunScreensTest, VictoryPaysAsItOpensAndRevealsEveryReward) {
     EXPECT_EQ(UserManager::Instance().GetCoin(), coins);
     AwaitGameScene();
     EXPECT_FALSE(IsOpen<VictoryMenu>());
+}
+
+// A row of rewards leaves no empty row below it, and the title names the planet as the home screen does.
+TEST_F(RunScreensTest, TheResultPanelNamesThePlanetAndFitsItsWellToTheRewards) {
+    const int chapter = ChapterManager::Instance().GetChapterNumber();
+    StoryManager::Instance().Win();
+    ASSERT_TRUE(RunUntil(IsOpen<VictoryMenu>, 3));
+    RunFor(2);
+    const SceneObject& panel = Interface().Get<VictoryMenu>()->Object().Child("Panel");
+    EXPECT_EQ(panel.Get<Text>("ChapterTitle").GetText(),
+              Format("{0}. {1}", chapter, ChapterManager::GetChapterName(chapter)));
+    const int rewards = panel.Child("Rewards/Items").ChildCount();
+    ASSERT_GT(rewards, 0);
+    ASSERT_LE(rewards, 4);
+    const Rect well = WorldRect(panel.Get<RectTransform>("Rewards"));
+    const Rect kills = WorldRect(panel.Get<RectTransform>("KillCount"));
+    const Rect top = WorldRect(panel.Get<RectTransform>("Ribbon"));
+    EXPECT_LT(well.Size().y, 2 * 96);
+    EXPECT_GT(kills.min.y, well.max.y);
+    EXPECT_GT(top.min.y, kills.max.y);
+    for (const SceneObject* tile : panel.Child("Rewards/Items").Children()) {
+        const Vec2 centre = WorldRect(tile->Get<RectTransform>()).Center();
+        EXPECT_TRUE(centre.y > well.min.y && centre.y < well.max.y);
+    }
 }
 
 TEST_F(RunScreensTest, LeavingBeforeTheVictoryScreenDropsIt) {
