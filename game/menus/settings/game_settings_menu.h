@@ -1,32 +1,18 @@
-// The settings screen, reached from the menus and from a paused run. It only reads and flips the preferences.
+// The settings screen, reached from the menus and from a paused run. Besides the common rows it has the cloud save's
+// sign-in button.
 #pragma once
 
-#include "framework/core/ui/ui_element.h"
+#include "framework/common_ui/settings_screen.h"
 
 class SignInButton;
-class ToggleButton;
 
-class GameSettingsMenu final : public UiElement {
+class GameSettingsMenu final : public SettingsScreen {
 public:
     void Describe(Fields& fields) override;
-    void OnShow() override;
-    bool HandleBackButton() override;
 
 private:
-    void OnSoundButtonPressed();
-    void OnVibrationButtonPressed();
-    void OnNotificationsButtonPressed();
-    void OnLanguageButtonPressed();
-    void OnConsoleButtonPressed();
-    void OnCloseClicked();
-    void UpdateLanguageButton();
-    Routine PulseVibration();
-    Routine RescheduleNotifications();
+    void ShowOwnRows() override;
+    void OpenConsole() override;
 
-    Ref<ToggleButton> soundButton;
-    Ref<ToggleButton> vibrationButton;
-    Ref<ToggleButton> notificationsButton;
-    Ref<SceneObject> languageButton;
     Ref<SignInButton> signInButton;
-    int consoleButtonPressCount = 0;
 };
