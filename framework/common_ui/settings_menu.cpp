@@ -1,8 +1,8 @@
 #include "framework/common_ui/settings_menu.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/layout/size_to_content.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/layout/size_to_content.h"
 #include "framework/common_ui/offer_rules.h"
 #include "framework/core/debug/debug_console.h"
 #include "framework/services/ads/ad_manager.h"

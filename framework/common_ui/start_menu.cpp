@@ -68,8 +68,8 @@ void StartMenu::OnShow(const float& delay) {
     rateInProgress = false;
     const CommonUiConfig& settings = CommonUi::Instance().Config();
 
-    const bool offered = settings.startMenuMinLevel <= 0 && AdManager::AreAdsEnabled() &&
-                         !AdManager::IsNoAdsOwned() && OfferRules::CanOfferNoAds() && !App::IsShopEnabled();
+    const bool offered = settings.startMenuMinLevel <= 0 && AdManager::AreAdsEnabled() && !AdManager::IsNoAdsOwned() &&
+                         OfferRules::CanOfferNoAds() && !App::IsShopEnabled();
     Object().Child("NoAdsButton").SetActive(offered);
 
     shopButton = Object().Child("ShopButton");

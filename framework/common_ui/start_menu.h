@@ -36,7 +36,7 @@ class StartMenu final : public UiElement, public ShownWith<float> {
 public:
     using BottomButton = BottomButtonData::Type;
 
-    static constexpr float BAR_HIDE_OFFSET = 60; // canvas units below its own height
+    static constexpr float BAR_HIDE_OFFSET = 60;  // canvas units below its own height
     static constexpr float BAR_SLIDE_TIME = 0.2f; // seconds of real time
     static constexpr float RATE_DELAY = 0.1f;     // seconds of game time
     static constexpr float BAR_REST_WITHOUT_BANNER = 15;

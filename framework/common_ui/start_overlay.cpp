@@ -40,24 +40,23 @@ void StartOverlay::RestartPulse() {
     const float settleStart = squeezeStart + SQUEEZES * TEXT_ANIMATION_STEP;
     const float x = initialTextScale.x;
     const float y = initialTextScale.y;
-    textSequence =
-        Tween::Sequence(*this)
-            .At(TEXT_ANIMATION_INTERVAL,
-                axis(Axis::X, x * (1 - TEXT_SCALE_CHANGE_X), TEXT_ANIMATION_STEP).Ease(Ease::IN_OUT_SINE))
-            .At(squeezeStart, axis(Axis::X, x * (1 + TEXT_SCALE_CHANGE_X), TEXT_ANIMATION_STEP)
-                                  .Ease(Ease::IN_OUT_SINE)
-                                  .Loops(SQUEEZES)
-                                  .Yoyo())
-            .At(settleStart, axis(Axis::X, x, SETTLE_TIME).Ease(Ease::OUT_QUAD))
-            .At(TEXT_ANIMATION_INTERVAL,
-                axis(Axis::Y, y * (1 + TEXT_SCALE_CHANGE_Y), TEXT_ANIMATION_STEP).Ease(Ease::IN_OUT_SINE))
-            .At(squeezeStart, axis(Axis::Y, y * (1 - TEXT_SCALE_CHANGE_Y), TEXT_ANIMATION_STEP)
-                                  .Ease(Ease::IN_OUT_SINE)
-                                  .Loops(SQUEEZES)
-                                  .Yoyo())
-            .At(settleStart, axis(Axis::Y, y, SETTLE_TIME).Ease(Ease::OUT_QUAD))
-            .RealTime()
-            .Forever();
+    textSequence = Tween::Sequence(*this)
+                       .At(TEXT_ANIMATION_INTERVAL,
+                           axis(Axis::X, x * (1 - TEXT_SCALE_CHANGE_X), TEXT_ANIMATION_STEP).Ease(Ease::IN_OUT_SINE))
+                       .At(squeezeStart, axis(Axis::X, x * (1 + TEXT_SCALE_CHANGE_X), TEXT_ANIMATION_STEP)
+                                             .Ease(Ease::IN_OUT_SINE)
+                                             .Loops(SQUEEZES)
+                                             .Yoyo())
+                       .At(settleStart, axis(Axis::X, x, SETTLE_TIME).Ease(Ease::OUT_QUAD))
+                       .At(TEXT_ANIMATION_INTERVAL,
+                           axis(Axis::Y, y * (1 + TEXT_SCALE_CHANGE_Y), TEXT_ANIMATION_STEP).Ease(Ease::IN_OUT_SINE))
+                       .At(squeezeStart, axis(Axis::Y, y * (1 - TEXT_SCALE_CHANGE_Y), TEXT_ANIMATION_STEP)
+                                             .Ease(Ease::IN_OUT_SINE)
+                                             .Loops(SQUEEZES)
+                                             .Yoyo())
+                       .At(settleStart, axis(Axis::Y, y, SETTLE_TIME).Ease(Ease::OUT_QUAD))
+                       .RealTime()
+                       .Forever();
 }
 
 // The text keeps the scale it has until the next start of the scene.
