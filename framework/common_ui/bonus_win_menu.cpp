@@ -7,6 +7,8 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "framework/common_ui/common_ui_events.h"
+#include "framework/common_ui/inventory/inventory_effects_manager.h"
+#include "framework/core/audio/audio_manager.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/scene_transition_manager.h"
 #include "framework/core/ui/ui.h"
@@ -22,6 +24,7 @@ namespace {
 // The claim pays ten times the round, of which the round's own share is already paid.
 constexpr int CLAIM_EXTRA = BonusWinMenu::CLAIM_MULTIPLIER - 1;
 constexpr float BANNER_GROW_TIME = 0.2f; // real seconds
+constexpr const char* REVEAL_SOUND = "bonus-reveal";
 
 AppStatic<Ref<BonusWinMenu>> firstShown;
 
@@ -83,6 +86,7 @@ Routine BonusWinMenu::OnBonusComplete() {
 }
 
 void BonusWinMenu::ShowBanner() {
+    AudioManager::Sfx().Play(REVEAL_SOUND);
     banner->SetLocalScale({0, 0, 1});
     banner->SetLocalEulerAngles({0, 0, 0});
     Tween::Scale(*banner, 1, BANNER_GROW_TIME).Ease(Ease::IN_QUAD).RealTime();
@@ -105,6 +109,8 @@ Routine BonusWinMenu::OnClaimSuccessfulInternal() {
     Analytics::SendEarnGems(amount, AnalyticsTypes::GemSource::BONUS_AD);
     // Nothing tells the host otherwise that the ad has paid.
     EventManager::Call(Events::UI::GemsEarned(amount, AnalyticsTypes::GemSource::BONUS_AD));
+    if (InventoryEffectsManager::Exists())
+        InventoryEffectsManager::Instance().AddGems(claimButton->Position(), CLAIM_GEM_PARTICLES);
     claimButton->SetActive(false);
     noThanksButton->SetActive(false);
     co_await RealSeconds(RESTART_DELAY);

@@ -7,6 +7,9 @@
 #include "engine/scene/scene_object.h"
 #include "framework/common_ui/bonus_win_menu.h"
 #include "framework/common_ui/built_in_shop_menu.h"
+#include "framework/common_ui/inventory/gem_group.h"
+#include "framework/common_ui/inventory/key_group.h"
+#include "framework/common_ui/leaderboards/leaderboards_events.h"
 #include "framework/common_ui/no_ads_offer.h"
 #include "framework/common_ui/rate_offer.h"
 #include "framework/common_ui/settings_menu.h"
@@ -90,6 +93,11 @@ void SampleUiManager::Update() {
 
 // The base has just hidden every screen. The first start menu after a round asks for a rating, once a launch.
 void SampleUiManager::OnCoreInit() {
+    if (KeyGroup* keys = Get<KeyGroup>()) keys->Init();
+    if (GemGroup::Exists()) {
+        GemGroup::Instance().Init();
+        GemGroup::Instance().SetCount(SampleWallet::Instance().Gems());
+    }
     Show<StartMenu>(false, true, 1, START_MENU_DELAY);
     if (roundPlayed && !std::exchange(rateOffered, true)) Show<RateOffer>(false, true);
 }
@@ -100,6 +108,7 @@ void SampleUiManager::PlayBonusRound() {
     if (StartMenu* menu = Hide<StartMenu>(false, true)) menu->Object().Child("StartOverlay").SetActive(false);
     const int gems = EngineRandom().Range(MIN_ROUND_GEMS, MAX_ROUND_GEMS + 1);
     SampleWallet::Instance().Add(gems);
+    EventManager::Call(Events::Leaderboards::AddScore(gems));
     roundPlayed = true;
     if (BonusWinMenu* result = Get<BonusWinMenu>()) {
         result->SetCollectedGems(gems);

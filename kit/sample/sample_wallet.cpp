@@ -3,6 +3,7 @@
 #include "engine/core/strings.h"
 #include "framework/common_ui/common_ui_events.h"
 #include "framework/common_ui/common_ui_offers.h"
+#include "framework/common_ui/inventory/gem_group.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/framework_events.h"
 
@@ -15,8 +16,10 @@ void SampleWallet::Start() {
         this, [this](const Events::UI::GemsEarned& earned) { Add(earned.amount); });
 }
 
+// The counter counts up to it, as the gems that fly to it arrive.
 void SampleWallet::Add(int amount) {
     gems += amount;
+    if (GemGroup::Exists()) GemGroup::Instance().UpdateCount(gems);
 }
 
 void SampleWallet::OnPurchased(std::string_view productId) {
