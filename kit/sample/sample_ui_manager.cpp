@@ -9,6 +9,7 @@
 #include "framework/common_ui/built_in_shop_menu.h"
 #include "framework/common_ui/inventory/gem_group.h"
 #include "framework/common_ui/inventory/key_group.h"
+#include "framework/common_ui/leaderboards/leaderboards.h"
 #include "framework/common_ui/leaderboards/leaderboards_events.h"
 #include "framework/common_ui/no_ads_offer.h"
 #include "framework/common_ui/rate_offer.h"
@@ -40,6 +41,7 @@ void SampleUiManager::Describe(Fields& fields) {
     fields.Action("ShowShop", this, &SampleUiManager::ShowShop);
     fields.Action("HideShop", this, &SampleUiManager::HideShop);
     fields.Action("ShowNoAdsOffer", this, &SampleUiManager::ShowNoAdsOffer);
+    fields.Action("ShowChallengesMenu", this, &SampleUiManager::ShowChallengesMenu);
 }
 
 void SampleUiManager::ShowMessage(std::string message) {
@@ -72,6 +74,10 @@ void SampleUiManager::HideShop() {
 
 void SampleUiManager::ShowNoAdsOffer() {
     Show<NoAdsOffer>(false, true);
+}
+
+void SampleUiManager::ShowChallengesMenu() {
+    if (Leaderboards* leaderboards = Show<Leaderboards>(true, true)) leaderboards->Init();
 }
 
 bool SampleUiManager::HandleBackButtonPress() {

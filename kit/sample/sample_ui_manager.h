@@ -26,6 +26,8 @@ public:
     void HideShop();
     // The settings' no-ads row.
     void ShowNoAdsOffer();
+    // The leaderboard, filled afresh and climbing to the player's new rank every time.
+    void ShowChallengesMenu();
 
     // Offers the back key to the shown screens, the newest first. False when none takes it.
     bool HandleBackButtonPress();

@@ -65,7 +65,7 @@ void InventoryEffectsManager::Start() {
     InitGemParticleSystems();
     keyEffect = Object().Get<ParticleSystem>("KeyParticles");
     keyForceField = Object().Get<ForceField>("KeyForceField");
-    StartRoutine(UpdateKeyParticlesDeath(keyEffect, keyForceField->Object().Position()));
+    StartRoutine(UpdateKeyParticlesDeath(keyEffect, keyForceField->Object()));
 }
 
 void InventoryEffectsManager::InitGemParticleSystems() {
@@ -92,7 +92,7 @@ void InventoryEffectsManager::InitNewGemEffect(ParticleSystem& particleSystem, F
     availableGemEffects.emplace_back(particleSystem, forceField);
     particleSystem.Object().SetActive(false);
     forceField.Object().SetActive(false);
-    StartRoutine(UpdateGemParticlesDeath(particleSystem, gemForceFieldsParent->Position()));
+    StartRoutine(UpdateGemParticlesDeath(particleSystem, gemForceFieldsParent));
 }
 
 InventoryEffectsManager::GemEffect InventoryEffectsManager::GetNextAvailableGemEffect() {
@@ -106,7 +106,7 @@ InventoryEffectsManager::GemEffect InventoryEffectsManager::GetNextAvailableGemE
         auto& forceField = gemParticleSystemForceFieldTemplate->Clone(gemForceFieldsParent.Get()).Get<ForceField>();
         particleSystem.forceFields = {forceField};
         ++gemEffectCount;
-        StartRoutine(UpdateGemParticlesDeath(particleSystem, gemForceFieldsParent->Position()));
+        StartRoutine(UpdateGemParticlesDeath(particleSystem, gemForceFieldsParent));
         effect = {particleSystem, forceField};
     }
     effect.first->Object().SetActive(true);
@@ -151,9 +151,10 @@ Routine InventoryEffectsManager::UpdateGemParticlesGravity(GemEffect effect) {
     effect.second->Object().SetActive(false);
 }
 
-Routine InventoryEffectsManager::UpdateGemParticlesDeath(Ref<ParticleSystem> particleSystem, Vec3 target) {
-    while (particleSystem) {
+Routine InventoryEffectsManager::UpdateGemParticlesDeath(Ref<ParticleSystem> particleSystem, Ref<SceneObject> point) {
+    while (particleSystem && point) {
         if (Ui::IsActive(particleSystem->Object())) {
+            const Vec3 target = point->Position();
             const int absorbed = Absorb(*particleSystem, MAX_GEM_PARTICLES, [&](Vec3 particle) {
                 return IsNear(particle, target) || target.y - particle.y <= 0;
             });
@@ -163,8 +164,9 @@ Routine InventoryEffectsManager::UpdateGemParticlesDeath(Ref<ParticleSystem> par
     }
 }
 
-Routine InventoryEffectsManager::UpdateKeyParticlesDeath(Ref<ParticleSystem> particleSystem, Vec3 target) {
-    while (particleSystem) {
+Routine InventoryEffectsManager::UpdateKeyParticlesDeath(Ref<ParticleSystem> particleSystem, Ref<SceneObject> point) {
+    while (particleSystem && point) {
+        const Vec3 target = point->Position();
         Absorb(*particleSystem, MAX_KEY_PARTICLES, [&](Vec3 particle) {
             return IsNear(particle, target) || target.y - particle.y <= KEY_ABSORB_HEIGHT_SLACK;
         });

@@ -51,8 +51,9 @@ private:
     GemEffect GetNextAvailableGemEffect();
     Routine EmitGems(Vec3 position, int particleCount, GemEffect effect);
     Routine UpdateGemParticlesGravity(GemEffect effect);
-    Routine UpdateGemParticlesDeath(Ref<ParticleSystem> particleSystem, Vec3 target);
-    Routine UpdateKeyParticlesDeath(Ref<ParticleSystem> particleSystem, Vec3 target);
+    // The point is read every frame, so that it follows the layout of the screen.
+    Routine UpdateGemParticlesDeath(Ref<ParticleSystem> particleSystem, Ref<SceneObject> point);
+    Routine UpdateKeyParticlesDeath(Ref<ParticleSystem> particleSystem, Ref<SceneObject> point);
 
     DataPlace place;        // where the scene wrote the manager, for refusing its templates
     bool usable = false;    // the templates are within the limits

@@ -2,7 +2,12 @@
 #include "engine/assets/data_node.h"
 #include "engine/assets/fields.h"
 #include "engine/core/data_error.h"
+#include "engine/scene/template.h"
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/text_field.h"
 #include "framework/common_ui/common_ui_config.h"
+#include "framework/common_ui/leaderboards/leaderboards.h"
+#include "framework/common_ui/leaderboards/leaderboards_element.h"
 #include "framework/common_ui/leaderboards/leaderboards_events.h"
 #include "framework/common_ui/leaderboards/leaderboards_manager.h"
 #include "framework/common_ui/leaderboards/leaderboards_name_generator.h"
@@ -150,7 +155,7 @@ TEST_F(LeaderboardsManagerTest, ARowIsTheSameWhateverWasAskedBefore) {
     const Row first = Rows(40).back();
     Rows(3);
     EXPECT_EQ(Rows(40).back(), first);
-    EXPECT_THAT(first.flag, AnyOf("flag-ember", "flag-aurora"));
+    EXPECT_THAT(first.flag, AnyOf("coin", "gem"));
 }
 
 TEST_F(LeaderboardsManagerTest, AStoredNameAndScoreComeBackWithBothScoresEqual) {
@@ -170,6 +175,82 @@ TEST_F(LeaderboardsManagerTest, AScoreAboveEveryRivalKeepsTheRankItHad) {
     EXPECT_EQ(Manager().GetCurrentRank(), 0);
 }
 
+// The screen with as few rows as show a climb: three below the player and five above.
+std::string LeaderboardScreen() {
+    const std::string row = R"(<Object size="400 40"><CanvasGroup/><LeaderboardsElementRival/>
+        <Object name="Rank"><Text name="Text"/></Object>
+        <Object name="Player"><Text name="Name"/><Image name="Flag"/></Object>
+        <Object name="Score"><Object name="Group"><Text name="Text"/></Object></Object></Object>)";
+    std::string rows;
+    for (int i = 0; i < 8; ++i) rows += row;
+    return R"(<Object name="Ui"><RectTransform/><Canvas/><Object name="Leaderboards"><CanvasGroup/><Leaderboards/>
+        <Object name="Panel"><Text name="Title"/>
+          <Object name="List" size="400 400">
+            <Object name="Container" anchor="0.5 0.375" size="0 0">)" +
+           rows + R"(</Object>
+            <Object name="RecycleThreshold" anchor="bottom" at="0 5" size="10 0"/>
+            <Object name="PlayerRow" anchor="bottom" at="0 150" size="400 40"><CanvasGroup/><LeaderboardsElementPlayer/>
+              <Object name="Rank"><Text name="Text"/></Object>
+              <Object name="Player"><Text name="Name"/><Image name="Flag"/>
+                <Object name="NameField"><TextField/><Text name="Label"/></Object></Object>
+              <Object name="Score"><Object name="Group"><Text name="Text"/></Object></Object>
+              <Object name="Top" anchor="top" size="10 0"/></Object>
+          </Object></Object>
+        <Object name="AddedScoreGroup"><CanvasGroup/><Text name="Score"/><Image name="Icon"/></Object>
+      </Object></Object>)";
+}
+
+class LeaderboardsScreenTest : public LeaderboardsManagerTest {
+protected:
+    LeaderboardsScreenTest() {
+        Boot(std::string(MANAGERS) + R"(<AudioManager/><SfxManager/><Object name="SFXSource"/>)");
+        screen = &InstantiateXml(LeaderboardScreen()).Get<Leaderboards>("Leaderboards");
+        Step();
+    }
+
+    std::string Shown(std::string_view path) const { return screen->Object().Get<Text>(path).GetText(); }
+    int PassedRivals() const {
+        int passed = 0;
+        for (const auto* rival : screen->Object().FindAllInChildren<LeaderboardsElementRival>())
+            passed += rival->HasPassedUnderPlayer() && rival->GetRank() > 0;
+        return passed;
+    }
+
+    Leaderboards* screen = nullptr;
+};
+
+TEST_F(LeaderboardsScreenTest, TenPointsOnANewPlayerClimbPastTwoRivals) {
+    EventManager::Call(Events::Leaderboards::AddScore(10));
+    screen->Init();
+    EXPECT_EQ(Shown("Panel/List/PlayerRow/Rank/Text"), "#174,340");
+    EXPECT_EQ(Shown("Panel/List/PlayerRow/Score/Group/Text"), "0");
+    EXPECT_EQ(PassedRivals(), 3);
+    RunFor(0.6);
+    EXPECT_EQ(Shown("AddedScoreGroup/Score"), "10");
+    RunFor(4);
+    EXPECT_EQ(Shown("Panel/List/PlayerRow/Rank/Text"), "#174,338");
+    EXPECT_EQ(Shown("Panel/List/PlayerRow/Score/Group/Text"), "10");
+    // The two that were overtaken show one rank lower, just below the player.
+    std::vector<std::pair<int, int>> below;
+    for (const auto* rival : screen->Object().FindAllInChildren<LeaderboardsElementRival>())
+        if (rival->GetScore() == 2 || rival->GetScore() == 5) below.emplace_back(rival->GetRank(), rival->GetScore());
+    EXPECT_THAT(below, UnorderedElementsAre(Pair(S - 2, 2), Pair(S - 3, 5)));
+}
+
+TEST_F(LeaderboardsScreenTest, WithoutNewPointsNothingMovesAndTheNameIsSavedAsTyped) {
+    screen->Init();
+    RunFor(5);
+    EXPECT_EQ(Shown("Panel/List/PlayerRow/Rank/Text"), "#174,340");
+    EXPECT_EQ(PassedRivals(), 3);
+    auto& field = screen->Object().Get<TextField>("Panel/List/PlayerRow/Player/NameField");
+    EXPECT_EQ(field.GetText(), "You");
+    field.SetText("Nova");
+    screen->Object()
+        .Child("Panel/List/PlayerRow")
+        .CallAction("OnNameChanged", std::vector<std::any>{std::string("ignored")});
+    EXPECT_EQ(Saved(), Pack(0, "Nova", 0));
+}
+
 // Settings that would leave no ranks, no points or no flags are refused where they are written.
 TEST_F(LeaderboardsNameGeneratorTest, SettingsWithoutRanksPointsOrFlagsAreRefusedAtTheirLine) {
     const struct {
@@ -186,7 +267,7 @@ TEST_F(LeaderboardsNameGeneratorTest, SettingsWithoutRanksPointsOrFlagsAreRefuse
     EXPECT_THAT(
         [] {
             ReadAs<LeaderboardsFlagsConfig>(
-                DataNode::ParseJson("{\"flags\": [\n {\"sprite\": \"flag-ember\", \"weight\": 0}\n]}", "test.json"));
+                DataNode::ParseJson("{\"flags\": [\n {\"sprite\": \"coin\", \"weight\": 0}\n]}", "test.json"));
         },
         ThrowsMessage<DataError>(AllOf(HasSubstr("test.json:1: "), HasSubstr("no flag has a positive weight"))));
 }
