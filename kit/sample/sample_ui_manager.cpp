@@ -99,10 +99,14 @@ void SampleUiManager::Update() {
 
 // The base has just hidden every screen. The first start menu after a round asks for a rating, once a launch.
 void SampleUiManager::OnCoreInit() {
-    if (KeyGroup* keys = Get<KeyGroup>()) keys->Init();
+    if (KeyGroup* keys = Get<KeyGroup>()) {
+        keys->Init();
+        keys->Show();
+    }
     if (GemGroup::Exists()) {
         GemGroup::Instance().Init();
         GemGroup::Instance().SetCount(SampleWallet::Instance().Gems());
+        GemGroup::Instance().Show();
     }
     Show<StartMenu>(false, true, 1, START_MENU_DELAY);
     if (roundPlayed && !std::exchange(rateOffered, true)) Show<RateOffer>(false, true);
