@@ -67,8 +67,12 @@ void GemBar::UpdateLevel(int level) {
     if (level == 1) return;
     lockBar = true;
     UpdateBarLength(1, true);
-    levelText->Object().SetLocalScale(LEVEL_POP_SCALE);
-    Tween::Scale(levelText->Object(), 1, LEVEL_POP_DURATION).Ease(Ease::IN_QUAD).RealTime();
+    // The hexagon pops with its number, which would otherwise burst out of it.
+    for (SceneObject* popping : {&levelText->Object(), &Object().Child("Badge")}) {
+        Tween::KillAll(*popping);
+        popping->SetLocalScale(LEVEL_POP_SCALE);
+        Tween::Scale(*popping, 1, LEVEL_POP_DURATION).Ease(Ease::IN_QUAD).RealTime();
+    }
     CycleColors();
     levelUpEffect->SetActive(true);
 }
