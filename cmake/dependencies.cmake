@@ -8,6 +8,7 @@ find_package(pugixml REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(box2d REQUIRED) # only the speed benchmarks, to compare with
 pkg_check_modules(DEVICE REQUIRED IMPORTED_TARGET sdl2 SDL2_image glesv2 egl freetype2 openal)
 
 # What only host/ may see.

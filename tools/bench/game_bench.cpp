@@ -88,6 +88,7 @@ void LaunchHeadless(benchmark::State& state) {
 
 void WorstFrame(benchmark::State& state) {
     TimeWorstFrames(state, Mode::SIMULATED);
+    if (box2DStepMilliseconds > 0) state.counters["ofBox2D"] = state.counters["median"] / box2DStepMilliseconds;
 }
 
 // Fifteen minutes and three bosses, played by the autopilot.

@@ -30,6 +30,10 @@ private:
     int mostDrawCalls = 0;
 };
 
+// The median of Box2D's step of the worst frame's crowd in milliseconds of thread time, once `Box2DStep` has run in
+// this launch. `WorstFrame`, which runs after it, reports its own median as a share of it: `ofBox2D`.
+inline double box2DStepMilliseconds = 0;
+
 // Of this process, in megabytes.
 double ResidentMemory();
 double PeakMemory();
