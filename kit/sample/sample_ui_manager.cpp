@@ -11,7 +11,6 @@
 #include "framework/common_ui/inventory/key_group.h"
 #include "framework/common_ui/leaderboards/leaderboards.h"
 #include "framework/common_ui/leaderboards/leaderboards_events.h"
-#include "framework/common_ui/no_ads_offer.h"
 #include "framework/common_ui/rate_offer.h"
 #include "framework/common_ui/settings_menu.h"
 #include "framework/common_ui/start_menu.h"
@@ -40,7 +39,6 @@ void SampleUiManager::Describe(Fields& fields) {
     fields.Action("HideSettingsMenu", this, &SampleUiManager::HideSettingsMenu);
     fields.Action("ShowShop", this, &SampleUiManager::ShowShop);
     fields.Action("HideShop", this, &SampleUiManager::HideShop);
-    fields.Action("ShowNoAdsOffer", this, &SampleUiManager::ShowNoAdsOffer);
     fields.Action("ShowChallengesMenu", this, &SampleUiManager::ShowChallengesMenu);
 }
 
@@ -70,10 +68,6 @@ void SampleUiManager::ShowShop() {
 
 void SampleUiManager::HideShop() {
     Hide<BuiltInShopMenu>(true, true);
-}
-
-void SampleUiManager::ShowNoAdsOffer() {
-    Show<NoAdsOffer>(false, true);
 }
 
 void SampleUiManager::ShowChallengesMenu() {

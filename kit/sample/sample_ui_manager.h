@@ -24,8 +24,6 @@ public:
     void HideSettingsMenu();
     void ShowShop();
     void HideShop();
-    // The settings' no-ads row.
-    void ShowNoAdsOffer();
     // The leaderboard, filled afresh and climbing to the player's new rank every time.
     void ShowChallengesMenu();
 
