@@ -1,7 +1,9 @@
 #include "host/common/picture_files.h"
 
 #include <SDL2/SDL_image.h>
+#include <fmt/core.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
@@ -40,6 +42,21 @@ std::string EncodePng(const Bitmap& picture) {
 
 std::string EncodeJpeg(const Bitmap& picture) {
     return Encode(picture, [](SDL_Surface* from, SDL_RWops* to) { return IMG_SaveJPG_RW(from, to, 0, JPEG_QUALITY); });
+}
+
+Bitmap ReadPicture(const std::string& path) {
+    using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    const Surface loaded(IMG_Load(path.c_str()), SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba) throw std::runtime_error(fmt::format("cannot read {}: {}", path, SDL_GetError()));
+    constexpr int BYTES_PER_PIXEL = 4;
+    const int rowBytes = rgba->w * BYTES_PER_PIXEL;
+    Bitmap picture{rgba->w, rgba->h, std::vector<std::uint8_t>(std::size_t(rowBytes) * rgba->h)};
+    for (int row = 0; row < rgba->h; ++row)
+        std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels) + std::ptrdiff_t(row) * rgba->pitch, rowBytes,
+                    picture.pixels.begin() + std::ptrdiff_t(row) * rowBytes);
+    return picture;
 }
 
 void WritePng(const std::string& path, const Bitmap& picture) {

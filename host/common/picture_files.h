@@ -10,3 +10,5 @@ std::string EncodePng(const Bitmap& picture);
 std::string EncodeJpeg(const Bitmap& picture);
 // Throws if the file cannot be written.
 void WritePng(const std::string& path, const Bitmap& picture);
+// A PNG or JPEG file, with four channels. Throws if it cannot be read.
+Bitmap ReadPicture(const std::string& path);

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -52,6 +53,26 @@ Bitmap Shrink(const Bitmap& picture, int factor) {
     return small;
 }
 
+// Each pixel is the average of those it covers.
+Bitmap Fit(const Bitmap& picture, Int2 size) {
+    Bitmap fitted = Blank(size);
+    const Vec2 step = Vec2(picture.width, picture.height) / Vec2(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const Int2 low(Vec2(x, y) * step), high = glm::max(Int2(Vec2(x + 1, y + 1) * step), low + 1);
+            std::array<int, CHANNELS> sum{};
+            for (int row = low.y; row < high.y; ++row)
+                for (int column = low.x; column < high.x; ++column)
+                    for (int channel = 0; channel < CHANNELS; ++channel)
+                        sum[channel] += picture.pixels[Offset(picture, {column, row}) + channel];
+            const int count = (high.x - low.x) * (high.y - low.y);
+            for (int channel = 0; channel < CHANNELS; ++channel)
+                fitted.pixels[Offset(fitted, {x, y}) + channel] = static_cast<std::uint8_t>(sum[channel] / count);
+        }
+    }
+    return fitted;
+}
+
 void Paste(const Bitmap& cell, Bitmap& page, Int2 corner) {
     for (int row = 0; row < cell.height; ++row)
         std::copy_n(&cell.pixels[Offset(cell, {0, row})], cell.width * CHANNELS,
@@ -73,6 +94,14 @@ void ContactSheet::Add(std::string_view text) {
     cells.push_back(Shrink(Renderer::Capture(), oversampling));
     object.SetActive(false);
     object.Destroy();
+}
+
+void ContactSheet::Add(std::string_view label, const Bitmap& picture) {
+    Add(label);
+    const Int2 room(cellSize.x, cellSize.y - static_cast<int>(LABEL_HEIGHT));
+    const float scale = std::min(float(room.x) / float(picture.width), float(room.y) / float(picture.height));
+    const Int2 size = glm::max(Int2(Vec2(picture.width, picture.height) * scale), 1);
+    Paste(Fit(picture, size), cells.back(), {(room.x - size.x) / 2, 0}); // the label lies along the bottom
 }
 
 void ContactSheet::Save() const {

@@ -12,6 +12,8 @@ public:
 
     // Draws the scene as it stands into the next cell.
     void Add(std::string_view label);
+    // A picture, scaled to fit under the label, in place of the scene.
+    void Add(std::string_view label, const Bitmap& picture);
     void Save() const;
 
 private:

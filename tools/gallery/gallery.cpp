@@ -1,9 +1,11 @@
 #include "tools/gallery/gallery.h"
 
+#include "engine/core/strings.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "host/common/picture_files.h"
-#include "host/headless/simulation.h"
+#include "tools/playtest/driver/playtest.h"
 
 #include <fmt/core.h>
 
@@ -57,6 +59,29 @@ Camera& Gallery::AddCamera(float orthographicSize, Vec3 centre) {
     camera.orthographicSize = orthographicSize;
     camera.background = GROUND;
     return camera;
+}
+
+Bitmap Gallery::Play(const std::string& script, Int2 screenSize) {
+    HeadlessOptions options{.size = screenSize, .echoLog = false};
+    const std::string_view header = "# options: ";
+    if (script.starts_with(header)) {
+        const std::vector<std::string_view> words =
+            Strings::Split(std::string_view(script).substr(header.size(), script.find('\n') - header.size()), ' ');
+        for (std::size_t index = 0; index + 1 < words.size(); ++index)
+            if (words[index] == "--data")
+                options.overlays.push_back(fmt::format("{}/{}", ProjectFolder(), words[++index]));
+    }
+    simulation.Quit();
+    Bitmap frame;
+    {
+        Playtest game(options, {.development = true});
+        const Playtest::Result result = game.Run(script);
+        if (result.status != Playtest::Status::PASSED) throw std::runtime_error(result.report);
+        Renderer::SetSmoothing(true);
+        frame = Renderer::Capture();
+    }
+    simulation.Launch();
+    return frame;
 }
 
 Sheet::Sheet(std::string_view name, Maker make) : name(name), make(make) {

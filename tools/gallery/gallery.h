@@ -41,6 +41,10 @@ public:
     void ClearScene();
     // A camera tilted as the game's is, on a neutral ground, with `centre` in the middle of the picture.
     Camera& AddCamera(float orthographicSize, Vec3 centre = Vec3(0));
+    // Plays a playtest script in the real game, launched on its own with development on, and gives the frame it ends
+    // on. Its first line may be "# options: --data FOLDER ...". Throws if the script fails. The gallery's own scene
+    // starts afresh.
+    Bitmap Play(const std::string& script, Int2 screenSize);
 
 private:
     Simulation& simulation;

@@ -1,6 +1,8 @@
 #include "engine/effects/sprites/sprite_pass.h"
 
+#include "engine/assets/fields.h"
 #include "engine/render/render_view.h"
+#include "engine/scene/scene_object.h"
 
 #include <utility>
 
@@ -34,8 +36,26 @@ void SpritePass::Add(const SpriteLook& look, std::span<const RibbonJoint> joints
     }
 }
 
+void SpritePass::ClearAround(Vec3 centre, float inner, float outer, float least) {
+    clearings.push_back({centre, inner, outer, least});
+}
+
+// Distances are taken across the picture, since the effects stand at many heights.
+void SpritePass::ThinOut(Batch& batch, const RenderView& view) const {
+    for (const Clearing& clearing : clearings) {
+        for (Vertex& vertex : batch.vertices) {
+            const Vec3 away = vertex.position - clearing.centre;
+            const float distance = glm::length(Vec2(glm::dot(away, view.right), glm::dot(away, view.up)));
+            if (distance >= clearing.outer) continue;
+            const float kept = glm::smoothstep(clearing.inner, clearing.outer, distance);
+            vertex.color.a *= glm::mix(clearing.least, 1.f, kept);
+        }
+    }
+}
+
 void SpritePass::Draw(RenderStage stage, RenderView& view) {
     if (!std::exchange(warmedUp, true)) WarmUp();
+    if (stage == RenderStage::ON_TOP) ThinOut(batches[size_t(SpriteStage::TOP)], view);
     if (stage == RenderStage::GROUND) DrawBatch(SpriteStage::GROUND, view);
     if (stage == RenderStage::TRANSPARENT) DrawBatch(SpriteStage::WORLD, view);
     if (stage == RenderStage::ON_TOP) DrawBatch(SpriteStage::TOP, view);
@@ -64,8 +84,22 @@ void SpritePass::DrawBatch(SpriteStage stage, RenderView& view) {
 }
 
 void SpritePass::Clear() {
+    clearings.clear();
     for (Batch& batch : batches) {
         batch.vertices.clear();
         batch.indices.clear();
     }
+}
+
+REGISTER_COMPONENT(EffectClearing);
+
+void EffectClearing::Describe(Fields& fields) {
+    Drawable::Describe(fields);
+    fields("inner", inner);
+    fields("outer", outer);
+    fields("least", least);
+}
+
+void EffectClearing::Submit(RenderView& view) {
+    view.Pass<SpritePass>().ClearAround(Object().DrawPosition(), inner, outer, least);
 }

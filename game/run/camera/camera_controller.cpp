@@ -1,5 +1,6 @@
 #include "game/run/camera/camera_controller.h"
 
+#include "engine/app/time.h"
 #include "engine/render/camera.h"
 #include "framework/core/events/event_manager.h"
 #include "game/data/events/game_state_events.h"
@@ -7,6 +8,13 @@
 #include "game/run/level/level_controller.h"
 
 REGISTER_COMPONENT(CameraController);
+
+namespace {
+
+constexpr float LOWERED_BY = 0.75f;   // of the half height of the view
+constexpr float LOWERING_TIME = 0.3f; // real seconds
+
+} // namespace
 
 void CameraController::OnCreate() {
     camera = Object().Get<Camera>();
@@ -23,7 +31,13 @@ void CameraController::Start() {
     EventManager::AddListener<Events::UI::WorldNoLongerOccluded>(this, [this] { ShowWorld(true); });
 }
 
+void CameraController::LowerHero(bool lower) {
+    lowered = lower;
+}
+
 void CameraController::OnGameInit() {
+    lowered = false;
+    lowering = 0;
     camera->SetEnabled(true);
     ShowWorld(true);
     SetCameraTarget(PlayerController::Instance().Object().Child("CameraPosition"));
@@ -44,5 +58,9 @@ void CameraController::SetCameraTarget(SceneObject& anchor) {
 void CameraController::LateUpdate() {
     if (!cameraPosition) return;
     const Vec3 travel = cameraPosition->DrawPosition() - startPosition;
-    Object().SetPosition(startPosition + LevelController::Instance().GetPositionInLimitedFloor(travel, true, false));
+    const float step = Time::UnscaledDelta() / LOWERING_TIME;
+    lowering = Math::Clamp01(lowering + (lowered ? step : -step));
+    const float eased = lowering * lowering * (3 - 2 * lowering);
+    Object().SetPosition(startPosition + LevelController::Instance().GetPositionInLimitedFloor(travel, true, false) +
+                         Object().Up() * (eased * LOWERED_BY * camera->orthographicSize));
 }

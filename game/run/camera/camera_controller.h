@@ -12,6 +12,9 @@ public:
     Camera& GetCamera() const { return *camera; }
     // Takes the anchor's pose, and follows it from there.
     void SetCameraTarget(SceneObject& anchor);
+    // Eases the view up, in real time, so that the hero stands in the lowest quarter of the screen: under a choice
+    // that covers the middle, he and his crowd stay in sight.
+    void LowerHero(bool lowered);
 
     void OnCreate() override;
     void Start() override;
@@ -25,4 +28,6 @@ private:
     Ref<SceneObject> cameraPosition; // the anchor
     Vec3 startPosition{0};
     float initialFarClipPlane = 0;
+    float lowering = 0; // 0 to 1
+    bool lowered = false;
 };

@@ -3,6 +3,7 @@
 #include "framework/core/events/event_manager.h"
 #include "game/data/events/game_state_events.h"
 #include "game/run/effects/reusable_text.h"
+#include "game/run/flow/timescale_manager.h"
 
 REGISTER_COMPONENT(DamageTextPool);
 
@@ -10,6 +11,11 @@ void DamageTextPool::Init() {
     holder = Object().Child("DamageTextPoolObjects");
     holder->SetActive(true);
     EventManager::AddListener<Events::GameState::GameInit>(this, &DamageTextPool::RecycleShown);
+}
+
+void DamageTextPool::LateUpdate() {
+    const bool shown = !TimescaleManager::Exists() || !TimescaleManager::Instance().IsPaused();
+    if (holder && holder->IsActiveSelf() != shown) holder->SetActive(shown);
 }
 
 void DamageTextPool::Activate(SceneObject& text) const {

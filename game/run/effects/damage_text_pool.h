@@ -1,5 +1,6 @@
 // The pool of damage numbers. They come and go too often to be moved about the tree: all stay active under the pool's
-// holder, and only their text is switched on and off.
+// holder, and only their text is switched on and off. While a screen holds the run, the holder is put away, so that
+// numbers frozen in mid-air do not shine through its dimmer.
 #pragma once
 
 #include "framework/core/lifecycle/singleton.h"
@@ -13,6 +14,7 @@ public:
 
 private:
     void Init() override;
+    void LateUpdate() override;
     void RecycleShown();
 
     Ref<SceneObject> holder;

@@ -285,6 +285,7 @@ void PlayerController::Revive() {
     ResetHealth();
     StartRoutine(StayInvulnerable());
     VfxManager::Instance().AddEffect("revive-effect", Object().Position(), &Object());
+    AudioManager::Sfx().Play("game", "revive");
     LevelController::Instance().KillEnemiesAroundPlayer(REVIVE_KILL_RADIUS);
 }
 

@@ -28,6 +28,17 @@ TEST_F(EffectDrawingTest, StagesOrderSpritesAndGlowAddsLight) {
     EXPECT_EQ(ColorAt({3, 0, 0}), glm::ivec3(0, 255, 0));
 }
 
+TEST_F(EffectDrawingTest, AClearingThinsTheTopEffectsAroundItAndNothingElse) {
+    InstantiateXml(R"(<Sprite name="Near" shape="square" color="#00ff00" size="2" stage="TOP"/>)");
+    InstantiateXml(R"(<Sprite name="Far" shape="square" color="#00ff00" size="2" stage="TOP" position="8 0 0"/>)");
+    InstantiateXml(
+        R"(<Sprite name="Shot" shape="square" color="#ff0000" size="2" stage="TOPMOST" position="0 0 -3"/>)");
+    InstantiateXml(R"(<EffectClearing name="Hero" inner="1.5" outer="4" least="0.3"/>)");
+    EXPECT_NEAR(ColorAt({0, 0, 0}).g, 77, 3);
+    EXPECT_EQ(ColorAt({8, 0, 0}).g, 255);
+    EXPECT_EQ(ColorAt({0, 0, -3}).r, 255);
+}
+
 TEST_F(EffectDrawingTest, ABeamShowsOnlyItsWindow) {
     InstantiateXml(R"(<Beam name="Beam" color="#ff0000" scale="1 1 20" start="0.5" end="0.75" flare="0"/>)");
     EXPECT_EQ(ColorAt({0, 0, -2}).r, 0);

@@ -6,6 +6,7 @@
 #include "game/run/effects/reusable_vfx.h"
 #include "game/run/effects/vfx_manager.h"
 #include "game/run/flow/game_manager.h"
+#include "game/run/flow/timescale_manager.h"
 #include "tests/support/run_test.h"
 
 #include <set>
@@ -36,6 +37,18 @@ TEST_F(EffectsTest, ABurstOfHitsShowsAFewNumbersAndSparksAndDropsTheRest) {
     RunFor(0.7);
     EXPECT_TRUE(ShownNumbers().empty());
     EXPECT_EQ(Effects().ChildCount(), 0);
+}
+
+TEST_F(EffectsTest, NumbersHideWhileAScreenHoldsTheRunAndComeBackAfter) {
+    DamageTextGenerator::Instance().GenerateNewDamageText({}, 1, 5);
+    Step(2);
+    ASSERT_EQ(ShownNumbers().size(), 1U);
+    TimescaleManager::Instance().Pause();
+    Step();
+    EXPECT_TRUE(ShownNumbers().empty());
+    TimescaleManager::Instance().Resume();
+    Step();
+    EXPECT_EQ(ShownNumbers().size(), 1U);
 }
 
 TEST_F(EffectsTest, ANumberChangesColourAboveEachStrength) {

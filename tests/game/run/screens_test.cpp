@@ -30,6 +30,7 @@
 #include <set>
 
 using testing::Contains;
+using testing::Not;
 
 namespace {
 
@@ -335,14 +336,18 @@ TEST_F(RunScreensTest, ThePauseMenuListsTheSkillsAndTheirShareOfTheDamage) {
     EXPECT_THAT(Texts(), Contains("%0.0").Times(1));
 }
 
-TEST_F(RunScreensTest, AWarningWaitsOutAPauseButItsAlarmDoesNot) {
+// A screen that pauses the run covers the banner, which then shows for the rest of its time.
+TEST_F(RunScreensTest, AWarningWaitsOutAPauseUnseenButItsAlarmDoesNot) {
     Interface().Show<WarningGroup>(true, true, 1, {"Boss Assault!", 3});
     TimescaleManager::Instance().Pause();
     RunFor(5);
-    EXPECT_THAT(Texts(), Contains("Boss Assault!"));
+    EXPECT_TRUE(IsOpen<WarningGroup>());
+    EXPECT_THAT(Texts(), Not(Contains("Boss Assault!")));
     EXPECT_EQ(host.audio.PlaysOf("alarm").count, 3);
     TimescaleManager::Instance().Resume();
-    RunFor(3.6);
+    RunFor(0.5);
+    EXPECT_THAT(Texts(), Contains("Boss Assault!"));
+    RunFor(3.1);
     EXPECT_FALSE(IsOpen<WarningGroup>());
 }
 

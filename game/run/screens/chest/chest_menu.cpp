@@ -18,6 +18,7 @@
 #include "game/run/pickups/collectible_generator.h"
 #include "game/run/screens/chest/chest_menu_light_bar.h"
 #include "game/run/screens/chest/chest_menu_reward_panel_item.h"
+#include "game/run/screens/skills/skill_button.h"
 #include "game/run/screens/skills/upgrade_menu.h"
 #include "game/skills/skill_manager.h"
 
@@ -37,6 +38,7 @@ constexpr float HALO_FADE_DURATION = 0.25f;
 constexpr float SPIN_DURATION = 3;
 constexpr float STOP_INTERVAL = 0.3f;
 constexpr float REWARDS_DELAY = 0.6f;
+constexpr float EVOLUTION_HOLD = 2.2f; // unless the player taps on
 
 constexpr Vec2 COINS_SHOWN_AT{0, -58};
 constexpr float SHAKE_ANGLE = 20;
@@ -73,7 +75,10 @@ void ChestMenu::Describe(Fields& fields) {
     fields.Bind("rewardRows", rewardRows);
     fields.Action("OnOpenPressed", this, &ChestMenu::OnOpenPressed);
     fields.Action("OnSkipPressed", this, &ChestMenu::OnSkipPressed);
+    fields.Bind("evolution", evolution);
+    fields.Bind("evolutionCard", evolutionCard);
     fields.Action("OnCollectPressed", this, &ChestMenu::OnCollectPressed);
+    fields.Action("OnEvolutionPressed", [this] { evolutionDismissed = true; });
 }
 
 void ChestMenu::OnShow() {
@@ -122,7 +127,9 @@ void ChestMenu::Reset() {
     canSkip = false;
     skipRequested = false;
     VSceneObject::RecycleAllChildren(*rewardRows, LevelPool::Instance(), true);
+    VSceneObject::RecycleAllChildren(*evolutionCard, LevelPool::Instance(), true);
     rewardsPanel->Object().SetActive(false);
+    evolution->Object().SetActive(false);
     Ui::Show(*openButton, false, true);
     chestTopClosed->SetActive(true);
     chestTopOpen->SetActive(false);
@@ -151,7 +158,28 @@ Routine ChestMenu::Open() {
     Tween::Fade(*skipText, 0, SKIP_HINT_FADE_OUT).Linear().RealTime();
     co_await StopBars();
     co_await RealSeconds(REWARDS_DELAY);
+    co_await RevealEvolution();
     ShowRewards();
+}
+
+// An evolution is the biggest find of a run: it shows alone, as its level-up card would, before the list.
+Routine ChestMenu::RevealEvolution() {
+    const auto evolved = std::ranges::find_if(chestUiData.chosens, &SkillUiItem::isEvo);
+    if (evolved == chestUiData.chosens.end()) co_return;
+    SkillButton& card = LevelPool::Instance().GetSkillButton(evolutionCard.Get()).Get<SkillButton>();
+    card.SetText(UpgradeMenu::GetSkillName(evolved->name, evolved->skillType),
+                 UpgradeMenu::GetSkillLevelDescription(evolved->name, evolved->level, evolved->skillType));
+    card.SetLevel(evolved->level, true, false);
+    card.SetSkillType(evolved->skillType, true, evolved->isDefaultBooster);
+    card.SetIcon(evolved->icons.coloredOutline);
+    card.DisableAllEvoIcons();
+    card.Animate();
+    evolutionDismissed = false;
+    Ui::Show(*evolution, true, true);
+    AudioManager::Sfx().Play("game", "evolution");
+    SkippableRealtimeWait hold(EVOLUTION_HOLD, [this] { return evolutionDismissed; });
+    co_await hold.Run();
+    Ui::Hide(*evolution, true, true);
 }
 
 Routine ChestMenu::Shake() {

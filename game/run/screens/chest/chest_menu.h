@@ -1,5 +1,6 @@
 // The screen of a collected chest. Time stops; at "OpenButton" the chest shakes and opens, a bar of light spins for
-// each skill inside while the coins count up, and "CollectButton" under the list of rewards hands them over.
+// each skill inside while the coins count up, an evolution among them is revealed on its own card, and "CollectButton"
+// under the list of rewards hands them over.
 #pragma once
 
 #include "engine/tweens/tween.h"
@@ -32,6 +33,7 @@ private:
     Routine Shake();
     Routine Spin();
     Routine StopBars();
+    Routine RevealEvolution();
     void ShowRewards();
 
     void LightInitialHalos();
@@ -53,10 +55,13 @@ private:
     Ref<CanvasGroup> rewardsPanel;
     Ref<Text> purseText; // the coins again, since the panel covers their counter
     Ref<SceneObject> rewardRows;
+    Ref<CanvasGroup> evolution;     // the card of an evolution found, shown alone before the list
+    Ref<SceneObject> evolutionCard; // holds it
 
     ChestUiData chestUiData;
     Stage stage = Stage::COLLECTED;
     bool canSkip = false;
     bool skipRequested = false;
+    bool evolutionDismissed = false;
     bool wasPaused = false; // time was stopped already when it opened
 };

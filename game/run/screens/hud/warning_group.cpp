@@ -7,6 +7,7 @@
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/ui/ui_manager_base.h"
 #include "game/data/utils/game_utils.h"
+#include "game/run/flow/timescale_manager.h"
 
 REGISTER_COMPONENT(WarningGroup);
 
@@ -24,6 +25,11 @@ constexpr float ALARM_INTERVAL = 1.07f; // real seconds
 void WarningGroup::Describe(Fields& fields) {
     fields.Bind("text", warningText);
     fields.Bind("vignette", vignette);
+    fields.Bind("content", content);
+}
+
+void WarningGroup::LateUpdate() {
+    content->SetAlpha(TimescaleManager::Instance().IsPaused() ? 0 : 1);
 }
 
 void WarningGroup::OnShow(const WarningData& data) {

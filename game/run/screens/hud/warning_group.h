@@ -1,4 +1,5 @@
-// The banner that announces a big wave or a boss, with an alarm and a red pulse round the screen.
+// The banner that announces a big wave or a boss, with an alarm and a red pulse round the screen. It waits, unseen,
+// while a screen such as the level-up choice holds the run.
 #pragma once
 
 #include "framework/core/ui/ui_element.h"
@@ -18,6 +19,7 @@ public:
     void OnShow(const WarningData& data) override;
 
 private:
+    void LateUpdate() override;
     void Show(std::string text, float duration);
     void Hide();
     void StopEffects();
@@ -25,4 +27,5 @@ private:
 
     Ref<Text> warningText;
     Ref<CanvasGroup> vignette;
+    Ref<CanvasGroup> content; // hidden while a screen holds the run, whose pause also holds the banner's timer
 };

@@ -25,6 +25,9 @@ constexpr int COST_STEP = 10;
 // Real seconds
 constexpr float DECLINE_DELAY = 0.5f;
 constexpr float DECLINE_FADE_DURATION = 1;
+// Each whole second the number jumps, in step with its tick.
+constexpr float TICK_PUNCH = 0.25f;
+constexpr float TICK_PUNCH_DURATION = 0.3f;
 
 } // namespace
 
@@ -102,7 +105,12 @@ Routine ReviveMenu::CountDown() {
     for (float left = DURATION; left > 0;) {
         const int secondsBefore = int(left);
         left = std::max(left - Time::UnscaledDelta(), 0.0f);
-        if (int(left) != secondsBefore) AudioManager::Sfx().Play("game", "tick");
+        if (int(left) != secondsBefore) {
+            AudioManager::Sfx().Play("game", "tick");
+            Tween::KillAll(timer->Object());
+            timer->Object().SetLocalScale(1);
+            Tween::PunchScale(timer->Object(), Vec3(TICK_PUNCH), TICK_PUNCH_DURATION, 1, 0.5f).RealTime();
+        }
         ShowTimeLeft(left);
         co_await NextFrame();
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/skin/palette.h"
 #include "engine/ui/text.h"
+#include "framework/core/localization/localization_utils.h"
 #include "game/run/screens/skills/skill_looks.h"
 
 namespace {
@@ -32,6 +33,11 @@ void SkillUiElement::SetSkillType(SkillType skillType, bool isEvo, bool isDefaul
     }
     weaponIcon->SetActive(skillType == SkillType::WEAPON);
     boosterIcon->SetActive(skillType == SkillType::BOOSTER && !isDefaultBooster);
+    // An evolution keeps the weapon's tag, which then says what the weapon has become.
+    if (Text* tag = weaponIcon->FindInChildren<Text>()) {
+        tag->SetText(isEvo ? LocalizationUtils::GetLocalizedString("InGame", "kind.evolved", "EVOLVED")
+                           : LocalizationUtils::GetLocalizedString("InGame", "kind.weapon", "WEAPON"));
+    }
 }
 
 void SkillUiElement::SetText(std::string name, std::string description) {

@@ -16,6 +16,7 @@
 #include "framework/core/utils/v_scene_object.h"
 #include "game/data/events/skill_events.h"
 #include "game/data/utils/game_utils.h"
+#include "game/run/camera/camera_controller.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/level/level_pool.h"
 #include "game/run/level/xp_manager.h"
@@ -75,6 +76,7 @@ void UpgradeMenu::OnShow() {
     FillInventory(*weapons, SkillManager::Instance().GetWeaponsUiData());
     FillInventory(*boosters, SkillManager::Instance().GetBoostersUiData());
     canSelectSkill = true;
+    if (CameraController::Exists()) CameraController::Instance().LowerHero(true);
     DynamicResolutionManager::Instance().SetState(DynamicResolutionManager::State::UI);
 }
 
@@ -82,6 +84,7 @@ void UpgradeMenu::OnHide() {
     StopAllRoutines();
     canSelectSkill = false;
     TimescaleManager::Instance().Resume();
+    if (CameraController::Exists()) CameraController::Instance().LowerHero(false);
     DynamicResolutionManager::Instance().SetState(DynamicResolutionManager::State::IN_GAME);
 }
 

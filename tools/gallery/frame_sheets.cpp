@@ -1,0 +1,104 @@
+// Frames of a run as a player meets them, one sheet for each thing to judge. Each frame is a playtest script in
+// frames/, played in the real game at two screen sizes. Beside each shot lies the same frame from an earlier build, if
+// OUT/before/ holds it (copy an earlier build's OUT/frames/ there), and the mock-up, if OUT/look/ holds it.
+#include "engine/core/format.h"
+#include "host/common/picture_files.h"
+#include "host/headless/headless_host.h"
+#include "tools/gallery/contact_sheet.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+constexpr Int2 CELL{288, 664};
+constexpr Int2 SIZES[] = {{576, 1280}, {864, 1920}};
+
+struct Frame {
+    std::string_view script; // frames/NAME.txt
+    std::string_view look;   // the mock-up beside it, without ".png"
+};
+
+std::string ReadScript(std::string_view name) {
+    std::ifstream file(Format("{0}/tools/gallery/frames/{1}.txt", ProjectFolder(), name));
+    if (!file) throw std::runtime_error(Format("no frame script {0}", name));
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+void AddIfThere(ContactSheet& sheet, const std::string& label, const std::string& path) {
+    if (std::filesystem::exists(path)) sheet.Add(label, ReadPicture(path));
+}
+
+void DrawFrames(Gallery& gallery, std::string_view name, std::initializer_list<Frame> frames) {
+    std::vector<std::pair<std::string, Bitmap>> shots;
+    std::filesystem::create_directories(gallery.PathOf("frames"));
+    for (const Frame& frame : frames) {
+        if (!gallery.Wants(frame.script)) continue;
+        const std::string script = ReadScript(frame.script);
+        for (const Int2& size : SIZES) {
+            const std::string file = Format("{0}-{1}.png", frame.script, size.x);
+            shots.emplace_back(file, gallery.Play(script, size));
+            WritePng(gallery.PathOf("frames/" + file), shots.back().second);
+        }
+    }
+    ContactSheet sheet(gallery, std::string(name), CELL, 5);
+    for (const Frame& frame : frames) {
+        if (!gallery.Wants(frame.script)) continue;
+        for (const Int2& size : SIZES) {
+            const std::string file = Format("{0}-{1}.png", frame.script, size.x);
+            AddIfThere(sheet, "before " + file, gallery.PathOf("before/" + file));
+            const auto shot = std::ranges::find(shots, file, &std::pair<std::string, Bitmap>::first);
+            sheet.Add("now " + file, shot->second);
+        }
+        AddIfThere(sheet, Format("look {0}", frame.look), gallery.PathOf(Format("look/{0}.png", frame.look)));
+    }
+    sheet.Save();
+}
+
+const Sheet DAMAGE_NUMBERS("run-1-numbers", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-1-numbers", {{"crowd", "run"}, {"evolved", "run"}});
+});
+
+const Sheet EFFECTS("run-2-effects", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-2-effects", {{"evolved", "run"}, {"boss-shooter-plant", "boss"}});
+});
+
+const Sheet BOSSES("run-3-bosses", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-3-bosses",
+               {{"boss-queen", "boss"},
+                {"boss-shooter-plant", "boss"},
+                {"boss-turtle-ball", "boss"},
+                {"boss-dragon-fly", "boss"},
+                {"boss-seal", "boss"},
+                {"boss-armadillo", "boss"},
+                {"boss-fire-rock", "boss"}});
+});
+
+const Sheet BANNER("run-4-banner", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-4-banner", {{"banner-run", "run"}, {"banner", "level-up"}});
+});
+
+const Sheet LEVEL_UP("run-5-level-up", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-5-level-up", {{"level-up", "level-up"}});
+});
+
+const Sheet EVOLUTION("run-6-evolution", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-6-evolution", {{"chest-reveal", "level-up"}, {"chest-open", "level-up"}});
+});
+
+const Sheet REVIVE("run-7-revive", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-7-revive", {{"revive", ""}, {"revived", "run"}});
+});
+
+const Sheet OVERLAYS("run-8-overlays", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-8-overlays", {{"chest-evolution", "level-up"}, {"level-up", "level-up"}});
+});
+
+const Sheet FLOORS("run-9-floors", [](Gallery& gallery) {
+    DrawFrames(gallery, "run-9-floors", {{"drone", "run"}, {"oculon", "run"}, {"quark", "run"}});
+});
+
+} // namespace
