@@ -69,6 +69,12 @@ struct Purchased : IGameEvent {
     std::string productId;
 };
 
+// The store says that the player already owns an offer, such as a reward for registering before the launch.
+struct PurchaseRestored : IGameEvent {
+    explicit PurchaseRestored(std::string productId) : productId(std::move(productId)) {}
+    std::string productId;
+};
+
 struct NoAdsPurchased : IGameEvent {};
 struct RewardedAdStarted : IGameEvent {};
 } // namespace Events::Monetization

@@ -69,6 +69,10 @@ constexpr MissionType REPORTED[] = {
     COIN_OBTAIN,
     EQUIPMENT_EQUIPPED_MIN_QUALITY,
     DAYS,
+    SHOP_DAILY,
+    SHOP_PURCHASE,
+    SHOP_CRATE,
+    SHOP_ELITE_CRATE,
 };
 
 } // namespace

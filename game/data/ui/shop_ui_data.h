@@ -1,4 +1,4 @@
-// What the shop tab shows, built by ShopManager. An entry leaves out the ways of getting it that it does not offer.
+// What the shop tab shows, built by ShopManager. A way of getting an entry that it does not offer cannot be used.
 #pragma once
 
 #include "engine/core/date_time.h"
@@ -30,8 +30,10 @@ struct ShopConvertBuyMethod final : ShopBuyMethod {
     int count = 0;
 };
 
-// Taken outright.
-struct ShopPurchaseBuyMethod final : ShopBuyMethod {};
+// An offer priced in money, which is taken outright.
+struct ShopPurchaseBuyMethod final : ShopBuyMethod {
+    std::string price; // the price label
+};
 
 struct ShopStagePackUiData {
     std::string name;
@@ -48,9 +50,9 @@ struct DailyShop {
         ItemPtr item;
         bool bought = false;
         int discount = 0;
-        std::optional<ShopFreeBuyMethod> free;
-        std::optional<ShopFreeBuyMethod> ad;
-        std::optional<ShopConvertBuyMethod> convert;
+        ShopFreeBuyMethod free;
+        ShopFreeBuyMethod ad;
+        ShopConvertBuyMethod convert;
     };
 
     std::string name;
@@ -92,14 +94,14 @@ struct ShopGemUiData {
 struct ShopCoinUiData {
     int count = 0;
     int valueHours = 0;
-    std::optional<ShopFreeBuyMethod> free;
-    std::optional<ShopFreeBuyMethod> ad;
-    std::optional<ShopConvertBuyMethod> gem;
+    ShopFreeBuyMethod free; // the first pack only
+    ShopFreeBuyMethod ad;   // the first pack only
+    ShopConvertBuyMethod gem;
 };
 
 struct ShopMenuUiData {
     std::vector<ShopStagePackUiData> stagePacks;
-    DailyShop dailyShop;
+    std::optional<DailyShop> dailyShop; // none while the daily shop is locked
     ShopSpecialCrateUiData specialCrate;
     ShopCrateUiData commonCrate;
     ShopCrateUiData eliteCrate;
