@@ -436,12 +436,10 @@ void ShopManager::OpenRewards(CrateType crateType, int count, bool quiet) {
     ItemList list;
     for (int draw = 0; draw < count; ++draw) list.push_back(GetReward(crateType, rows));
     const auto place = static_cast<Place>(static_cast<int>(crateType) + 6);
-    if (quiet) {
+    if (quiet)
         InventoryManager::AddItems(list, place, true);
-    } else {
-        // The crate screen reveals them; until then the reward screen does.
-        InventoryManager::ShowRewards(list, place);
-    }
+    else
+        InventoryManager::ShowCrateRewards(crateType, list, place);
     OnChanged();
     if (crateType != CrateType::COMMON) CallMission(MissionType::SHOP_ELITE_CRATE, count);
     CallMission(MissionType::SHOP_CRATE, count);
