@@ -16,6 +16,7 @@
 #include "framework/common_ui/common_ui_events.h"
 #include "framework/common_ui/rate_offer.h"
 #include "framework/common_ui/start_menu.h"
+#include "framework/common_ui/start_overlay.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/scene_transition_manager.h"
 #include "host/headless/simulation.h"
@@ -210,6 +211,35 @@ TEST_F(SampleTest, OnlyFourOrFiveStarsLeadToTheStore) {
         sample->RunFor(0.5);
         EXPECT_EQ(Journal("open market://").size(), opened + (stars >= 4));
     }
+}
+
+// The text squeezes across while it stretches up, three times back and forth, then rests: 1.8 s a cycle. A tap starts
+// a round and stops it where it stands, and the next start of the scene begins it again from the rest scale.
+TEST_F(SampleTest, TheTapToStartPulsesUntilATap) {
+    Launch();
+    SceneObject& text = Ui().Get<StartMenu>()->Object().Child("StartOverlay/Text");
+    EventManager::Call<Events::Core::Init>();
+    const struct {
+        double at;
+        float x, y;
+    } beats[] = {{0.7, 1, 1},           {0.95, 0.92f, 1.064f}, {1.15, 1.08f, 0.936f}, {1.35, 0.92f, 1.064f},
+                 {1.55, 1.08f, 0.936f}, {1.8, 1, 1},           {2.75, 0.92f, 1.064f}};
+    double now = 0;
+    for (const auto& beat : beats) {
+        SCOPED_TRACE(beat.at);
+        sample->RunFor(beat.at - now);
+        now = beat.at;
+        EXPECT_NEAR(text.LocalScale().x, beat.x, 0.01);
+        EXPECT_NEAR(text.LocalScale().y, beat.y, 0.01);
+    }
+    sample->RunFor(0.1);
+    const Vec3 held = text.LocalScale();
+    Ui().Get<StartMenu>()->Object().Get<StartOverlay>("StartOverlay").OnClick();
+    sample->RunFor(1);
+    EXPECT_EQ(text.LocalScale(), held);
+    EXPECT_TRUE(Ui().IsActive<BonusWinMenu>());
+    EventManager::Call<Events::Core::Init>();
+    EXPECT_EQ(text.LocalScale(), Vec3(1));
 }
 
 } // namespace
