@@ -16,16 +16,33 @@ constexpr Int2 CELL{288, 664};
 constexpr Int2 SIZES[] = {{576, 1280}, {864, 1920}};
 
 struct Frame {
-    std::string_view script; // frames/NAME.txt
+    std::string_view script; // frames/NAME.txt, or NAME@SHOT: NAME played up to its line "shot SHOT.png"
     std::string_view look;   // the mock-up beside it, without ".png"
 };
 
-std::string ReadScript(std::string_view name) {
+// The shot's own name names its pictures.
+std::string_view PictureName(std::string_view script) {
+    return script.substr(script.find('@') + 1);
+}
+
+std::string ReadScript(std::string_view frame) {
+    const size_t at = frame.find('@');
+    const std::string_view name = frame.substr(0, at);
     std::ifstream file(Format("{0}/tools/gallery/frames/{1}.txt", ProjectFolder(), name));
     if (!file) throw std::runtime_error(Format("no frame script {0}", name));
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    if (at == std::string_view::npos) {
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+    // The other shots of a script of several are left out.
+    const std::string last = Format("shot {0}.png", PictureName(frame));
+    std::string text;
+    for (std::string line; std::getline(file, line);) {
+        if (line == last) return text;
+        if (!line.starts_with("shot ")) text += line + '\n';
+    }
+    throw std::runtime_error(Format("{0} has no line \"{1}\"", name, last));
 }
 
 void AddIfThere(ContactSheet& sheet, const std::string& label, const std::string& path) {
@@ -39,7 +56,7 @@ void DrawFrames(Gallery& gallery, std::string_view name, std::initializer_list<F
         if (!gallery.Wants(frame.script)) continue;
         const std::string script = ReadScript(frame.script);
         for (const Int2& size : SIZES) {
-            const std::string file = Format("{0}-{1}.png", frame.script, size.x);
+            const std::string file = Format("{0}-{1}.png", PictureName(frame.script), size.x);
             shots.emplace_back(file, gallery.Play(script, size));
             WritePng(gallery.PathOf("frames/" + file), shots.back().second);
         }
@@ -48,7 +65,7 @@ void DrawFrames(Gallery& gallery, std::string_view name, std::initializer_list<F
     for (const Frame& frame : frames) {
         if (!gallery.Wants(frame.script)) continue;
         for (const Int2& size : SIZES) {
-            const std::string file = Format("{0}-{1}.png", frame.script, size.x);
+            const std::string file = Format("{0}-{1}.png", PictureName(frame.script), size.x);
             AddIfThere(sheet, "before " + file, gallery.PathOf("before/" + file));
             const auto shot = std::ranges::find(shots, file, &std::pair<std::string, Bitmap>::first);
             sheet.Add("now " + file, shot->second);
@@ -99,6 +116,46 @@ const Sheet OVERLAYS("run-8-overlays", [](Gallery& gallery) {
 
 const Sheet FLOORS("run-9-floors", [](Gallery& gallery) {
     DrawFrames(gallery, "run-9-floors", {{"drone", "run"}, {"oculon", "run"}, {"quark", "run"}});
+});
+
+const Sheet TUTORIALS("menu-10-tutorials", [](Gallery& gallery) {
+    DrawFrames(gallery, "menu-10-tutorials",
+               {{"menu-first-defeat@evolve-tutorial-1", "home"},
+                {"menu-first-defeat@evolve-tutorial-2", ""},
+                {"menu-first-defeat@evolve-tutorial-3", ""},
+                {"menu-challenges@challenges-tutorial-1", "home"},
+                {"menu-first-win@chest-tutorial", "home"}});
+});
+
+const Sheet PLANET_NAMES("menu-11-planet-names", [](Gallery& gallery) {
+    DrawFrames(gallery, "menu-11-planet-names",
+               {{"menu-first-defeat@defeat", "victory"},
+                {"menu-first-win@victory", "victory"},
+                {"menu-challenges@challenges", ""},
+                {"menu-challenges@challenge-info", ""}});
+});
+
+const Sheet REWARD_WELLS("menu-12-reward-wells", [](Gallery& gallery) {
+    DrawFrames(gallery, "menu-12-reward-wells",
+               {{"menu-first-defeat@defeat", "victory"},
+                {"menu-first-win@victory", "victory"},
+                {"menu-challenges@challenge-victory", "victory"}});
+});
+
+const Sheet REFUSALS("menu-13-refusals", [](Gallery& gallery) {
+    DrawFrames(gallery, "menu-13-refusals", {{"menu-home@home-tired", "home"}, {"menu-home@home-refused", "home"}});
+});
+
+const Sheet CHAPTERS("menu-14-chapters", [](Gallery& gallery) {
+    DrawFrames(gallery, "menu-14-chapters", {{"menu-first-win@chapters", "home"}, {"menu-home@home-tired", "home"}});
+});
+
+const Sheet KIT("menu-15-kit", [](Gallery& gallery) {
+    DrawFrames(gallery, "menu-15-kit",
+               {{"menu-home@settings", ""},
+                {"menu-first-defeat@evolve", "equipment"},
+                {"menu-first-defeat@level-up", "run"},
+                {"menu-first-defeat@pause", "run"}});
 });
 
 } // namespace
