@@ -6,6 +6,9 @@
 #include "game/data/run/story_config.h"
 #include "game/data/skills/skill_config.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
 const ConfigFile<DebugConfig> SOURCE("config/debug");
@@ -79,6 +82,9 @@ void ReadProgressTest(Fields& fields, DebugConfig::ProgressTest& test) {
     fields("tryPerChapter", test.tryPerChapter);
     fields("realTry", test.realTry);
     fields("winProbabilities", test.winProbabilities);
+    const auto rises = [](const Vec2& point, const Vec2& next) { return point.x < next.x; };
+    fields.Check(std::ranges::adjacent_find(test.winProbabilities, std::not_fn(rises)) == test.winProbabilities.end(),
+                 "the x of \"winProbabilities\" must rise from point to point");
 }
 
 void ReadSkillOverrides(Fields& fields, DebugConfig::GameTest& test) {

@@ -11,6 +11,8 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class DebugManager final : public Component, public Singleton<DebugManager>, public DeveloperAccess {
 public:
@@ -64,6 +66,15 @@ public:
 
     // The health that a hit has taken from an enemy, for the weapon test's report.
     void AddDamage(float damage) override;
+
+    // The progress test: plays a new profile's tries, days and claims forward in one go and logs how the account grows
+    // (debug_manager_progress.cpp). A profile that has tried any level already is left alone.
+    void Progress();
+    // One (number, percent) pair for each try of a run-length list: {2, 3} gives (1, 33), (1, 66), (1, 100), (2, 33)
+    // ...
+    static std::vector<std::pair<int, int>> GetTryValues(const CountValues& countValues);
+    // The chance to win one stage at that difficulty factor, by the progress test's win curve.
+    float GetWinProbability(float value) const;
 
     // These ask the other tools.
     bool IsTestMode() const override;

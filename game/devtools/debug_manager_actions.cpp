@@ -77,6 +77,8 @@ void DebugManager::Start() {
     EventManager::AddListener<Events::GameState::GamePostInit>(this, &DebugManager::OnGamePostInit);
     EventManager::AddListener<Events::Progression::Start>(this, &DebugManager::OnRunStart);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &DebugManager::OnGameEnd);
+    if (ProgressTest().chapterProgress || ProgressTest().tryProgress)
+        EventManager::AddListener<Events::GameState::UiPreInit>(this, &DebugManager::Progress);
 }
 
 void DebugManager::Init() {

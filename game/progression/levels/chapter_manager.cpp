@@ -124,8 +124,9 @@ float ChapterManager::GetEnemyHealthEnd() {
     return GetChapterEnemyHealthEnd(chapterNumber);
 }
 
+// The chapter that was played: a first win has selected the next one by the time the victory pays.
 ItemList ChapterManager::GetRewards(bool victory) {
-    return GetRewardsInternal(chapterNumber, victory, false, 0);
+    return GetRewardsInternal(GameManager::Instance().GetLevel().level, victory, false, 0);
 }
 
 int ChapterManager::GetRequiredEnergy() {
@@ -354,12 +355,13 @@ void ChapterManager::ClaimPressed(int number, int chestNumber, bool quiet) {
 
 void ChapterManager::CheatTry(float progress) {
     const bool victory = progress == 1;
+    const int played = chapterNumber;
     OnChapterInit();
     if (victory)
         OnChapterWin();
     else
         OnChapterFail(TotalTimeOf(chapterNumber) * progress);
-    GrantCheatRewards(chapterNumber, progress);
+    GrantCheatRewards(played, progress);
     EventManager::Call<Events::Game::ChapterChanged>();
 }
 

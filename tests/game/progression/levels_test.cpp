@@ -1,7 +1,10 @@
+#include "engine/core/format.h"
 #include "game/data/events/liveops_events.h"
+#include "game/data/progression/chapter_config.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
+#include "game/run/flow/game_manager.h"
 #include "game/run/level/difficulty_manager.h"
 #include "game/run/level/story_manager.h"
 #include "tests/game/progression/account_test.h"
@@ -51,6 +54,28 @@ TEST_F(Levels, OnlyAFirstWinMovesTheCampaignOn) {
     EXPECT_EQ(Chapters().GetChapterNumber(), 3);
     EXPECT_EQ(Chapters().GetCompletedChapterCount(), 3);
     EXPECT_TRUE(UnlockManager::IsUnlocked(TrialManager::UNLOCKABLE_NAME));
+}
+
+// A first win has selected the next chapter by the time the victory pays, and pays the chapter that was played all the
+// same; so does the cheat that stands in for a run.
+TEST_F(Levels, AWinPaysTheChapterThatWasPlayed) {
+    const ChapterConfig::Reward& coin =
+        *std::ranges::find(ChapterConfig::Get().rewards, ItemType::COIN, &ChapterConfig::Reward::type);
+    ASSERT_NE(coin.GetCount(1), coin.GetCount(2));
+    for (const char* win : {"first", "second"}) {
+        StartRun({.level = 1});
+        StoryManager::Instance().CheatWin();
+        const int64_t collected = GameManager::Instance().GetCoin();
+        EXPECT_THAT(Describe(GameManager::Instance().PayRewards(true)),
+                    testing::StartsWith(Format("{0} COIN;", coin.GetCount(1) + collected)))
+            << win;
+        GoTo(AppState::UI);
+    }
+    Chapters().SetChapterNumber(2);
+    const int64_t coins = User().GetCoin() + GameManager::Instance().GetCoin(); // with what the last run collected
+    Chapters().CheatTry(1);
+    EXPECT_EQ(Chapters().GetChapterNumber(), 3);
+    EXPECT_EQ(User().GetCoin() - coins, coin.GetCount(2));
 }
 
 TEST_F(Levels, ADefeatPaysHalfAndLeavesOutWhatRoundsToNothing) {

@@ -1,0 +1,136 @@
+#include "engine/app/system_clock.h"
+#include "engine/core/format.h"
+#include "engine/core/strings.h"
+#include "game/data/time/game_date_time.h"
+#include "game/devtools/debug_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/user_manager.h"
+#include "game/run/flow/game_manager.h"
+#include "tests/support/screen_test.h"
+#include "tools/playtest/driver/visible_interface.h"
+
+using namespace testing;
+
+namespace {
+
+// The real game, launched again on a new profile with a progress test in its profile folder.
+class ProgressSimulation : public ScreenTest {
+protected:
+    void SimulateWith(const std::string& test) {
+        GoTo(AppState::UI);
+        host.disk.Write(DebugManager::PROFILE_CONFIG_NAME,
+                        AsBytes(Format(R"({{"progressTest": {{"active": true, "restart": true, {0}}}}})", test)));
+        host.messages.clear();
+        Relaunch();
+        GoTo(AppState::UI);
+    }
+
+    // The logged text that begins with that heading, without it, one value to a line.
+    std::vector<std::string> Logged(std::string_view heading) const {
+        for (const HeadlessHost::LogEntry& entry : host.messages) {
+            if (!entry.message.starts_with(std::string(heading) + ":\n")) continue;
+            const std::string body = entry.message.substr(heading.size() + 2);
+            std::vector<std::string> lines;
+            for (const std::string_view line : Strings::Split(body, '\n')) lines.emplace_back(line);
+            if (!lines.empty() && lines.back().empty()) lines.pop_back();
+            return lines;
+        }
+        return {};
+    }
+
+    bool HasLoggedTexts() const { return !Logged("Tries").empty() || !Logged("Days").empty(); }
+};
+
+TEST_F(ProgressSimulation, PlaysTheTriesOfTheListsDayByDay) {
+    SimulateWith(R"("tryProgress": true, "tries": 5, "tryPerDay": [[3, 4]],
+                    "tryPerChapter": [[1, 2], [1, 3]])");
+    EXPECT_THAT(Logged("Chapters"), ElementsAre("1", "1", "2", "2", "2"));
+    EXPECT_THAT(Logged("TriesPerChapter"), ElementsAre("2", "3"));
+    EXPECT_THAT(Logged("Days"), ElementsAre("1", "1", "1", "1", "2", "2", "2", "2", "3", "3", "3", "3"));
+    EXPECT_THAT(Logged("Tries"), ElementsAre(StartsWith("Ch.1, , , , ("), StartsWith("Ch.1, "), StartsWith("Ch.2, "),
+                                             StartsWith("Ch.2, "), StartsWith("Ch.2, ")));
+    EXPECT_EQ(ChapterManager::Instance().GetChapterNumber(), 3);
+    EXPECT_EQ(ChapterManager::Instance().GetChapterTries(2), 3);
+    EXPECT_NEAR((GameDateTime::UtcNow() - SystemClock::UtcNow()).TotalDays(), 1, 0.01) << "one skip";
+    // Ten texts of power, each with a line before every try, and the two per chapter with the start's too.
+    for (const char* text : {"Attack", "Attack(Equipment)", "Attack(Evolve)", "Health", "Health(Equipment)",
+                             "Health(Evolve)", "Equipped Quality", "Equipped Level"})
+        EXPECT_EQ(Logged(text).size(), 5u) << text;
+    EXPECT_THAT(Logged("AttackPerChapter"), SizeIs(3));
+    EXPECT_THAT(Logged("HealthPerChapter"), Contains(std::to_string(GameManager::Instance().GetPlayerHealth())));
+
+    // The profile has tries now, so the next launch that keeps it simulates nothing.
+    std::string config(AsText(host.disk.Read(DebugManager::PROFILE_CONFIG_NAME)));
+    config.replace(config.find("\"restart\": true"), 15, "\"restart\": false");
+    host.disk.Write(DebugManager::PROFILE_CONFIG_NAME, AsBytes(config));
+    host.messages.clear();
+    Relaunch();
+    GoTo(AppState::UI);
+    EXPECT_FALSE(HasLoggedTexts());
+}
+
+// After the first chapter's win every try fails, and half of them, from the first, go to the first trial.
+TEST_F(ProgressSimulation, GivesTheTrialsTheirShareOfTheFailedTries) {
+    SimulateWith(R"("tryProgress": true, "tries": 7, "trialRatio": 0.5, "trialWinRate": 0,
+                    "tryPerDay": [[1, 7]],
+                    "tryPerChapter": [[1, 1], [1, 10]])");
+    std::vector<std::string> labels;
+    for (const std::string& line : Logged("Tries")) labels.push_back(line.substr(0, line.find(',')));
+    EXPECT_THAT(labels, ElementsAre("Ch.1", "T.1.1", "T.1.1", "Ch.2", "T.1.1", "Ch.2", "T.1.1"));
+    EXPECT_THAT(Logged("Tries")[1], StartsWith("T.1.1, 0/1, "));
+}
+
+TEST_F(ProgressSimulation, EndsAtTheLastChaptersWin) {
+    SimulateWith(R"("chapterProgress": true, "chapters": 31, "tryPerDay": [[30, 1]],
+                    "tryPerChapter": [[30, 1]])");
+    EXPECT_THAT(Logged("TriesPerChapter"), AllOf(SizeIs(30), Each("1")));
+    EXPECT_EQ(ChapterManager::Instance().GetCompletedChapterCount(), 30);
+    EXPECT_FALSE(HasLogged("has no value for try"));
+}
+
+TEST_F(ProgressSimulation, StopsWhereAListEndsOrNothingCanBeDrawn) {
+    SimulateWith(R"("tryProgress": true, "tries": 5, "tryPerDay": [[1, 3]],
+                    "tryPerChapter": [[5, 1]])");
+    EXPECT_TRUE(HasLogged("\"tryPerDay\" has no value for try 4"));
+    EXPECT_THAT(Logged("Chapters"), SizeIs(3));
+
+    SimulateWith(R"("tryProgress": true, "tries": 5, "realTry": true, "tryPerDay": [[5, 1]])");
+    EXPECT_TRUE(HasLogged("nothing is simulated"));
+    EXPECT_FALSE(HasLoggedTexts());
+    EXPECT_EQ(GameManager::GetTotalLevelTries(), 0);
+}
+
+TEST_F(ProgressSimulation, DrawsEachStageFromTheWinCurve) {
+    SimulateWith(R"("winProbabilities": [[0.8, 1], [1.2, 0.2]])");
+    const DebugManager& harness = DebugManager::Instance();
+    for (const auto& [factor, chance] : {std::pair{1.0f, 0.6f}, {0.5f, 1.0f}, {2.0f, 0.2f}, {0.8f, 1.0f}})
+        EXPECT_NEAR(harness.GetWinProbability(factor), chance, 1e-5) << factor;
+
+    // A curve that always wins, whatever the stages' factors.
+    SimulateWith(R"("tryProgress": true, "tries": 2, "realTry": true, "winProbabilities": [[0, 1]],
+                    "tryPerDay": [[2, 1]])");
+    EXPECT_THAT(
+        Logged("Tries"),
+        ElementsAre(MatchesRegex("Ch\\.1, [1-9]/[1-9], \\([0-9]+\\.[0-9] [0-9]+\\.[0-9]\\), \\(100% 100%\\), .*"),
+                    StartsWith("Ch.2, ")));
+}
+
+TEST_F(ProgressSimulation, RefusesACurveThatDoesNotRise) {
+    SimulateWith(R"("winProbabilities": [[1, 1], [1, 0.5]])");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("must rise")));
+}
+
+// As a player would see it: two chapters won, the third waiting on the home screen with the account of the log.
+TEST_F(ProgressSimulation, LeavesTheAccountThatItsLogDescribes) {
+    SimulateWith(R"("chapterProgress": true, "chapters": 3, "tryPerDay": [[2, 2]],
+                    "tryPerChapter": [[2, 2]])");
+    EXPECT_THAT(Logged("TriesPerChapter"), ElementsAre("2", "2"));
+    RunFor(2);
+    EXPECT_THAT(Texts(), Contains("3. Glacia"));
+    EXPECT_EQ(ChapterManager::Instance().GetChapterNumber(), 3);
+    ASSERT_THAT(Logged("AttackPerChapter"), SizeIs(3));
+    EXPECT_EQ(Logged("AttackPerChapter").back(), std::to_string(GameManager::Instance().GetPlayerAttack()));
+    EXPECT_EQ(Logged("HealthPerChapter").back(), std::to_string(GameManager::Instance().GetPlayerHealth()));
+}
+
+} // namespace
