@@ -28,7 +28,6 @@
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
-#include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
@@ -40,6 +39,7 @@
 #include "game/run/screens/results/defeat_menu.h"
 #include "game/run/screens/results/revive_menu.h"
 #include "game/run/screens/results/victory_menu.h"
+#include "game/shop/shop_manager.h"
 #include "tools/playtest/driver/visible_interface.h"
 
 #include <gtest/gtest.h>
@@ -259,16 +259,12 @@ const Action ACTIONS[] = {
          device.Fail("no reward of the vault to claim");
      },
      ShowsRewards},
-    {"a crate's ten pieces", GoHome,
-     [](Device&) {
-         ItemList pieces;
-         for (const EquipmentType type :
-              {EquipmentType::KNIFE, EquipmentType::COMBAT_HELMET, EquipmentType::COSMIC_SUIT})
-             for (int copy = 0; copy < 3; ++copy)
-                 pieces.push_back(std::make_shared<EquipmentItem>(EquipmentQuality::BETTER, type));
-         pieces.push_back(std::make_shared<EquipmentItem>(EquipmentQuality::EPIC, EquipmentType::LIGHT_SWORD));
-         InventoryManager::ShowCrateRewards(CrateType::SPECIAL, pieces, Place::SHOP_CRATE_SPECIAL);
+    {"ten special crates",
+     [](Device& device) {
+         GoHome(device);
+         device.Run("cheat gem 3000");
      },
+     [](Device&) { ShopManager::Instance().SpecialCrateX10Pressed(); },
      [] { return UiManager::Instance().IsActive<CrateMenu>(); }, true, CloseCrate},
 };
 
@@ -307,6 +303,10 @@ std::string Account() {
     for (const GrowthFundStageUiData& stage : GrowthFundManager::Instance().GetGrowthFundUiData().stages)
         for (const GrowthFundStageItemUiData* cell : {&stage.free, &stage.normal, &stage.advanced})
             shown += std::to_string(static_cast<int>(cell->state));
+    const ShopMenuUiData shop = ShopManager::Instance().GetShopUiData();
+    shown += fmt::format("; crates to a guarantee: elite {}, special", shop.eliteCrate.guarantee);
+    for (const ShopSpecialCrateUiData::PossibleReward& row : shop.specialCrate.possibleRewards)
+        shown += fmt::format(" {}", row.currentGuarantee);
     shown += fmt::format("; {} daily rewards claimed", DailyRewardManager::Instance().GetClaimedRewardsCount());
     const InGameSaveManager& run = InGameSaveManager::Instance();
     if (run.IsValid()) shown += fmt::format("; a run of chapter {} to resume", run.GetLevelNum());
