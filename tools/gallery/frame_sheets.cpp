@@ -80,7 +80,7 @@ const Sheet DAMAGE_NUMBERS("run-1-numbers", [](Gallery& gallery) {
 });
 
 const Sheet EFFECTS("run-2-effects", [](Gallery& gallery) {
-    DrawFrames(gallery, "run-2-effects", {{"evolved", "run"}, {"boss-shooter-plant", "boss"}});
+    DrawFrames(gallery, "run-2-effects", {{"evolved", "run"}, {"boss-evolved", "boss"}});
 });
 
 const Sheet BOSSES("run-3-bosses", [](Gallery& gallery) {
