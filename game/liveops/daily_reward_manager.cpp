@@ -10,6 +10,7 @@
 #include "game/data/liveops/daily_reward_config.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/offer_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/mission_reports.h"
@@ -47,7 +48,7 @@ DateTime Tomorrow() {
 
 void DailyRewardManager::Start() {
     // Its coins are priced at the idle earnings' rate.
-    ResourceManager::AddToLoadingQueue(this, &DailyRewardManager::Init, After<PatrolManager>());
+    ResourceManager::AddToLoadingQueue(this, &DailyRewardManager::Init, After<PatrolManager, OfferManager>());
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &DailyRewardManager::Load);
     EventManager::AddListener<Events::GameState::UiPreInit>(this, &DailyRewardManager::ReportDays);
     EventManager::AddListener<Events::Game::CheatSkip>(this, &DailyRewardManager::CheatClaim);
@@ -56,6 +57,10 @@ void DailyRewardManager::Start() {
 void DailyRewardManager::Init() {
     config = &DailyRewardConfig::Get();
     DAILY_REWARD_FILE.LoadWhole([this] { Load(); });
+    // Its pop-up greets the player whenever a day's reward is ready.
+    OfferManager::Instance().AddOffer(
+        "daily-rewards", [this] { return IsReady(); }, "DailyRewardsMenu", OfferManager::ShowPlace::MAIN_MENU, 1000,
+        true, false, std::nullopt, OfferManager::NO_LIMIT);
 }
 
 bool DailyRewardManager::IsReady() const {

@@ -84,8 +84,16 @@ Camera* UiManagerBase::GetUiCamera() const {
 }
 
 void UiManagerBase::HideEverything(const Canvas& canvas) {
-    for (const SceneObject* child : std::vector(canvas.Object().Children())) {
-        if (const auto* element = child->Find<UiElement>()) Ui::MakeInvisible(element->Group());
+    HideElementsIn(canvas.Object());
+}
+
+// A plain object that gathers screens, such as a folder of pop-ups, is looked into.
+void UiManagerBase::HideElementsIn(const SceneObject& parent) {
+    for (const SceneObject* child : std::vector(parent.Children())) {
+        if (const auto* element = child->Find<UiElement>())
+            Ui::MakeInvisible(element->Group());
+        else
+            HideElementsIn(*child);
     }
 }
 

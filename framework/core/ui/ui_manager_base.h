@@ -76,6 +76,7 @@ protected:
     virtual void Init() {}
 
     static void HideEverything(const Canvas& canvas);
+    static void HideElementsIn(const SceneObject& parent);
     void PushToStack(UiElement& element);
     void RemoveFromStack(const UiElement& element);
     void InitDragThreshold();

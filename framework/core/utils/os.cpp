@@ -101,7 +101,8 @@ void OS::OpenRatePage(bool seamless) {
         if (!Pages().Start({VIEW, Address("myket://comment?id={0}"), MYKET_PACKAGE}))
             ShowMessage("Myket is not installed on your device");
         break;
-    default: OpenStorePage();
+    // A rating always has a page to go to: without a store of its own the build asks for the usual one.
+    default: Pages().Open(Address("market://details?id={0}"));
     }
 }
 

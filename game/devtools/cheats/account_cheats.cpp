@@ -9,6 +9,7 @@
 #include "game/devtools/cheats/default_cheats.h"
 #include "game/liveops/card_fund_manager.h"
 #include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/first_purchase_reward_manager.h"
 #include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
@@ -100,6 +101,7 @@ CheatManager::Action Skip(TimeSpan (*toSpan)(double)) {
 void Claim(const CheatArguments&) {
     ChapterManager::Instance().CheatClaim();
     TrialManager::Instance().CheatClaim();
+    FirstPurchaseRewardManager::Instance().CheatClaim();
     DailyRewardManager::Instance().CheatClaim();
     PatrolManager::Instance().CheatClaim();
     CardFundManager::Instance().CheatClaim();

@@ -4,18 +4,21 @@
 #pragma once
 
 #include "framework/core/lifecycle/singleton.h"
+#include "game/data/liveops/offer.h"
 #include "game/data/ui/daily_reward_ui_data.h"
 #include "game/menus/shell/stackable_ui_element.h"
 
 class RewardBar;
 class Text;
 
-class DailyRewardsMenu final : public StackableUiElement, public Singleton<DailyRewardsMenu> {
+class DailyRewardsMenu final : public StackableUiElement, public ShownWith<Offer>, public Singleton<DailyRewardsMenu> {
 public:
     static constexpr float TIMER_INTERVAL = 0.1f; // real seconds
 
     void Describe(Fields& fields) override;
     void OnShow() override;
+    // Queued by its offer, whose record it does not need.
+    void OnShow(const Offer&) override { OnShow(); }
     bool HasBlackBackground() const override { return false; }
     void OnBackgroundPressed() override;
     // The back key leaves as a press beside the panel does.

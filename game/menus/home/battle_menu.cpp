@@ -17,6 +17,7 @@
 #include "game/liveops/card_fund_manager.h"
 #include "game/liveops/daily_events_manager.h"
 #include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/first_purchase_reward_manager.h"
 #include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
@@ -26,6 +27,7 @@
 #include "game/liveops_ui/funds/treasure_vault_menu.h"
 #include "game/liveops_ui/missions/login_event_menu.h"
 #include "game/liveops_ui/missions/mission_menu.h"
+#include "game/liveops_ui/offers/first_purchase_reward_menu.h"
 #include "game/menus/home/battle_menu_background.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/home/planet_picture.h"
@@ -89,6 +91,16 @@ bool IsVaultClaimable() {
     return GrowthFundManager::Instance().IsAnyClaimPossible();
 }
 
+// Until the bonus has been claimed, once there is a shop to take an offer in.
+bool IsFirstPurchaseOffered() {
+    return UnlockManager::IsUnlocked(Unlockable::SHOP) &&
+           FirstPurchaseRewardManager::Instance().GetStatus() != FirstPurchaseRewardStatus::CLAIMED;
+}
+
+bool IsFirstPurchaseClaimable() {
+    return FirstPurchaseRewardManager::Instance().GetStatus() == FirstPurchaseRewardStatus::CLAIMABLE;
+}
+
 bool IsChipClaimable() {
     return CardFundManager::Instance().IsAnyClaimPossible();
 }
@@ -107,7 +119,7 @@ constexpr Shortcut SHORTCUTS[] = {
     {MISSIONS, Unlockable::MISSIONS, IsAnyMissionClaimable},
     {DAILY_REWARDS, nullptr, IsDailyRewardWaiting, HasDailyRewards},
     {LOGIN_EVENT, Unlockable::LIFTOFF_EVENT, IsAnyEventMissionClaimable},
-    {FIRST_PURCHASE, Unlockable::SHOP},
+    {FIRST_PURCHASE, nullptr, IsFirstPurchaseClaimable, IsFirstPurchaseOffered},
     {"SideButtons/Left/TreasureVaultButton", Unlockable::TREASURE_VAULT, IsVaultClaimable},
     {"SideButtons/Left/MonthlyChipButton", Unlockable::MONTHLY_CHIP, IsChipClaimable},
     {"SideButtons/Right/DailyEventsButton", DailyEventsManager::UNLOCKABLE_NAME, IsDailyEventWaiting},
@@ -130,6 +142,7 @@ void BattleMenu::Describe(Fields& fields) {
     fields.Action("OnLoginEventPressed", this, &BattleMenu::OnLoginEventPressed);
     fields.Action("OnTreasureVaultPressed", this, &BattleMenu::OnTreasureVaultPressed);
     fields.Action("OnMonthlyChipPressed", this, &BattleMenu::OnMonthlyChipPressed);
+    fields.Action("OnFirstPurchaseRewardsPressed", this, &BattleMenu::OnFirstPurchaseRewardsPressed);
     fields.Action("OnBattlePassPressed", this, &BattleMenu::OnBattlePassPressed);
 }
 
@@ -181,6 +194,10 @@ void BattleMenu::OnTreasureVaultPressed() {
 
 void BattleMenu::OnMonthlyChipPressed() {
     UiManager::Instance().Show<MonthlyChipMenu>(false, false);
+}
+
+void BattleMenu::OnFirstPurchaseRewardsPressed() {
+    UiManager::Instance().Show<FirstPurchaseRewardMenu>(true, true);
 }
 
 void BattleMenu::OnBattlePassPressed() {

@@ -24,6 +24,7 @@ public:
     void OnLoginEventPressed();
     void OnTreasureVaultPressed();
     void OnMonthlyChipPressed();
+    void OnFirstPurchaseRewardsPressed();
     void OnBattlePassPressed();
 
 private:

@@ -7,6 +7,7 @@
 #include "game/data/events/user_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops_ui/energy/energy_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_state_manager.h"
@@ -61,7 +62,7 @@ bool MainMenuTopBar::IsShowing() const {
 }
 
 void MainMenuTopBar::OnEnergyPressed() {
-    UiManager::Instance().ShowComingSoon();
+    UiManager::Instance().Show<EnergyMenu>(false, true);
 }
 
 void MainMenuTopBar::OnGemPressed() {

@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
 #include "game/data/events/mission_events.h"
+#include "game/liveops/daily_reward_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
@@ -139,6 +140,7 @@ TEST_F(MissionScreens, AGoButtonClosesTheScreenAndOpensItsTab) {
 
 TEST_F(MissionScreens, TheEventOpensItsDaysOneAfterAnother) {
     host.clock.MoveWallClock(TimeSpan::FromDays(2).TotalSeconds() + 60);
+    DailyRewardManager::Instance().OnDayClaim(true); // or its pop-up would greet the player
     RunFor(2);
     TapOn("LoginEventButton");
     AwaitScreen<LoginEventMenu>();

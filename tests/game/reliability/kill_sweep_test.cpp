@@ -9,14 +9,18 @@
 
 #include "engine/scene/scene_object.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/events/framework_events.h"
 #include "framework/core/save/game_save_manager.h"
 #include "game/data/events/mission_events.h"
 #include "game/liveops/card_fund_manager.h"
 #include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/energy_purchase_manager.h"
+#include "game/liveops/first_purchase_reward_manager.h"
 #include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/patrol_manager.h"
+#include "game/liveops/purchase_offer_manager.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/liveops_ui/shop/crate_menu.h"
 #include "game/menus/equipment/equipment_dialog.h"
@@ -105,7 +109,10 @@ void Await(Device& device, std::string_view what, const std::function<bool()>& c
     if (!device.playtest.RunUntil(condition, SETTLE_LIMIT)) device.Fail(fmt::format("{} never came", what));
 }
 
+// The offers that greet the player come a moment after the home screen shows.
 void GoHome(Device& device) {
+    device.FindWayOut();
+    device.playtest.RunFor(1);
     device.FindWayOut();
     if (!device.IsAtHome()) device.Fail("the home screen is not to be reached");
 }
@@ -200,8 +207,17 @@ const Action ACTIONS[] = {
          Await(device, "a day's reward to claim", [] { return DailyRewardManager::Instance().IsReady(); });
      },
      [](Device&) { DailyRewardManager::Instance().OnDayClaim(false); }, ShowsRewards, true, CloseRewards},
-    {"a quick earning for energy", GoHome, [](Device&) { PatrolManager::Instance().QuickEarningEnergyPressed(); },
-     ShowsRewards, true, CloseRewards},
+    {"a quick earning for energy",
+     [](Device& device) {
+         // Just past a level, so that its experience brings no level's reward as its reward screen closes.
+         GoHome(device);
+         UserManager& user = UserManager::Instance();
+         user.AddXp(user.GetNextLevelXp() - user.GetXp());
+         user.AddLevelUpMenuToStack();
+         device.playtest.RunFor(1);
+         GoHome(device);
+     },
+     [](Device&) { PatrolManager::Instance().QuickEarningEnergyPressed(); }, ShowsRewards, true, CloseRewards},
     {"an equipment merge",
      [](Device& device) {
          GoHome(device);
@@ -266,6 +282,24 @@ const Action ACTIONS[] = {
      },
      [](Device&) { ShopManager::Instance().SpecialCrateX10Pressed(); },
      [] { return UiManager::Instance().IsActive<CrateMenu>(); }, true, CloseCrate},
+    {"energy bought with gems",
+     [](Device& device) {
+         GoHome(device);
+         device.Run("cheat gem 1000");
+     },
+     [](Device&) { EnergyPurchaseManager::Instance().GemPressed(); }, ShowsRewards, true, CloseRewards},
+    {"energy bought with an ad", GoHome, [](Device&) { EnergyPurchaseManager::Instance().AdPressed(); }, ShowsRewards,
+     true, CloseRewards},
+    {"the first purchase's bonus",
+     [](Device& device) {
+         GoHome(device);
+         EventManager::Call(Events::Monetization::Purchased("velmora.pack"));
+         device.playtest.RunFor(1);
+     },
+     [](Device&) { FirstPurchaseRewardManager::Instance().OnClicked(false); }, ShowsRewards, true, CloseRewards},
+    {"a special offer's rewards", GoHome,
+     [](Device&) { PurchaseOfferManager::Instance().GiveRewards("special-offer-level-3"); }, ShowsRewards, true,
+     CloseRewards},
 };
 
 // What the launched game shows of the account.
@@ -308,6 +342,10 @@ std::string Account() {
     for (const ShopSpecialCrateUiData::PossibleReward& row : shop.specialCrate.possibleRewards)
         shown += fmt::format(" {}", row.currentGuarantee);
     shown += fmt::format("; {} daily rewards claimed", DailyRewardManager::Instance().GetClaimedRewardsCount());
+    const EnergyPurchaseUiData energy = EnergyPurchaseManager::Instance().GetEnergyPurchaseUiData();
+    shown +=
+        fmt::format("; energy for {} ads and {} gem prices", energy.ad.remainingAttempts, energy.gem.remainingAttempts);
+    shown += "; first purchase's bonus " + EnumName(FirstPurchaseRewardManager::Instance().GetStatus());
     const InGameSaveManager& run = InGameSaveManager::Instance();
     if (run.IsValid()) shown += fmt::format("; a run of chapter {} to resume", run.GetLevelNum());
     return shown;
