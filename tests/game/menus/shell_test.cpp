@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
+#include "game/liveops/daily_reward_manager.h"
 #include "game/menus/shell/message_box.h"
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/shell/ui_button.h"
@@ -94,7 +95,8 @@ TEST_F(ShellTest, ALimitedPopUpIsDroppedBehindTooManyOthersOfTheSameStay) {
 // leaves, and it goes with them.
 TEST_F(ShellTest, APopUpAskedForAsARunStartsWaitsForTheMenus) {
     GoTo(AppState::UI);
-    host.clock.MoveWallClock(TimeSpan::FromDays(1).TotalSeconds()); // a daily reward waits
+    host.clock.MoveWallClock(TimeSpan::FromDays(1).TotalSeconds()); // the daily rewards' button comes
+    DailyRewardManager::Instance().OnDayClaim(true);                // and their pop-up does not greet the player
     RunFor(2);
     const VisibleInterface visible;
     const SceneObject* startButton = visible.FindByPathEnd("BattleMenu/StartButton");
