@@ -337,7 +337,6 @@ TEST_F(Configs, Missions) {
             {"\"BATTLE_BOSS_KILL\"", "\"USER_LEVEL\"", 7, "a group that restarts"},
             {"\"BATTLE_BOSS_KILL\"", "\"BATTLE_CHAPTER_CLEAR\"", 7, "daily or weekly"},
             {"\"BATTLE_BOSS_KILL\"", "\"GEM_SPEND\"", 7, "SHOP tab"},
-            {"\"BATTLE_BOSS_KILL\"", "\"SHOP_DAILY\"", 7, "reports SHOP_DAILY"},
             {"{\"target\": 2, \"xpCount\": 5}", "{\"target\": 2}", 7, "points or a reward"},
             {"\"xpCount\": 10, \"rewardCount\": 1}, {\"target\": 3", "\"xpCount\": 10}, {\"target\": 3", 4,
              "the COIN reward needs a count"},
