@@ -37,6 +37,8 @@ void SkillUiElement::SetSkillType(SkillType skillType, bool isEvo, bool isDefaul
     if (Text* tag = weaponIcon->FindInChildren<Text>()) {
         tag->SetText(isEvo ? LocalizationUtils::GetLocalizedString("InGame", "kind.evolved", "EVOLVED")
                            : LocalizationUtils::GetLocalizedString("InGame", "kind.weapon", "WEAPON"));
+        // A bare word, as in a chest's list, takes its kind's colour; one on a tag keeps the tag's.
+        if (tag == weaponIcon->Find<Text>()) tag->SetColor(look.light);
     }
 }
 
