@@ -124,6 +124,8 @@ const Sheet TUTORIALS("menu-10-tutorials", [](Gallery& gallery) {
                 {"menu-first-defeat@evolve-tutorial-2", ""},
                 {"menu-first-defeat@evolve-tutorial-3", ""},
                 {"menu-challenges@challenges-tutorial-1", "home"},
+                {"menu-challenges@daily-tutorial", "home"},
+                {"menu-challenges@recon-tutorial", "home"},
                 {"menu-first-win@chest-tutorial", "home"}});
 });
 
