@@ -57,6 +57,10 @@ void Leaderboards::Init() {
     }
     LeaderboardsManager& manager = LeaderboardsManager::Instance();
     manager.ResetIteration();
+    // A climb of the previous show may still be counting.
+    Tween::KillAll(*playerElement);
+    Tween::KillAll(playerElement->Object());
+    playerElement->Object().SetLocalScale(1);
     playerElement->Init(manager.GetPreviousRank() + 1, manager.GetPreviousScore(), "", "");
     animation.Stop();
     animation = StartRoutine(Animate());
