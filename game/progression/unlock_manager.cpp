@@ -18,12 +18,6 @@ namespace {
 constexpr float POLL_INTERVAL = 0.1f; // real seconds
 constexpr int POP_UP_PRIORITY = 3000;
 
-// Features that have no screen in this game. The menus may ask about them, and find them locked.
-constexpr const char* ALWAYS_LOCKED[] = {
-    Unlockable::SHOP,
-    Unlockable::DAILY_SHOP,
-};
-
 constexpr SaveFile UNLOCK_FILE{UnlockManager::SAVE_FILE_NAME, UnlockManager::SAVE_FILE_VERSION};
 
 // The names of the features whose pop-up has been shown.
@@ -43,9 +37,6 @@ void UnlockManager::Start() {
 }
 
 void UnlockManager::Init() {
-    for (const char* name : ALWAYS_LOCKED)
-        AddUnlockable(
-            name, [] { return false; }, "");
     UNLOCK_FILE.LoadWhole([this] { Load(); });
 }
 

@@ -1,5 +1,8 @@
 #include "game/shop/shop_manager.h"
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "framework/core/audio/audio_manager.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/framework_events.h"
@@ -25,6 +28,7 @@
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/services/rewarded_ad_manager.h"
+#include "game/shop/shop_tutorial.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +40,6 @@ namespace {
 using Slot = ShopManager::DailyShopSave::Item;
 
 constexpr const char* SHOP_ICON = "Canvas/MainMenu/BottomBar/Buttons/ShopButton/Contents/IconParent/Icon";
-constexpr const char* DAILY_SHOP_ICON =
-    "Canvas/MainMenu/BottomBar/Buttons/ShopButton/Contents/IconParent/Icon/DailyShopIcon";
 constexpr const char* DAILY_AD = "shop-daily-ad";
 constexpr const char* COMMON_CRATE_AD = "shop-common-crate-ad";
 constexpr const char* ELITE_CRATE_AD = "shop-elite-crate-ad";
@@ -180,9 +182,33 @@ void ShopManager::Init() {
                                                         std::nullopt, true);
     StartRoutine(RefreshDailyShop());
     AddRegistrations();
+    initialized = true;
+    OnChanged();
 }
 
 void ShopManager::AddRegistrations() {
+    UnlockManager::AddUnlockable(
+        UNLOCKABLE_NAME,
+        [] {
+            ChapterManager& chapters = ChapterManager::Instance();
+            return chapters.GetChapterSurvivedSeconds(1) >= SHOP_UNLOCK_SECONDS ||
+                   chapters.GetCompletedChapterCount() > 0 || chapters.GetChapterTries(1) > 1;
+        },
+        SHOP_ICON);
+    const auto icon = []() -> SceneObject& { return UiManager::Instance().Object().Child(SHOP_ICON); };
+    UnlockManager::AddUnlockable({
+        .title = DAILY_SHOP_UNLOCKABLE_NAME,
+        .condition =
+            [] {
+                ChapterManager& chapters = ChapterManager::Instance();
+                return chapters.GetCompletedChapterCount() > 0 &&
+                       chapters.GetChapterSurvivedSeconds(2) >= DAILY_SHOP_UNLOCK_SECONDS;
+            },
+        .targetGetter = [icon] { return &icon().Get<Image>(); },
+        .uiPositionGetter = [icon] { return Vec2(icon().Position()); },
+        .uiSizeDeltaGetter = [icon] { return icon().Get<RectTransform>().GetSize(); },
+    });
+    AddShopTutorial();
     Query::Add("level-2-end-shop-unlocked",
                {{"level-2-end", [] { return ChapterManager::Instance().GetUnlockedChapterCount() > 2; }},
                 {"shop-unlocked", [] { return UnlockManager::IsUnlocked(UNLOCKABLE_NAME); }}});

@@ -51,6 +51,8 @@ public:
     ShopManager();
     ~ShopManager() override;
 
+    // Whether its loading step has run; the shop page waits for it.
+    bool IsInitialized() const { return initialized; }
     ShopMenuUiData GetShopUiData();
     // The shop tab's badge: a free crate, key, coin pack or daily gem claim is waiting. It ignores the daily shop's
     // lock.
@@ -145,4 +147,5 @@ private:
     std::vector<int> usedGemExtraRewardList; // gem packs whose first take has been doubled
     std::set<std::string> purchasedPacks;    // product ids of the chapter packs taken
     RoutineHandle preRegistration;
+    bool initialized = false;
 };

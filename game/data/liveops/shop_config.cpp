@@ -92,7 +92,9 @@ ShopConfig::DailyShop ReadDailyShop(const DataNode& node) {
                 ReadPositive(record, "count", row.count);
             });
         ReadPositive(fields, "blueprintCoinPrice", shop.blueprintCoinPrice);
-        ReadPositive(fields, "equipmentCount", shop.equipmentCount);
+        const DataNode equipmentCount = RequiredNode(fields, "equipmentCount");
+        ReadValue(equipmentCount, shop.equipmentCount);
+        if (shop.equipmentCount < 0) equipmentCount.Fail("\"equipmentCount\" cannot be negative");
         shop.equipmentQualityProbabilities = ReadTable<DailyShop::EquipmentQualityProbability>(
             fields, "equipmentQualityProbabilities", [](Fields& record, DailyShop::EquipmentQualityProbability& row) {
                 record.Required("quality", row.quality);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/enum.h"
 #include "game/data/items/item.h"
 #include "game/data/liveops/crate_type.h"
 #include "game/data/ui/equipment_ui_item.h"
@@ -10,6 +11,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+// The sections of the shop tab, from its top.
+NAMED_ENUM(ShopSection, CHAPTER_PACKS = 0, SUPPLY_CRATES = 1, GEMS = 2, COINS = 3);
 
 // One way of getting a shop entry.
 struct ShopBuyMethod {

@@ -21,6 +21,7 @@
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/game_state_manager.h"
+#include "game/shop/shop_manager.h"
 
 namespace {
 
@@ -104,6 +105,7 @@ void Claim(const CheatArguments&) {
     FirstPurchaseRewardManager::Instance().CheatClaim();
     DailyRewardManager::Instance().CheatClaim();
     PatrolManager::Instance().CheatClaim();
+    ShopManager::Instance().CheatClaim();
     CardFundManager::Instance().CheatClaim();
     GrowthFundManager::Instance().CheatClaim();
     EquipmentManager::Instance().CheatClaim();
@@ -111,6 +113,7 @@ void Claim(const CheatArguments&) {
 }
 
 void Progress(const CheatArguments&) {
+    ShopManager::Instance().CheatProgress();
     EquipmentManager::Instance().CheatProgress();
     EvolveManager::Instance().CheatProgress();
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/localization/localization_utils.h"
+#include "framework/core/logging/v_debug.h"
 #include "game/menus/main/main_menu_bottom_bar.h"
 #include "game/menus/main/main_menu_section.h"
 #include "game/menus/main/main_menu_top_bar.h"
@@ -11,6 +12,8 @@
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
+#include "game/shop/menu/shop_menu.h"
+#include "game/shop/shop_manager.h"
 
 REGISTER_COMPONENT(MainMenu);
 
@@ -91,7 +94,14 @@ void MainMenu::OnEvolvePressed() {
 }
 
 void MainMenu::OnShopPressed() {
-    UiManager::Instance().ShowComingSoon();
+    if (UnlockManager::IsUnlocked(ShopManager::UNLOCKABLE_NAME)) return SetState(State::SHOP);
+    ShowToast("toast.unlock-shop", "Survive 6m in Ch.1 to unlock Shop!");
+}
+
+void MainMenu::OpenShop(ShopSection section) {
+    VDebug::Assert(UnlockManager::IsUnlocked(ShopManager::UNLOCKABLE_NAME), "Shop is not yet unlocked");
+    SetState(State::SHOP);
+    ShopMenu::Instance().GoTo(section, true);
 }
 
 void MainMenu::OnTrialsPressed() {

@@ -2,6 +2,8 @@
 // current tab, also through a run. data/screens/menus/0_main_menu.xml says which folders fill it.
 #pragma once
 
+#include "game/data/ui/shop_ui_data.h"
+
 #include "engine/core/enum.h"
 #include "framework/core/lifecycle/singleton.h"
 #include "framework/core/ui/ui_element.h"
@@ -29,6 +31,8 @@ public:
     void OnEquipmentMergePressed() { SetState(State::EQUIPMENT_MERGE); }
     void OnEvolvePressed();
     void OnShopPressed();
+    // Switches to the shop, scrolled to a section whose title shines. The shop must be unlocked.
+    void OpenShop(ShopSection section);
     void OnTrialsPressed();
 
 private:

@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "framework/core/events/event_manager.h"
+#include "game/data/events/liveops_events.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/events/user_events.h"
 #include "game/menus/main/main_menu_bottom_bar_button.h"
@@ -11,6 +12,7 @@
 #include "game/progression/guidance/player_hand_holding_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
+#include "game/shop/shop_manager.h"
 
 REGISTER_COMPONENT(MainMenuBottomBar);
 
@@ -25,6 +27,10 @@ Kind EquipmentBadge() {
     if (equipment.IsAnyBetterEquipmentAvailableForEquippedItems(true)) return Kind::EQUIPMENT;
     if (equipment.IsAnyUpgradePossibleForEquippedItems()) return Kind::UPGRADE;
     return equipment.IsAnyMergePossible() ? Kind::DEFAULT : Kind::NONE;
+}
+
+Kind ShopBadge() {
+    return ShopManager::Instance().IsAnyFreeItemAvailable() ? Kind::DEFAULT : Kind::NONE;
 }
 
 Kind TrialsBadge() {
@@ -42,7 +48,7 @@ struct TabRules {
 };
 
 constexpr TabRules TABS[] = {
-    {Unlockable::SHOP},
+    {ShopManager::UNLOCKABLE_NAME, ShopBadge, PlayerHandHoldingManager::ShouldForceShop},
     {EquipmentManager::UNLOCKABLE_NAME, EquipmentBadge, PlayerHandHoldingManager::ShouldForceEquipmentMenu},
     {},
     {TrialManager::UNLOCKABLE_NAME, TrialsBadge},
@@ -87,7 +93,8 @@ void MainMenuBottomBar::InitFirstTime() {
     using namespace Events;
     EventManager::AddListener<Game::UnlockableUnlocked>(this, &MainMenuBottomBar::UpdateButtonsLock);
     RefreshBadgesOn<Game::UnlockableUnlocked, User::LevelChange, User::XpChange, User::CoinChange, User::GemChange,
-                    Game::EquipmentsChanged, Game::Evolved, Monetization::Purchased, Game::BlueprintsChanged>();
+                    Game::EquipmentsChanged, Game::Evolved, Monetization::Purchased, Game::BlueprintsChanged,
+                    Game::ShopChanged>();
 }
 
 Routine MainMenuBottomBar::KeepBadgesCurrent() {

@@ -4,13 +4,17 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/localization/localization_utils.h"
 #include "game/data/events/user_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops_ui/energy/energy_menu.h"
+#include "game/menus/main/main_menu.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/unlock_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_state_manager.h"
+#include "game/shop/shop_manager.h"
 
 REGISTER_COMPONENT(MainMenuTopBar);
 
@@ -66,11 +70,18 @@ void MainMenuTopBar::OnEnergyPressed() {
 }
 
 void MainMenuTopBar::OnGemPressed() {
-    UiManager::Instance().ShowComingSoon();
+    OpenShop(ShopSection::GEMS);
 }
 
 void MainMenuTopBar::OnCoinPressed() {
-    UiManager::Instance().ShowComingSoon();
+    OpenShop(ShopSection::COINS);
+}
+
+// Or, while it is locked, says how to open it.
+void MainMenuTopBar::OpenShop(ShopSection section) {
+    if (UnlockManager::IsUnlocked(ShopManager::UNLOCKABLE_NAME)) return MainMenu::Instance().OpenShop(section);
+    UiManager::Instance().ShowToastMessage(
+        LocalizationUtils::GetLocalizedString("Messages", "toast.unlock-shop", "Survive 6m in Ch.1 to unlock Shop!"));
 }
 
 void MainMenuTopBar::Subscribe() {

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/lifecycle/singleton.h"
+#include "game/data/ui/shop_ui_data.h"
 
 #include <cstdint>
 
@@ -21,6 +22,7 @@ public:
     void OnEnergyPressed();
     void OnGemPressed();
     void OnCoinPressed();
+    void OpenShop(ShopSection section);
 
 private:
     void Subscribe();

@@ -71,7 +71,6 @@ constexpr int DAILY_REWARDS_PRIORITY = 1000;
 
 void UiManager::Describe(Fields& fields) {
     fields.Action("ShowMessage", this, &UiManager::ShowMessage);
-    fields.Action("ShowComingSoon", this, &UiManager::ShowComingSoon);
     fields.Action("OnAdRequested", this, &UiManager::OnAdRequested);
     fields.Action("OnAdRequestOver", this, &UiManager::OnAdRequestOver);
     fields.Action("ShowSettingsMenu", this, &UiManager::ShowSettingsMenu);
@@ -95,10 +94,6 @@ void UiManager::ShowRefusal(std::string message) {
 
 void UiManager::ShowLowEnergyToast() {
     ShowRefusal(LocalizationUtils::GetLocalizedString("Messages", "toast.low-energy", "Not enough Energy!"));
-}
-
-void UiManager::ShowComingSoon() {
-    ShowToastMessage(LocalizationUtils::GetLocalizedString("Messages", "toast.coming-soon", "Coming soon"));
 }
 
 void UiManager::OnAdRequested() {

@@ -27,8 +27,6 @@ public:
     // A toast for a press that is turned down, with a sound of its own rather than a success's.
     void ShowRefusal(std::string message);
     void ShowLowEnergyToast();
-    // The answer of every button whose feature is not in the game.
-    void ShowComingSoon();
     // Cover the screen while an ad is being fetched.
     void OnAdRequested();
     void OnAdRequestOver();

@@ -36,6 +36,7 @@ TEST_F(ShopConfigs, ShipsChapterPacksWorthNoMoreThanTheirChaptersFirstWins) {
         for (const ItemTypeCount& item : config.stagePacks[index].items)
             EXPECT_LE(item.count, FirstWinCount(index + 1, item.type))
                 << "chapter " << index + 1 << " " << EnumName(item.type);
+    EXPECT_EQ(1 + config.dailyShop.blueprintCount + config.dailyShop.equipmentCount, 6) << "the page's daily slots";
     EXPECT_TRUE(config.IsSpecial(CrateType::SPECIAL));
     EXPECT_FALSE(config.IsSpecial(CrateType::ELITE));
     EXPECT_EQ(&config.GetCrateRewards(CrateType::SPECIAL), &config.specialCrate.rewards);

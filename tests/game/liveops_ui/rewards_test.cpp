@@ -183,7 +183,7 @@ TEST_F(Rewards, AShortfallIsNamedInItsCurrency) {
     TapOn("InsufficientResourcesMenu/Panel/Button");
     RunFor(1);
     EXPECT_FALSE(IsOpen<InsufficientResourcesMenu>());
-    EXPECT_THAT(Texts(), Contains("Coming soon"));
+    EXPECT_THAT(Texts(), Contains("Survive 6m in Ch.1 to unlock Shop!"));
 }
 
 // Its chapters, without the pop-ups and the tutorial that progress would bring.

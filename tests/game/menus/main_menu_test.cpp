@@ -28,7 +28,7 @@ TEST_F(MainMenuTest, ALockedTabRefusesAndAnOpenOneLastsThroughARun) {
     TapAndWait("EvolveButton/Contents/IconParent");
     EXPECT_THAT(Texts(), Contains("Win or lose in Ch.1 to unlock Evolve!"));
     TapAndWait("ShopButton/Contents/IconParent");
-    EXPECT_THAT(Texts(), Contains("Coming soon"));
+    EXPECT_THAT(Texts(), Contains("Survive 6m in Ch.1 to unlock Shop!"));
     EXPECT_EQ(MainMenu::Instance().GetState(), MainMenu::State::BATTLE);
 
     ChapterManager::Instance().CheatTry(0.1f);

@@ -159,10 +159,11 @@ TEST_F(TallTreeTest, ThePlayerWhoLostTheRecordOfTheEvolveTourSeesItAgain) {
         SCOPED_TRACE(bought);
         while (evolve().GetEvolveRegularLevel() < bought) evolve().EvolveRegular();
         Quit();
-        host.disk.Remove("Saves/ui-tutorials");
+        // The record keeps only the shop's tour, which the progress has made due as well.
+        host.disk.Write("Saves/ui-tutorials", Bytes{0, 0, 0, 0, 1, 0, 0, 0, 4, 's', 'h', 'o', 'p', 1});
         Launch();
         AwaitGameScene();
-        for (int popUp = 0; popUp < 20 && !IsOpen<UiTutorial>(); ++popUp) {
+        for (int popUp = 0; popUp < 40 && !IsOpen<UiTutorial>(); ++popUp) {
             RunFor(1);
             if (!IsOpen<UiTutorial>()) Tap({288, 1000}); // what the account has to announce first
         }

@@ -80,9 +80,9 @@ TEST_F(TutorialTest, TheFileKeepsNamesThatNobodyRegisters) {
     Quit();
 
     Bytes expected = file;
-    expected[4] = 6;
-    expected.insert(expected.end(), {6,   'p', 'a', 't', 'r', 'o', 'l', 0, 11, 'd', 'a', 'i', 'l',
-                                     'y', '-', 'e', 'v', 'e', 'n', 't', 0, 3,  'n', 'e', 'w', 1});
+    expected[4] = 7;
+    expected.insert(expected.end(), {6,   'p', 'a', 't', 'r', 'o', 'l', 0,   11,  'd', 'a', 'i', 'l', 'y', '-', 'e',
+                                     'v', 'e', 'n', 't', 0,   4,   's', 'h', 'o', 'p', 0,   3,   'n', 'e', 'w', 1});
     EXPECT_EQ(host.disk.Read("Saves/ui-tutorials"), expected);
 }
 

@@ -166,7 +166,7 @@ TEST_F(AccountTest, AnAnnouncementThatARestartCutsOffReturnsAndOneThatWasSeenDoe
     ASSERT_TRUE(UnlockManager::IsUnlockQueued(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME));
 
     GoTo(AppState::UI);
-    EXPECT_EQ(closeAll(), "feature feature feature feature feature feature ");
+    EXPECT_EQ(closeAll(), "feature feature feature feature feature feature feature ");
     Relaunch();
     EXPECT_TRUE(UnlockManager::IsUnlockShown(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME));
 }

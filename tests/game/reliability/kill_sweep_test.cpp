@@ -300,6 +300,34 @@ const Action ACTIONS[] = {
     {"a special offer's rewards", GoHome,
      [](Device&) { PurchaseOfferManager::Instance().GiveRewards("special-offer-level-3"); }, ShowsRewards, true,
      CloseRewards},
+    {"a crate opening",
+     [](Device& device) {
+         GoHome(device);
+         UserManager::Instance().AddCommonKey(1);
+     },
+     [](Device&) { ShopManager::Instance().GetShopUiData().commonCrate.key.pressed(); },
+     [] { return UiManager::Instance().IsActive<CrateMenu>(); }, true, CloseCrate},
+    {"a daily-slot buy",
+     [](Device& device) {
+         GoHome(device);
+         UserManager::Instance().AddCoin(100'000, Place::CHEAT, true);
+     },
+     [](Device& device) {
+         const auto& slots = ShopManager::Instance().GetDailyShopSave().items;
+         for (int index = 0; index < std::ssize(slots); ++index)
+             if (!slots[index].bought && slots[index].itemType == ItemType::BLUEPRINT)
+                 return ShopManager::Instance().DailyShopPressed(index);
+         device.Fail("no blueprint slot to buy");
+     },
+     ShowsRewards, true, CloseRewards},
+    {"a gem pack", GoHome, [](Device&) { ShopManager::Instance().GetShopUiData().gems[1].money.pressed(); },
+     ShowsRewards, true, CloseRewards},
+    {"a coin pack",
+     [](Device& device) {
+         GoHome(device);
+         UserManager::Instance().AddGem(1'000, Place::CHEAT, true);
+     },
+     [](Device&) { ShopManager::Instance().GetShopUiData().coins[2].gem.pressed(); }, ShowsRewards, true, CloseRewards},
 };
 
 // What the launched game shows of the account.
@@ -346,6 +374,15 @@ std::string Account() {
     shown +=
         fmt::format("; energy for {} ads and {} gem prices", energy.ad.remainingAttempts, energy.gem.remainingAttempts);
     shown += "; first purchase's bonus " + EnumName(FirstPurchaseRewardManager::Instance().GetStatus());
+    shown += "; daily slots ";
+    for (const ShopManager::DailyShopSave::Item& slot : ShopManager::Instance().GetDailyShopSave().items)
+        shown += slot.bought ? "x" : "-";
+    shown += ", gem packs ";
+    for (const ShopGemUiData& gem : shop.gems) shown += gem.extraValue ? "2" : "1";
+    shown += ", chapter packs ";
+    for (const ShopStagePackUiData& pack : shop.stagePacks) shown += pack.purchased ? "t" : "o";
+    shown += fmt::format(", crate ads {}, coin takes", shop.commonCrate.ad.remainingAttempts);
+    for (const ShopCoinUiData& coin : shop.coins) shown += fmt::format(" {}", coin.free.remainingAttempts);
     const InGameSaveManager& run = InGameSaveManager::Instance();
     if (run.IsValid()) shown += fmt::format("; a run of chapter {} to resume", run.GetLevelNum());
     return shown;

@@ -100,14 +100,14 @@ TEST_F(Shop, ReadsEveryVersionOfItsFileAndWritesTheCurrentOneOnce) {
     // Version 0 kept the counters alone: the stock renews at once.
     LaunchWith("shop.bin", Pack(0, 1, GOOD_KEY, 3));
     EXPECT_EQ(Manager().GetGuaranteeCounter(GOOD_KEY), 3);
-    EXPECT_EQ(Manager().GetDailyShopSave().items.size(), 6u);
+    EXPECT_EQ(Manager().GetDailyShopSave().items.size(), 5u);
     EXPECT_EQ(Manager().GetDailyShopSave().refreshTime, DateTime(2027, 1, 5));
     EXPECT_EQ(Saved("shop.bin")[0], 4);
 
     // A date that reads as neither form is due now.
     LaunchWith("shop.bin", Pack(3, 0, "tomorrow", 0, 0, 0, true, 0));
     EXPECT_EQ(Manager().GetDailyShopSave().refreshTime, DateTime(2027, 1, 5));
-    EXPECT_EQ(Manager().GetDailyShopSave().items.size(), 6u);
+    EXPECT_EQ(Manager().GetDailyShopSave().items.size(), 5u);
 }
 
 TEST_F(Shop, DropsDamagedSlotsAndCountersThatWouldNeverCome) {
@@ -264,7 +264,7 @@ TEST_F(Shop, TheDailyShopRenewsAtEachUtcMidnightOnceAndHidesWhileLocked) {
     Manager().DailyShopFreeGemPressed(true);
     EXPECT_THAT(TakeErrors(), ElementsAre("Insufficient free value for buying daily shop gem."));
     const std::vector<ShopManager::DailyShopSave::Item> stock = Manager().GetDailyShopSave().items;
-    ASSERT_EQ(stock.size(), 6u);
+    ASSERT_EQ(stock.size(), 5u);
 
     host.clock.MoveWallClock((DateTime(2027, 1, 4, 23, 59, 59) - GameDateTime::UtcNow()).TotalSeconds());
     RunFor(0.5);

@@ -39,6 +39,24 @@ const StateKey EQUIPMENT("equipment", [](Playtest& playtest) -> StateValue {
     return counts;
 });
 
+// The keys of the shop's crates, by kind: COMMON and ELITE.
+const StateKey KEYS("keys", [](Playtest& playtest) -> StateValue {
+    StateMap keys;
+    if (!IsAccountLoaded(playtest)) return keys;
+    keys["COMMON"] = static_cast<double>(UserManager::Instance().GetCommonKey());
+    keys["ELITE"] = static_cast<double>(UserManager::Instance().GetEliteKey());
+    return keys;
+});
+
+// How many pieces of equipment are owned, materials aside.
+const StateKey PIECES("pieces", [](Playtest& playtest) -> StateValue {
+    double count = 0;
+    if (!IsAccountLoaded(playtest)) return count;
+    for (const auto& piece : EquipmentManager::Instance().GetEquipments().Pieces())
+        count += piece->type != EquipmentType::UNKNOWN;
+    return count;
+});
+
 const Command EQUIP("equip", "TYPE", [](Playtest& playtest, const Arguments& arguments) {
     const auto type = arguments.Enum<EquipmentType>(0);
     if (type == EquipmentType::UNKNOWN) throw BadScript("UNKNOWN is no piece of equipment");

@@ -1,0 +1,68 @@
+#include "engine/scene/scene_object.h"
+#include "engine/ui/shine.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "game/menus/main/main_menu.h"
+#include "game/menus/main/main_menu_top_bar.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/shop/menu/shop_menu.h"
+#include "game/shop/shop_manager.h"
+#include "tests/support/screen_test.h"
+
+namespace {
+
+using Section = ShopMenu::Section;
+
+class ShopMenuTest : public ScreenTest {
+protected:
+    ShopMenuTest() : ScreenTest({"shop"}) { GoTo(AppState::UI); }
+
+    static ShopMenu& Page() { return ShopMenu::Instance(); }
+    static float ScrolledTo() { return Page().Object().Get<ScrollView>("Scroll View").GetVerticalPosition(); }
+    static bool Shines(std::string_view title) {
+        return Page()
+            .Object()
+            .Child("Scroll View/Viewport/Content")
+            .Child(title)
+            .Get<Shine>("Base")
+            .GetProgress()
+            .has_value();
+    }
+};
+
+TEST_F(ShopMenuTest, TheCountersOpenTheShopAtTheirPacksOnceItIsUnlocked) {
+    MainMenuTopBar::Instance().OnCoinPressed();
+    RunFor(0.3);
+    EXPECT_EQ(std::ranges::count(Texts(), "Survive 6m in Ch.1 to unlock Shop!"), 1);
+    EXPECT_EQ(MainMenu::Instance().GetState(), MainMenu::State::BATTLE);
+
+    ChapterManager::Instance().CheatTry(1);
+    RunFor(1);
+    MainMenuTopBar::Instance().OnCoinPressed();
+    RunFor(0.4);
+    EXPECT_EQ(MainMenu::Instance().GetState(), MainMenu::State::SHOP);
+    EXPECT_FLOAT_EQ(ScrolledTo(), 0);
+    EXPECT_FALSE(Shines("CoinsTitle")) << "half a second after the press";
+    RunFor(0.2);
+    EXPECT_TRUE(Shines("CoinsTitle"));
+
+    MainMenuTopBar::Instance().OnGemPressed();
+    RunFor(0.2);
+    ShopManager::Instance().CoinFreePressed(true); // a change cancels the pending shine
+    RunFor(0.5);
+    EXPECT_FALSE(Shines("GemsTitle"));
+    EXPECT_FLOAT_EQ(ScrolledTo(), 0.1f);
+}
+
+TEST_F(ShopMenuTest, TheCratesLieHigherWithoutTheDailyShop) {
+    ChapterManager::Instance().CheatTry(1);
+    RunFor(1);
+    MainMenu::Instance().OnShopPressed();
+    RunFor(0.5);
+    EXPECT_FALSE(Page().Object().Child("Scroll View/Viewport/Content/DailyShop").IsActiveSelf());
+    Page().GoTo(Section::SUPPLY_CRATES, false);
+    RunFor(0.4);
+    EXPECT_FLOAT_EQ(ScrolledTo(), 0.6f);
+    EXPECT_FALSE(Shines("ChestsTitle"));
+}
+
+} // namespace
