@@ -97,6 +97,13 @@ TEST_F(Offers, TheRateOfferComesOnceChapterOneHasLastedTwoMinutesAndNeverAgain) 
     EXPECT_TRUE(shown.empty()) << Chapters().GetChapterSurvivedSeconds(1) << " seconds";
 
     Chapters().CheatTry(TWO_MINUTES_SHARE);
+    // The second try opens the shop, whose pop-up and tour make more than three in this stay: the offer waits.
+    for (int round = 0; round < 16; ++round) {
+        RunFor(0.5);
+        Ui().HideIfShowing<UnlockMenu>();
+        if (Ui().IsActive<UiTutorial>()) Ui().Get<UiTutorial>()->OnSkipPressed();
+    }
+    EnterMenusAgain();
     RunFor(1);
     ASSERT_TRUE(RateShows());
     EXPECT_EQ(Saved(), Pack(1, 1, "rate", 0));
@@ -127,6 +134,12 @@ TEST_F(Offers, TheRateOfferQueuesAt2000AfterThreePopUpsAtMost) {
     GoTo(AppState::GAME);
     Chapters().CheatTry(TWO_MINUTES_SHARE); // Evolve's pop-up comes first in the menus, a fourth
     GoTo(AppState::UI);
+    CloseAsTheyCome();
+    EXPECT_THAT(shown, testing::ElementsAre("First", "Second", "Third", "Later"));
+
+    // The run's try has opened the shop, whose pop-up and tour fill this stay.
+    shown.clear();
+    EnterMenusAgain();
     CloseAsTheyCome();
     EXPECT_THAT(shown, testing::ElementsAre("First", "Second", "Third", "Later"));
 
