@@ -36,12 +36,14 @@ void ResultMenu::Describe(Fields& fields) {
 }
 
 // A single row needs half the well. The panel gives up the rest from below, so that its top, and whatever lies above
-// the well, stay put.
+// the well, stay put; the button below follows the panel's lower edge.
 void ResultMenu::FitWell(size_t rewardCount) {
     RectTransform& well = rewardsParent->Parent()->Get<RectTransform>();
     RectTransform& panel = well.Object().Parent()->Get<RectTransform>();
     if (!authored) {
-        authored = Authored{well.GetSize().y, panel.GetSize(), panel.GetAnchoredPosition()};
+        auto& confirm = Object().Get<RectTransform>("ConfirmButton");
+        authored = Authored{well.GetSize().y, panel.GetSize(), panel.GetAnchoredPosition(), confirm,
+                            confirm.GetAnchoredPosition()};
         for (SceneObject* child : panel.Object().Children()) {
             auto& rect = child->Get<RectTransform>();
             if (child != &well.Object() && rect.GetAnchorMax().y == 0)
@@ -52,6 +54,7 @@ void ResultMenu::FitWell(size_t rewardCount) {
     well.SetSize({well.GetSize().x, authored->wellHeight - saved});
     panel.SetSize(authored->panelSize - Vec2(0, saved));
     panel.SetAnchoredPosition(authored->panelPosition + Vec2(0, saved / 2));
+    if (authored->confirm) authored->confirm->SetAnchoredPosition(authored->confirmPosition + Vec2(0, saved));
     for (auto& [rect, position] : authored->risers)
         if (rect) rect->SetAnchoredPosition(position - Vec2(0, saved));
 }

@@ -31,6 +31,8 @@ private:
         float wellHeight;
         Vec2 panelSize;
         Vec2 panelPosition;
+        Ref<RectTransform> confirm; // below the panel
+        Vec2 confirmPosition;
         std::vector<std::pair<Ref<RectTransform>, Vec2>> risers; // held to the panel's bottom, above the well
     };
 
