@@ -18,6 +18,7 @@
 #include "game/data/events/user_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/time/time_chargeable_value.h"
+#include "game/liveops/offer_manager.h"
 #include "game/liveops/offer_price.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/menus/shell/ui_manager.h"
@@ -47,6 +48,10 @@ constexpr const char* COIN_FREE = "shop-coin-free";
 constexpr const char* COIN_AD = "shop-coin-ad";
 constexpr int SHOP_UNLOCK_SECONDS = 360;
 constexpr int DAILY_SHOP_UNLOCK_SECONDS = 600;
+// The starter pack's offer: after the third try of any chapter, while at most nine chapters are open.
+constexpr const char* CHAPTER_PACK_OFFER_PRODUCT_ID = "chapter-pack-1";
+constexpr int CHAPTER_PACK_OFFER_TRIES = 2;
+constexpr int CHAPTER_PACK_OFFER_MAX_CHAPTERS = 9;
 constexpr int MISSING_PRICE = 1000;
 constexpr int PRE_REGISTRATION_GEMS = 1000;
 
@@ -209,6 +214,16 @@ void ShopManager::AddRegistrations() {
         .uiSizeDeltaGetter = [icon] { return icon().Get<RectTransform>().GetSize(); },
     });
     AddShopTutorial();
+    // The starter pack greets the player at login, while it is untaken and the campaign young.
+    OfferManager::Instance().AddOffer(
+        "chapter-pack-1",
+        [this] {
+            ChapterManager& chapters = ChapterManager::Instance();
+            return UnlockManager::IsUnlocked(UNLOCKABLE_NAME) && chapters.GetTotalTries() > CHAPTER_PACK_OFFER_TRIES &&
+                   chapters.GetUnlockedChapterCount() <= CHAPTER_PACK_OFFER_MAX_CHAPTERS &&
+                   !IsStagePackPurchased(CHAPTER_PACK_OFFER_PRODUCT_ID);
+        },
+        "ChapterPack1Offer", OfferManager::ShowPlace::LOGIN, 0, true, false, std::nullopt, OfferManager::NO_LIMIT);
     Query::Add("level-2-end-shop-unlocked",
                {{"level-2-end", [] { return ChapterManager::Instance().GetUnlockedChapterCount() > 2; }},
                 {"shop-unlocked", [] { return UnlockManager::IsUnlocked(UNLOCKABLE_NAME); }}});
