@@ -2,10 +2,12 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/liveops/offer_manager.h"
+#include "game/liveops_ui/offers/chapter_pack_1_offer.h"
 #include "game/liveops_ui/offers/rate_popup.h"
 #include "game/menus/popups/unlock_menu.h"
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/run/flow/game_state_manager.h"
 #include "game/menus/tutorials/ui_tutorial.h"
 #include "tests/game/progression/account_test.h"
 #include "tests/support/journal.h"
@@ -199,6 +201,40 @@ TEST_F(Offers, ATimedOfferLastsItsLimitFromItsFirstShowAndTheFileKeepsItsStart) 
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("Offer timed already added"),
                                                    HasSubstr("Wrong arguments for time-limited offer endless"),
                                                    HasSubstr("Offer with name endless not found")));
+}
+
+// The game's own chapters, with the features' pop-ups and tours skipped.
+class ChapterPackOffer : public RunTest {
+protected:
+    static bool Shows() { return UiManager::Instance().IsActive<ChapterPack1Offer>(); }
+    void EnterMenus() {
+        if (GameStateManager::Instance().GetGameState() == AppState::UI) GoTo(AppState::GAME);
+        GoTo(AppState::UI);
+        RunFor(1);
+    }
+    void Close() {
+        if (Shows()) UiManager::Instance().Get<ChapterPack1Offer>()->OnClosePressed();
+        RunFor(1);
+    }
+};
+
+// Every run counts as a try, the launch's own too; the first planet held six minutes opens the shop.
+TEST_F(ChapterPackOffer, GreetsAtLoginOnceALaunchAfterMoreThanTwoTries) {
+    ChapterManager& chapters = ChapterManager::Instance();
+    bool shown = false;
+    for (int round = 0; round < 4 && !shown; ++round) {
+        chapters.CheatTry(0.41f);
+        EnterMenus();
+        shown = Shows();
+        EXPECT_EQ(shown, chapters.GetTotalTries() > 2) << chapters.GetTotalTries() << " tries";
+    }
+    ASSERT_TRUE(shown);
+    Close();
+    EnterMenus();
+    EXPECT_FALSE(Shows()) << "once a launch";
+    Relaunch();
+    EnterMenus();
+    EXPECT_TRUE(Shows()) << "and again at the next";
 }
 
 } // namespace
