@@ -7,8 +7,8 @@
 #include "game/menus/popups/unlock_menu.h"
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/shell/ui_manager.h"
-#include "game/run/flow/game_state_manager.h"
 #include "game/menus/tutorials/ui_tutorial.h"
+#include "game/run/flow/game_state_manager.h"
 #include "tests/game/progression/account_test.h"
 #include "tests/support/journal.h"
 
