@@ -27,7 +27,7 @@ void RateOffer::OnShow() {
     rateButton = box->Get<Button>("RateButton");
     rateButtonLight = rateButton->Object().Child("LightMask");
     rateButton->Object().Get<AnimatedUiElement>().SetImportance(AnimatedUiElement::Importance::NORMAL);
-    rateButton->SetInteractable(false);
+    SetRateButtonInteractable(false);
     rateButtonLight->SetActive(false);
 
     closeButton = box->Get<CanvasGroup>("CloseButton");
@@ -40,7 +40,7 @@ void RateOffer::OnStarClicked(int index) {
     selectedRating = index + 1;
     for (int star = 0; star < STAR_COUNT; ++star) SetStarActive(star, star <= index);
     if (rateButton->IsInteractable()) return;
-    rateButton->SetInteractable(true);
+    SetRateButtonInteractable(true);
     rateButton->Object().Get<AnimatedUiElement>().SetImportance(AnimatedUiElement::Importance::HIGH);
     rateButtonLight->SetActive(true);
 }
@@ -52,6 +52,13 @@ void RateOffer::OnRateClicked() {
 
 void RateOffer::OnCloseClicked() {
     UiManagerBase::Main().Hide<RateOffer>(false, true);
+}
+
+// Until a star is chosen the button is faded, so that it does not look as if it could be pressed.
+void RateOffer::SetRateButtonInteractable(bool interactable) {
+    rateButton->SetInteractable(interactable);
+    if (auto* group = rateButton->Object().Find<CanvasGroup>())
+        group->SetAlpha(interactable ? 1 : IDLE_RATE_BUTTON_ALPHA);
 }
 
 void RateOffer::SetStarActive(int index, bool active) {

@@ -10,7 +10,8 @@ class CanvasGroup;
 class RateOffer final : public UiElement {
 public:
     static constexpr int STAR_COUNT = 5;
-    static constexpr int LOWEST_STORE_RATING = 4; // stars that lead to the rating page
+    static constexpr int LOWEST_STORE_RATING = 4;         // stars that lead to the rating page
+    static constexpr float IDLE_RATE_BUTTON_ALPHA = 0.5f; // the rate button's, until a star is chosen
 
     void Describe(Fields& fields) override;
     void OnShow() override;
@@ -22,6 +23,7 @@ public:
     int SelectedRating() const { return selectedRating; }
 
 private:
+    void SetRateButtonInteractable(bool interactable);
     void SetStarActive(int index, bool active);
     Routine ShowCloseButton();
 

@@ -9,12 +9,14 @@
 #include "engine/core/data_error.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "framework/common_ui/bonus_win_menu.h"
 #include "framework/common_ui/built_in_shop_menu.h"
 #include "framework/common_ui/common_ui_events.h"
 #include "framework/common_ui/rate_offer.h"
+#include "framework/common_ui/settings_menu.h"
 #include "framework/common_ui/start_menu.h"
 #include "framework/common_ui/start_overlay.h"
 #include "framework/core/events/event_manager.h"
@@ -111,6 +113,22 @@ TEST_F(SampleTest, RefusesAtLoadWhatTheScreensCannotShow) {
 }
 
 // The bar slides in from below its own height, 0.5 s after the menu shows, to where the banner leaves room for it.
+// Without a no-ads offer the settings lose their row, and the column that closes the gap moves only the rows: the title
+// stays on its ribbon and the close button in its corner.
+TEST_F(SampleTest, TheSettingsCloseTheGapOfAMissingNoAdsRow) {
+    Launch({{"config/offers.json",
+             Replaced(Read("kit/data/config/offers.json"), R"("noAdsOffer": true)", R"("noAdsOffer": false)")}});
+    SceneObject& panel = Ui().Get<SettingsMenu>()->Object().Child("Panel");
+    const auto placeOf = [&](const char* child) { return panel.Get<RectTransform>(child).GetAnchoredPosition(); };
+    const Vec2 title = placeOf("Title"), close = placeOf("CloseButton"), console = placeOf("ConsoleButton");
+    Ui().ShowSettingsMenu();
+    sample->RunFor(1);
+    EXPECT_FALSE(panel.Child("NoAdsButton").IsActiveSelf());
+    EXPECT_EQ(placeOf("Title"), title);
+    EXPECT_EQ(placeOf("CloseButton"), close);
+    EXPECT_EQ(placeOf("ConsoleButton"), console);
+}
+
 TEST_F(SampleTest, TheBarRestsAboveTheBannerOrLowWithoutOne) {
     const std::string app = Read("kit/data/config/app.json");
     const struct {
@@ -196,15 +214,19 @@ TEST_F(SampleTest, TheShopsGemsScrollWhileItShows) {
     EXPECT_NEAR(pattern.CurrentMovement(), 200 - 197 + 2, 0.5);
 }
 
+// The rate button cannot be pressed, and does not look as if it could, until a star is chosen.
 TEST_F(SampleTest, OnlyFourOrFiveStarsLeadToTheStore) {
     Launch();
     RateOffer& offer = *Ui().Get<RateOffer>();
+    const CanvasGroup& rateButton = offer.Object().Get<CanvasGroup>("Box/RateButton");
     for (const int stars : {1, 2, 3, 4, 5}) {
         SCOPED_TRACE(stars);
         const size_t opened = Journal("open market://").size();
         Ui().Show(offer, false, false);
         sample->RunFor(0.5);
+        EXPECT_EQ(rateButton.GetAlpha(), RateOffer::IDLE_RATE_BUTTON_ALPHA);
         offer.OnStarClicked(3);
+        EXPECT_EQ(rateButton.GetAlpha(), 1);
         offer.OnStarClicked(stars - 1);
         EXPECT_EQ(offer.SelectedRating(), stars);
         offer.OnRateClicked();
