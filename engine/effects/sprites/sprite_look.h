@@ -7,7 +7,7 @@ class Fields;
 struct Icon;
 struct SpriteShape;
 
-NAMED_ENUM(SpriteStage, GROUND, WORLD, TOP, TOPMOST);
+NAMED_ENUM(SpriteStage, GROUND, WORLD, TOP, WARNING, TOPMOST);
 
 // Where the top of the picture points. It lies flat for GROUND, and otherwise stands square to the camera.
 NAMED_ENUM(Facing, CAMERA, GROUND, FORWARD, VELOCITY);

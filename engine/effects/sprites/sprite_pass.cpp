@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr DepthMode DEPTH_BY_STAGE[] = {DepthMode::BEHIND, DepthMode::TEST, DepthMode::IGNORE, DepthMode::IGNORE};
+constexpr DepthMode DEPTH_BY_STAGE[] = {DepthMode::BEHIND, DepthMode::TEST, DepthMode::IGNORE, DepthMode::IGNORE,
+                                        DepthMode::IGNORE};
 
 } // namespace
 
@@ -59,6 +60,8 @@ void SpritePass::Draw(RenderStage stage, RenderView& view) {
     if (stage == RenderStage::GROUND) DrawBatch(SpriteStage::GROUND, view);
     if (stage == RenderStage::TRANSPARENT) DrawBatch(SpriteStage::WORLD, view);
     if (stage == RenderStage::ON_TOP) DrawBatch(SpriteStage::TOP, view);
+    // Warnings on the ground cover the weapons' effects but not the figures drawn in front, who stand in them.
+    if (stage == RenderStage::ON_TOP) DrawBatch(SpriteStage::WARNING, view);
     if (stage == RenderStage::FRONT) DrawBatch(SpriteStage::TOPMOST, view);
 }
 

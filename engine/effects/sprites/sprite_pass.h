@@ -50,7 +50,7 @@ private:
     void ThinOut(Batch& batch, const RenderView& view) const;
 
     SpriteAtlas atlas;
-    std::array<Batch, 4> batches; // by SpriteStage
+    std::array<Batch, 5> batches; // by SpriteStage
     std::unique_ptr<GpuBuffer> vertices;
     std::unique_ptr<GpuBuffer> indices;
     std::vector<Clearing> clearings;

@@ -152,6 +152,14 @@ TEST_F(RendererTest, AFigureInFrontShowsOverTheEffectsAndFaintlyThroughAFigureTh
     EXPECT_EQ(ColorAt({0, 0, 0}), Rgb{});
 }
 
+TEST_F(RendererTest, AGroundWarningCoversTheEffectsButNotTheFigureInFrontThatStandsInIt) {
+    AddBall().front = true;
+    InstantiateXml(R"(<Sprite name="Effect" shape="square" color="#00ff00" size="5" stage="TOP"/>)");
+    InstantiateXml(R"(<Sprite name="Warning" shape="square" color="#ffffff" size="5" stage="WARNING"/>)");
+    EXPECT_EQ(ColorAt({0, 0, 0}), RED);
+    EXPECT_EQ(ColorAt({2, 0, 0}), WHITE);
+}
+
 TEST_F(RendererTest, DissolvingTakesAModelAwayByDegrees) {
     Material& material = *AddBall().OwnMaterial();
     int left = INT32_MAX;
