@@ -15,7 +15,9 @@
 #include "game/menus/popups/level_up_menu.h"
 #include "game/menus/popups/unlock_menu.h"
 #include "game/menus/tutorials/ui_tutorial.h"
+#include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/levels/chapter_manager.h"
+#include "game/progression/unlock_manager.h"
 #include "game/progression/user_manager.h"
 #include "tests/support/screen_test.h"
 #include "tools/playtest/driver/visible_interface.h"
@@ -136,6 +138,25 @@ TEST_F(MissionScreens, AGoButtonClosesTheScreenAndOpensItsTab) {
     RunFor(1);
     EXPECT_FALSE(IsOpen<MissionMenu>());
     EXPECT_EQ(MainMenu::Instance().GetState(), MainMenu::State::EVOLVE);
+}
+
+// As the tab's own button: a tab that is still locked says what opens it.
+TEST_F(MissionScreens, AGoButtonToALockedTabSaysWhatOpensIt) {
+    ASSERT_FALSE(UnlockManager::IsUnlocked(EquipmentManager::UNLOCKABLE_NAME));
+    TapOn("MissionsButton");
+    AwaitScreen<MissionMenu>();
+    MissionMenuItem& row =
+        Missions().Child("Panel/DailiesPanel/Scroll View/Viewport/Content").Child(0).Get<MissionMenuItem>();
+    MissionTaskItemUiData data;
+    data.type = MissionType::EQUIPMENT_UPGRADE;
+    data.reward = MakeItem(ItemType::GEM, 1);
+    data.required = 1;
+    data.relatedMenu = MissionTab::EQUIPMENT;
+    row.Init(data);
+    row.OnOnGoingButtonPressed();
+    RunFor(1);
+    EXPECT_EQ(MainMenu::Instance().GetState(), MainMenu::State::BATTLE);
+    EXPECT_THAT(Texts(), testing::Contains(testing::HasSubstr("unlock Equipment")));
 }
 
 TEST_F(MissionScreens, TheEventOpensItsDaysOneAfterAnother) {
