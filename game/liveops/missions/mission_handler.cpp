@@ -374,7 +374,9 @@ void MissionHandler::Load() {
     if (found && IsTrustworthy(*found, loaded)) {
         save = std::move(loaded);
         hasSave = true;
-    } else {
+    } else if (!found) {
+        // Only a group that has never written its own file takes its state from the older one: a damaged file of
+        // its own is newer than anything the older file holds.
         Adopt();
     }
     Repair(save);

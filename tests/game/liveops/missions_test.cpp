@@ -320,6 +320,15 @@ TEST_F(Missions, TheOlderCombinedFileIsAdoptedByGroupsWithoutAFile) {
         EXPECT_EQ(Event().GetDayGroup(day).GetXp(), 25) << "every day adopts the one entry of its place";
     EXPECT_EQ(Event().GetUiData().chests.items.at(0).status, MissionStatus::CLAIMED);
     EXPECT_TRUE(Saved("missions.bin")) << "it is never deleted";
+
+    // A group whose own file reads damaged starts anew: the older entry would pay its claims again.
+    const Bytes daily = *Saved("missions-daily-1.bin");
+    LaunchWith("missions-daily-1.bin", Bytes(daily.begin(), daily.begin() + 9));
+    TakeErrors();
+    GoTo(AppState::UI);
+    EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 0);
+    EXPECT_EQ(Standing().GetDailyXp(), 0);
+    EXPECT_NE(Daily().GetEndDateTime(), end);
 }
 
 TEST_F(Missions, TheEventDayTurnsAtTheHourOfTheFirstStart) {
