@@ -237,4 +237,21 @@ TEST_F(ChapterPackOffer, GreetsAtLoginOnceALaunchAfterMoreThanTwoTries) {
     EXPECT_TRUE(Shows()) << "and again at the next";
 }
 
+// Wins in the menus open one chapter each; the pack stops greeting once the tenth is open.
+TEST_F(ChapterPackOffer, StopsOnceTenChaptersAreOpen) {
+    ChapterManager& chapters = ChapterManager::Instance();
+    GoTo(AppState::UI);
+    while (chapters.GetUnlockedChapterCount() < 9) chapters.CheatTry(1);
+    EnterMenus();
+    ASSERT_GT(chapters.GetTotalTries(), 2);
+    EXPECT_TRUE(Shows()) << "nine chapters open";
+    Close();
+    Relaunch();
+    ChapterManager& relaunched = ChapterManager::Instance();
+    relaunched.CheatTry(1);
+    ASSERT_EQ(relaunched.GetUnlockedChapterCount(), 10);
+    EnterMenus();
+    EXPECT_FALSE(Shows()) << "ten chapters open";
+}
+
 } // namespace
