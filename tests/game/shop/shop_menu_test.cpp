@@ -1,9 +1,12 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/shine.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "game/liveops_ui/rewards/insufficient_resources_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/main/main_menu_top_bar.h"
+#include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/chapter_manager.h"
+#include "game/progression/user_manager.h"
 #include "game/shop/menu/shop_menu.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/screen_test.h"
@@ -51,6 +54,15 @@ TEST_F(ShopMenuTest, TheCountersOpenTheShopAtTheirPacksOnceItIsUnlocked) {
     RunFor(0.5);
     EXPECT_FALSE(Shines("GemsTitle"));
     EXPECT_FLOAT_EQ(ScrolledTo(), 0.1f);
+
+    // A shortfall of coins leads to the coin packs.
+    UiManager::Instance().ShowInsufficientResourcesMenu(ItemType::COIN, UserManager::Instance().GetCoin() + 1);
+    AwaitScreen<InsufficientResourcesMenu>();
+    TapOn("InsufficientResourcesMenu/Panel/Button");
+    RunFor(0.4);
+    EXPECT_FALSE(IsOpen<InsufficientResourcesMenu>());
+    EXPECT_EQ(MainMenu::Instance().GetState(), MainMenu::State::SHOP);
+    EXPECT_FLOAT_EQ(ScrolledTo(), 0);
 }
 
 TEST_F(ShopMenuTest, TheCratesLieHigherWithoutTheDailyShop) {
