@@ -7,6 +7,7 @@
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/user_manager.h"
+#include "game/shop/menu/shop_items.h"
 #include "game/shop/menu/shop_menu.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/screen_test.h"
@@ -75,6 +76,18 @@ TEST_F(ShopMenuTest, TheCratesLieHigherWithoutTheDailyShop) {
     RunFor(0.4);
     EXPECT_FLOAT_EQ(ScrolledTo(), 0.6f);
     EXPECT_FALSE(Shines("ChestsTitle"));
+}
+
+TEST_F(ShopMenuTest, DiscountBannersTakeThreeColoursAt40And70Percent) {
+    const ShopDailyShopButton& slot =
+        Page().Object().Child("Scroll View/Viewport/Content/DailyShop/Slot1").Get<ShopDailyShopButton>();
+    const auto colour = [&](int discount) { return slot.DiscountColor(discount); };
+    EXPECT_EQ(colour(1), colour(39));
+    EXPECT_EQ(colour(40), colour(69));
+    EXPECT_EQ(colour(70), colour(100));
+    EXPECT_NE(colour(39), colour(40));
+    EXPECT_NE(colour(69), colour(70));
+    EXPECT_NE(colour(1), colour(100));
 }
 
 } // namespace
