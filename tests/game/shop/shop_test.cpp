@@ -312,4 +312,21 @@ TEST_F(Shop, ThePreRegistrationRewardWaitsForTheMenus) {
     EXPECT_TRUE(std::ranges::count(Texts(), "Thanks for your support!"));
 }
 
+// A cloud copy replaces the whole shop, the taken packs with it; a copy from before packs were recorded has none.
+TEST_F(Shop, ACloudCopyBringsItsCountersDoublesAndTakenPacks) {
+    int changes = 0;
+    EventManager::AddListener<Events::Game::ShopChanged>(&UserManager::Instance(), [&] { ++changes; });
+    host.disk.Write("Saves/shop.bin", Pack(4, 1, GOOD_KEY, 7, NEXT_MIDNIGHT, 0, 0, 0, true, 1, 2));
+    host.disk.Write("Saves/shop-packs.bin", Pack(0, 1, "chapter-pack-1"));
+    EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(Manager().GetGuaranteeCounter(GOOD_KEY), 7);
+    EXPECT_FALSE(Manager().IsGemExtraRewardAvailable(2));
+    EXPECT_TRUE(Manager().GetShopUiData().stagePacks[0].purchased);
+
+    host.disk.Remove("Saves/shop-packs.bin");
+    EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
+    EXPECT_FALSE(Manager().GetShopUiData().stagePacks[0].purchased);
+}
+
 } // namespace
