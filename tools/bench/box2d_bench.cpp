@@ -1,6 +1,7 @@
 // The crowd of the physics step, stepped by Box2D, to measure the game's whole frame against: 500 chasers packed
 // round a moving hero, 200 circling and 600 resting sensors, and 50 area queries a step. It runs before WorstFrame,
 // which reports its share of this step: `build/bench --benchmark_filter='Box2DStep|WorstFrame/'`.
+#include "tools/bench/crowd_shape.h"
 #include "tools/bench/measures.h"
 
 #include <box2d/box2d.h>
@@ -13,12 +14,6 @@
 
 namespace {
 
-constexpr float CHASER_RADIUS = 0.6f;
-constexpr float HERO_SPEED = 8;
-constexpr int SHOT_COUNT = 200;
-constexpr int PICKUP_COUNT = 600;
-constexpr int QUERY_COUNT = 50;
-constexpr int SETTLING_STEPS = 600;
 constexpr float STEP = 1.f / 60;
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;

@@ -7,17 +7,11 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "host/headless/simulation.h"
+#include "tools/bench/crowd_shape.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-constexpr float CHASER_RADIUS = 0.6f;
-constexpr float HERO_SPEED = 8;
-constexpr int SHOT_COUNT = 200;
-constexpr int PICKUP_COUNT = 600;
-constexpr int QUERY_COUNT = 50;
-constexpr int SETTLING_STEPS = 600;
 
 class Listener final : public Component {
 public:
