@@ -167,7 +167,7 @@ void UserManager::AddCoin(std::int64_t amount, Place place, bool updateUiImmedia
     }
     user.coin += amount;
     Save();
-    EventManager::Call(Events::User::CoinChange(user.coin, updateUiImmediately));
+    EventManager::Call(Events::User::CoinChange(user.coin, updateUiImmediately, place));
     GameAnalytics::OnResourceChanged(ItemType::COIN, static_cast<int>(amount), place);
 }
 
@@ -176,7 +176,7 @@ void UserManager::ConsumeCoin(std::int64_t amount, Place place) {
     if (!CheckAmount(amount <= user.coin, "Insufficient Resource: Coin, {0}, {1}", place, amount)) return;
     user.coin -= amount;
     Save();
-    EventManager::Call(Events::User::CoinChange(user.coin, false));
+    EventManager::Call(Events::User::CoinChange(user.coin, false, place));
     GameAnalytics::OnResourceChanged(ItemType::COIN, static_cast<int>(-amount), place);
 }
 
@@ -188,7 +188,7 @@ void UserManager::AddGem(std::int64_t amount, Place place, bool updateUiImmediat
     }
     user.gem += amount;
     Save();
-    EventManager::Call(Events::User::GemChange(user.gem, updateUiImmediately));
+    EventManager::Call(Events::User::GemChange(user.gem, updateUiImmediately, place));
     GameAnalytics::OnResourceChanged(ItemType::GEM, static_cast<int>(amount), place);
 }
 
@@ -198,7 +198,7 @@ void UserManager::ConsumeGem(std::int64_t amount, Place place) {
     ReportTaskDone(MissionType::GEM_SPEND, static_cast<int>(amount));
     user.gem -= amount;
     Save();
-    EventManager::Call(Events::User::GemChange(user.gem, false));
+    EventManager::Call(Events::User::GemChange(user.gem, false, place));
     GameAnalytics::OnResourceChanged(ItemType::GEM, static_cast<int>(-amount), place);
 }
 

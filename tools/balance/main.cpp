@@ -7,12 +7,14 @@
 
 #include "engine/core/strings.h"
 #include "game/data/run/expected_levels.h"
+#include "tools/balance/economy.h"
 #include "tools/balance/parallel.h"
 #include "tools/balance/trials.h"
 
 namespace {
 
-constexpr const char* USAGE = "usage: balance [--seeds N] [weapons | CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
+constexpr const char* USAGE =
+    "usage: balance [--seeds N] [weapons | economy | CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
 
 // The power that a player is expected to bring: a new account's at first, and then the same share more each chapter.
 Power ExpectedPower(int chapter) {
@@ -105,6 +107,7 @@ void MeasureWeapons(int seeds) {
 int main(int count, char** words) try {
     int seeds = 20;
     bool weapons = false;
+    bool economy = false;
     std::vector<ChapterTrial> trials;
     for (int index = 1; index < count; ++index) {
         const std::string_view word = words[index];
@@ -112,14 +115,17 @@ int main(int count, char** words) try {
             seeds = Strings::ParseInt(words[++index]).value_or(0);
         } else if (word == "weapons") {
             weapons = true;
+        } else if (word == "economy") {
+            economy = true;
         } else {
             trials.push_back(ParseTrial(word));
         }
     }
-    if (seeds < 1 || (trials.empty() && !weapons)) throw std::invalid_argument(USAGE);
+    if (seeds < 1 || (trials.empty() && !weapons && !economy)) throw std::invalid_argument(USAGE);
 
     if (!trials.empty()) MeasureChapters(trials, seeds);
     if (weapons) MeasureWeapons(seeds);
+    if (economy) MeasureEconomy(seeds);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "balance: {}\n", error.what());

@@ -3,6 +3,7 @@
 
 #include "framework/core/events/game_event.h"
 #include "game/data/items/item_type.h"
+#include "game/data/items/place.h"
 
 #include <cstdint>
 #include <string>
@@ -26,16 +27,21 @@ struct XpChange : IGameEvent {
     std::int64_t xp; // within the current level
 };
 
+// `place` is the grant's or the spend's.
 struct CoinChange : IGameEvent {
-    CoinChange(std::int64_t coin, bool updateUiImmediately) : coin(coin), updateUiImmediately(updateUiImmediately) {}
+    CoinChange(std::int64_t coin, bool updateUiImmediately, Place place)
+        : coin(coin), updateUiImmediately(updateUiImmediately), place(place) {}
     std::int64_t coin;
     bool updateUiImmediately;
+    Place place;
 };
 
 struct GemChange : IGameEvent {
-    GemChange(std::int64_t gem, bool updateUiImmediately) : gem(gem), updateUiImmediately(updateUiImmediately) {}
+    GemChange(std::int64_t gem, bool updateUiImmediately, Place place)
+        : gem(gem), updateUiImmediately(updateUiImmediately), place(place) {}
     std::int64_t gem;
     bool updateUiImmediately;
+    Place place;
 };
 
 struct EnergyChange : IGameEvent {

@@ -34,12 +34,17 @@ TEST_F(AccountTest, RefundsAndCheatsAreNoIncome) {
     int reported = 0;
     EventManager::AddListener<Events::Game::MissionTaskDone>(&User(),
                                                              [&](const auto& task) { reported += task.value; });
+    std::vector<Place> announced; // the change's own source, income or not
+    EventManager::AddListener<Events::User::CoinChange>(&User(),
+                                                        [&](const auto& change) { announced.push_back(change.place); });
     User().AddCoin(1, Place::TRIAL, true);
     for (const Place place : {Place::CHEAT, Place::EQUIPMENT_RECYCLE, Place::EQUIPMENT_DOWNGRADE})
         User().AddCoin(10, place, true);
 
     EXPECT_EQ(User().GetCoin(), 131);
     EXPECT_EQ(reported, 1);
+    EXPECT_THAT(announced,
+                ElementsAre(Place::TRIAL, Place::CHEAT, Place::EQUIPMENT_RECYCLE, Place::EQUIPMENT_DOWNGRADE));
     EXPECT_EQ(User().GetAndResetRecentlyAddedCoin(), 101);
     EXPECT_EQ(User().GetAndResetRecentlyAddedCoin(), 0);
 }
