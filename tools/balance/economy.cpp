@@ -44,15 +44,6 @@ std::string ProgressTestMembers() {
            R"("outsideAttackGranularity": 0.5}, "winProbabilities": [[1, 0.9], [1.5, 0.6], [2.5, 0.05]])";
 }
 
-Power ExpectedPower(int chapter) {
-    constexpr Power FIRST{100, 1000};
-    constexpr Power LAST{3000, 20000};
-    auto between = [progress = (chapter - 1) / 29.0](int first, int last) {
-        return int(std::lround(first * std::pow(double(last) / first, progress)));
-    };
-    return {between(FIRST.attack, LAST.attack), between(FIRST.health, LAST.health)};
-}
-
 int RunCoins(int chapter) {
     return chapter <= 10 ? 1900 - (chapter - 1) * 61 : 1350 + (chapter - 10) * 35;
 }

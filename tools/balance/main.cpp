@@ -7,6 +7,7 @@
 
 #include "engine/core/strings.h"
 #include "game/data/run/expected_levels.h"
+#include "tools/balance/calibration.h"
 #include "tools/balance/economy.h"
 #include "tools/balance/parallel.h"
 #include "tools/balance/trials.h"
@@ -14,17 +15,7 @@
 namespace {
 
 constexpr const char* USAGE =
-    "usage: balance [--seeds N] [weapons | economy | CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
-
-// The power that a player is expected to bring: a new account's at first, and then the same share more each chapter.
-Power ExpectedPower(int chapter) {
-    constexpr Power FIRST{100, 1000};
-    constexpr Power LAST{3000, 20000};
-    auto between = [progress = (chapter - 1) / 29.0](int first, int last) {
-        return int(std::lround(first * std::pow(double(last) / first, progress)));
-    };
-    return {between(FIRST.attack, LAST.attack), between(FIRST.health, LAST.health)};
-}
+    "usage: balance [--seeds N] [weapons | calibration | economy | CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
 
 // Of the values above 0; 0 when there are none.
 double Median(std::vector<double> values) {
@@ -40,7 +31,7 @@ ChapterTrial ParseTrial(std::string_view word) {
     const std::string_view variant = halves.size() > 1 ? halves[1] : "";
     if (chapter < 1 || (!variant.empty() && variant != "half" && variant != "idle")) throw std::invalid_argument(USAGE);
     const Power power = ExpectedPower(chapter);
-    return {chapter, variant == "half" ? Power{power.attack / 2, power.health / 2} : power, variant == "idle"};
+    return {chapter, variant == "half" ? Half(power) : power, variant == "idle"};
 }
 
 void PrintChapter(const ChapterTrial& trial, std::span<const ChapterOutcome> outcomes) {
@@ -62,19 +53,20 @@ void PrintChapter(const ChapterTrial& trial, std::span<const ChapterOutcome> out
     for (int minute : {2, 5, 10, 15}) levels.push_back(median([=](auto& run) { return run.levelAtMinute[minute]; }));
     for (int boss : {0, 1, 2}) fights.push_back(median([=](auto& run) { return run.bossFights[boss]; }));
 
-    fmt::print("| {}{} | {} / {} | {} of {} | {} | {} | {:.0f}% | {} | {} |\n", trial.chapter,
+    fmt::print("| {}{} | {} / {} | {} of {} | {} | {} | {:.0f}% | {} | {} | {} |\n", trial.chapter,
                trial.idle ? ", idle" : "", trial.power.attack, trial.power.health,
                std::ranges::count(outcomes, true, &ChapterOutcome::won), outcomes.size(),
                median([](auto& run) { return run.won ? 0 : run.time; }), Strings::Join(levels, ", "), 100 * worstMiss,
-               Strings::Join(fights, ", "), median([](auto& run) { return run.largestCrowd; }));
+               Strings::Join(fights, ", "), median([](auto& run) { return run.largestCrowd; }),
+               median([](auto& run) { return run.won ? run.coins : 0; }));
 }
 
 void MeasureChapters(const std::vector<ChapterTrial>& trials, int seeds) {
     const auto outcomes = InParallel(int(trials.size()) * seeds,
                                      [&](int run) { return PlayChapter(trials[run / seeds], 1 + run % seeds); });
     fmt::print("| Chapter | Attack / health | Wins | Defeat at (s) | Level at 2, 5, 10, 15 min | Worst level miss | "
-               "Boss fights (s) | Largest crowd |\n"
-               "|---|---|---|---|---|---|---|---|\n");
+               "Boss fights (s) | Largest crowd | Run coins |\n"
+               "|---|---|---|---|---|---|---|---|---|\n");
     for (size_t row = 0; row < trials.size(); ++row)
         PrintChapter(trials[row], std::span(outcomes).subspan(row * seeds, seeds));
 }
@@ -102,11 +94,32 @@ void MeasureWeapons(int seeds) {
     }
 }
 
+// A try of the typical player at the expected power of these chapters wins about as often as the autopilot does there.
+constexpr int CALIBRATED[] = {2, 5, 10, 20, 30};
+
+void MeasureCalibration(int seeds) {
+    const auto outcomes = InParallel(int(std::size(CALIBRATED)) * seeds, [&](int run) {
+        return PlayChapter({.chapter = CALIBRATED[run / seeds], .power = ExpectedPower(CALIBRATED[run / seeds])},
+                           1 + run % seeds);
+    });
+    Calibration::TryOdds odds;
+    fmt::print("| Chapter | Wins | Chance of a try | At half the power |\n|---|---|---|---|\n");
+    for (size_t row = 0; row < std::size(CALIBRATED); ++row) {
+        const int chapter = CALIBRATED[row];
+        const auto runs = std::span(outcomes).subspan(row * seeds, seeds);
+        fmt::print("| {} | {} of {} | {:.2f} | {:.2f} |\n", chapter,
+                   std::ranges::count(runs, true, &ChapterOutcome::won), seeds,
+                   odds.WinChance(chapter, ExpectedPower(chapter)),
+                   odds.WinChance(chapter, Half(ExpectedPower(chapter))));
+    }
+}
+
 } // namespace
 
 int main(int count, char** words) try {
     int seeds = 20;
     bool weapons = false;
+    bool calibration = false;
     bool economy = false;
     std::vector<ChapterTrial> trials;
     for (int index = 1; index < count; ++index) {
@@ -115,16 +128,19 @@ int main(int count, char** words) try {
             seeds = Strings::ParseInt(words[++index]).value_or(0);
         } else if (word == "weapons") {
             weapons = true;
+        } else if (word == "calibration") {
+            calibration = true;
         } else if (word == "economy") {
             economy = true;
         } else {
             trials.push_back(ParseTrial(word));
         }
     }
-    if (seeds < 1 || (trials.empty() && !weapons && !economy)) throw std::invalid_argument(USAGE);
+    if (seeds < 1 || (trials.empty() && !weapons && !calibration && !economy)) throw std::invalid_argument(USAGE);
 
     if (!trials.empty()) MeasureChapters(trials, seeds);
     if (weapons) MeasureWeapons(seeds);
+    if (calibration) MeasureCalibration(seeds);
     if (economy) MeasureEconomy(seeds);
     return 0;
 } catch (const std::exception& error) {

@@ -47,6 +47,7 @@ ChapterOutcome PlayChapter(const ChapterTrial& trial, int seed) {
         wasFighting = fighting;
     }
     outcome.won = Read<std::string>(playtest, "run") == "WON";
+    outcome.coins = int(Read<double>(playtest, "runCoins"));
     Play(playtest, "expect errors == 0");
     return outcome;
 }

@@ -4,11 +4,7 @@
 #include <array>
 
 #include "game/data/skills/skill_types.h"
-
-struct Power {
-    int attack = 0;
-    int health = 0;
-};
+#include "tools/balance/power.h"
 
 struct ChapterTrial {
     int chapter = 1;
@@ -22,6 +18,7 @@ struct ChapterOutcome {
     int largestCrowd = 0;
     std::array<int, 16> levelAtMinute{}; // 0 where the run did not get that far
     std::array<float, 3> bossFights{};   // seconds; 0 for a boss that was not beaten
+    int coins = 0;                       // collected in the run, beyond the level's reward
 };
 
 ChapterOutcome PlayChapter(const ChapterTrial& trial, int seed);

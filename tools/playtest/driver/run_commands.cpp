@@ -101,6 +101,7 @@ const StateKey RUN_LEVEL("runLevel", InRun<[] { return XpManager::Instance().Get
 const StateKey HEALTH("health", InRun<[] { return PlayerController::Instance().Health(); }>);
 const StateKey MAX_HEALTH("maxHealth", InRun<[] { return PlayerController::Instance().MaxHealth(); }>);
 const StateKey KILLS("kills", InRun<[] { return GameManager::Instance().GetKill(); }>);
+const StateKey RUN_COINS("runCoins", InRun<[] { return GameManager::Instance().GetCoin(); }>);
 const StateKey ENEMIES(
     "enemies",
     InRun<[] { return std::ranges::count_if(LevelController::Instance().GetEnemyList(), &EnemyController::IsAlive); }>);

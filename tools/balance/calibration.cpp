@@ -1,0 +1,76 @@
+#include "tools/balance/calibration.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/strings.h"
+#include "game/devtools/debug_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/run/level/difficulty_manager.h"
+#include "game/run/level/story_manager.h"
+#include "tools/playtest/driver/playtest.h"
+
+namespace Calibration {
+
+namespace {
+
+// Fitted to the chapter table's run coins at chapters 1, 2, 3, 5, 7, 10, 15, 20, 25 and 30: a won run collects about
+// 125 coins for each minute of its timeline, and one more for each chapter after the first.
+constexpr int RUN_COINS[] = {1880, 1890, 1270, 1540, 1030, 1950, 1570, 1060, 1330, 1340, 2020, 1630, 2060, 1660, 1390,
+                             2100, 1410, 1420, 1140, 1150, 1740, 1750, 2200, 1480, 1490, 2250, 1210, 1820, 1840, 2310};
+
+} // namespace
+
+DifficultyEnforcer Enforcer() {
+    return {.active = true,
+            .baseValue = 1,
+            .positivePlus = 0.25f,
+            .negativeFactor = 0.8f,
+            .outsideHealthGranularity = 0.1f,
+            .outsideAttackGranularity = 0.1f};
+}
+
+const std::vector<Vec2>& WinCurve() {
+    static const std::vector<Vec2> CURVE{{0.5f, 0.95f}, {1, 0.8f}, {1.75f, 0.76f}, {2.5f, 0.33f}};
+    return CURVE;
+}
+
+std::string ProgressTestMembers() {
+    const DifficultyEnforcer record = Enforcer();
+    std::vector<std::string> points;
+    for (const Vec2& point : WinCurve()) points.push_back(fmt::format("[{}, {}]", point.x, point.y));
+    return fmt::format(R"("overrideDifficultyEnforcer": true, "difficultyEnforcer": {{"active": {}, "baseValue": {}, )"
+                       R"("positivePlus": {}, "negativeFactor": {}, "outsideHealthGranularity": {}, )"
+                       R"("outsideAttackGranularity": {}}}, "winProbabilities": [{}])",
+                       record.active, record.baseValue, record.positivePlus, record.negativeFactor,
+                       record.outsideHealthGranularity, record.outsideAttackGranularity, Strings::Join(points, ", "));
+}
+
+int RunCoins(int chapter) {
+    if (chapter < 1 || chapter > int(std::size(RUN_COINS))) throw std::out_of_range(fmt::format("chapter {}", chapter));
+    return RUN_COINS[chapter - 1];
+}
+
+TryOdds::TryOdds()
+    : playtest(std::make_unique<Playtest>(HeadlessOptions{.echoLog = false}, EngineOptions{.development = true})) {
+    playtest->host.disk.Write(
+        DebugManager::PROFILE_CONFIG_NAME,
+        AsBytes(fmt::format(R"({{"progressTest": {{"active": true, {}}}}})", ProgressTestMembers())));
+    const Playtest::Result result = playtest->Run("until app == UI within 60");
+    if (result.status != Playtest::Status::PASSED) throw std::runtime_error(result.report);
+}
+
+TryOdds::~TryOdds() = default;
+
+double TryOdds::WinChance(int chapter, Power power) {
+    DebugManager::Instance().OverridePlayerPower(power.attack, power.health);
+    ChapterManager::Instance().SetChapterNumber(chapter);
+    const int stages = StoryManager::GetBossesCount(ChapterManager::GetChapterStoryIndex(chapter),
+                                                    ChapterManager::GetChapterStoryVariationIndex(chapter));
+    double chance = 1;
+    for (int stage = 0; stage < stages; ++stage)
+        chance *= DebugManager::Instance().GetWinProbability(
+            DifficultyManager::Instance().GetHealthEnforcerFactor(stage, stages));
+    return chance;
+}
+
+} // namespace Calibration

@@ -1,0 +1,42 @@
+// The typical player of the progress test, calibrated on the chapter table: how its tries are decided, and the coins
+// that its runs would have collected.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/enemies/difficulty_records.h"
+#include "tools/balance/power.h"
+
+class Playtest;
+
+namespace Calibration {
+
+// The enforcer record that the typical player's tries are weighed by, in place of the shipped one, which is inactive
+// and reads 1 at every stage whatever the hero's power.
+DifficultyEnforcer Enforcer();
+// A boss stage's chance of being survived, against its health factor from that record: (factor, chance), in rising
+// factors.
+const std::vector<Vec2>& WinCurve();
+// Both as members of the progress test in debug-config.json.
+std::string ProgressTestMembers();
+
+// The median coins that a won run of the chapter collects beyond the chapter's reward, as fitted to the chapter table.
+int RunCoins(int chapter);
+
+// The game in the menus, launched once with the typical player's record and curve in force.
+class TryOdds {
+public:
+    TryOdds();
+    ~TryOdds();
+
+    // The chance that a try of the chapter at that power wins: that the hero survives each of its boss stages, by the
+    // curve at the stage's health factor, as the progress test draws it.
+    double WinChance(int chapter, Power power);
+
+private:
+    std::unique_ptr<Playtest> playtest;
+};
+
+} // namespace Calibration
