@@ -193,6 +193,13 @@ GameLevelManager& GameManager::Provider() const {
     throw std::out_of_range("The run's mode has no levels.");
 }
 
+// Between runs, the enemies that are meant are those of the chapter that the menus have selected, not those of the run
+// that was played last, which may have been a trial or the gold mine.
+GameLevelManager& GameManager::EnemyProvider() const {
+    if (state == State::NONE || state == State::ENDED) return ChapterManager::Instance();
+    return Provider();
+}
+
 int GameManager::GetTotalLevelTries() {
     int tries = 0;
     for (const GameMode mode : EnumValues<GameMode>()) tries += GetLevelManager(mode)->GetTotalTries();
@@ -228,19 +235,21 @@ EnvironmentType GameManager::GetEnvironmentType() const {
 }
 
 float GameManager::GetLevelEnemyAttackStart() const {
-    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyAttackStart() : Provider().GetEnemyAttackStart();
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyAttackStart()
+                                                : EnemyProvider().GetEnemyAttackStart();
 }
 
 float GameManager::GetLevelEnemyAttackEnd() const {
-    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyAttackEnd() : Provider().GetEnemyAttackEnd();
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyAttackEnd() : EnemyProvider().GetEnemyAttackEnd();
 }
 
 float GameManager::GetLevelEnemyHealthStart() const {
-    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyHealthStart() : Provider().GetEnemyHealthStart();
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyHealthStart()
+                                                : EnemyProvider().GetEnemyHealthStart();
 }
 
 float GameManager::GetLevelEnemyHealthEnd() const {
-    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyHealthEnd() : Provider().GetEnemyHealthEnd();
+    return Harness().ShouldOverrideEnemyPower() ? Harness().GetEnemyHealthEnd() : EnemyProvider().GetEnemyHealthEnd();
 }
 
 GameVictoryUiData GameManager::GetGameVictoryUiData() {

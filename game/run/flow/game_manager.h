@@ -59,7 +59,7 @@ public:
     int GetLevelStoryVariationIndex() const;
     int GetLevelTries() const;
     EnvironmentType GetEnvironmentType() const;
-    // The enemies' multipliers in the level's first and last stage.
+    // The enemies' multipliers in the level's first and last stage; between runs, in the selected chapter's.
     float GetLevelEnemyAttackStart() const;
     float GetLevelEnemyAttackEnd() const;
     float GetLevelEnemyHealthStart() const;
@@ -74,6 +74,7 @@ private:
     void Update() override;
 
     GameLevelManager& Provider() const;
+    GameLevelManager& EnemyProvider() const;
     bool PayEnergy() const;
     void ChooseFirstLevel();
     void OnGamePreInit();

@@ -151,4 +151,30 @@ TEST_F(Levels, TheGoldMineKeepsUpWithTheHero) {
     EXPECT_FLOAT_EQ(Mine().GetEnemyAttackEnd(), 1.5f * 1.5f);
 }
 
+// Chapter n's enemies run from n to n + 1, and a stage lagged behind adds 1 to the enforcer's factor.
+class SteppedDifficulty : public AccountTest {
+protected:
+    SteppedDifficulty() : AccountTest({"stepped-difficulty"}) {}
+
+    // The health and the attack factor at the second of two stages.
+    static std::pair<float, float> Factors() {
+        const DifficultyManager& difficulty = DifficultyManager::Instance();
+        return {difficulty.GetHealthEnforcerFactor(1, 2), difficulty.GetAttackEnforcerFactor(1, 2)};
+    }
+};
+
+// A new hero is on schedule at chapter 1's first stage, so one stage behind at its second; at chapter 3's he is three.
+TEST_F(SteppedDifficulty, BetweenRunsTheEnforcerWeighsTheHeroAgainstTheSelectedChapter) {
+    EXPECT_EQ(Factors(), std::pair(2.f, 2.f));
+    StartRun({GameMode::TRIAL, 3, 1});
+    EXPECT_EQ(Factors(), std::pair(4.f, 4.f)) << "a run weighs him against its own level";
+    GoTo(AppState::UI);
+    EXPECT_EQ(Factors(), std::pair(2.f, 2.f)) << "after a trial";
+    StartRun({GameMode::GOLD_PLANET});
+    GoTo(AppState::UI);
+    EXPECT_EQ(Factors(), std::pair(2.f, 2.f)) << "after the gold mine";
+    Chapters().SetChapterNumber(3);
+    EXPECT_EQ(Factors(), std::pair(4.f, 4.f));
+}
+
 } // namespace
