@@ -1,9 +1,9 @@
 #include "game/menus/trials/trial_chapter_row.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/localization/localization_utils.h"
+#include "game/menus/home/planet_picture.h"
 #include "game/menus/trials/trials_menu_difficulty_button.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/trial_manager.h"
@@ -16,9 +16,7 @@ void TrialChapterRow::Init(int index, const std::vector<TrialUiData>& data, bool
     card.SetActive(true);
     Object().Child("Locked").SetActive(false);
 
-    Image& planet = card.Get<Image>("Level/LevelGraphic");
-    planet.SetIcon(chapter.icon);
-    planet.greyscale = locked;
+    ShowPlanet(card.Child("Level/LevelGraphic"), chapter.planet, locked);
     card.Get<Text>("Level/TopBar/Title").SetText(Format("{0}. {1}", chapter.number, chapter.name));
     card.Child("Level/Lock").SetActive(locked);
     card.Get<Text>("Level/Lock/Text")

@@ -1,12 +1,13 @@
 #include "game/menus/trials/trial_info_menu.h"
 
 #include "engine/assets/fields.h"
-#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/services/funnels/journey.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
+#include "game/menus/home/planet_picture.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
@@ -25,7 +26,7 @@ void TrialInfoMenu::OnShow(const TrialUiData& data) {
         .SetText(LocalizationUtils::GetLocalizedString("MainMenu", "challenges.chapter",
                                                        Format("Chapter {0}", data.level), Named("number", data.level),
                                                        Named("name", data.title)));
-    panel.Get<Image>("Planet").SetIcon(data.icon);
+    ShowPlanet(panel.Child("Planet"), ChapterManager::Instance().GetChapterUiData(data.level).value().planet);
     for (int difficulty = 1; SceneObject * badge : panel.Child("Difficulty").Children())
         badge->SetActive(difficulty++ == static_cast<int>(data.Difficulty()));
     panel.Get<Text>("InfoSection/Text").SetText(data.Description());

@@ -1,4 +1,5 @@
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
@@ -102,6 +103,32 @@ TEST_F(TabsTest, ARowThatWasALockedLineComesBackAsAChapter) {
     row.Init(0, {}, true);
     EXPECT_THAT(Texts(), Not(Contains("Clear Ch. 4 to unlock more")));
     EXPECT_THAT(Texts(), Contains("Clear Ch. 1 to unlock"));
+}
+
+// This account's chapters name no icon: the pictures come from their planets, as on the home screen.
+TEST_F(TabsTest, RowsAndTheChallengesPanelShowTheirChaptersPlanets) {
+    ChapterManager::Instance().CheatTry(1);
+    GoTo(AppState::GAME);
+    GoTo(AppState::UI);
+    Open(MainMenu::State::TRIALS);
+    const auto planet = [](const SceneObject& holder) -> const Image& {
+        EXPECT_EQ(holder.ChildCount(), 1);
+        return holder.Child(0).Get<Image>("Main");
+    };
+    const std::string rows = "Menus/TrialsMenu/Scroll View/Viewport/Content/";
+    const std::tuple<const char*, std::string_view, bool> cases[] = {
+        {"0", "planet-green", false}, {"1", "planet-desert", true}, {"2", "planet-ice", true}};
+    for (const auto& [row, icon, greyed] : cases) {
+        const Image& picture = planet(Menu(rows + row + "/Unlocked/Level/LevelGraphic"));
+        EXPECT_EQ(picture.GetIcon(), icon) << row;
+        EXPECT_EQ(picture.greyscale, greyed) << row;
+    }
+
+    Menu(rows + "0/Unlocked/Challenges/Buttons/Easy").CallAction("OnPressed");
+    RunFor(0.6);
+    ASSERT_TRUE(IsOpen<TrialInfoMenu>());
+    EXPECT_EQ(planet(UiManager::Instance().Get<TrialInfoMenu>()->Object().Child("Panel/Planet")).GetIcon(),
+              "planet-green");
 }
 
 TEST(OutlinedImageTest, EachAxisIsMeasuredAgainstItsOwnSideOfTheTexture) {
