@@ -191,7 +191,7 @@ Routine ShopMenu::ShineLater(SceneObject* title) {
 }
 
 Routine ShopMenu::UpdateRefreshTimer(DateTime refreshTime) {
-    Text& timer = Object().Get<Text>(std::string(CONTENT) + "/DailyShop/RefreshTimer");
+    Text& timer = Object().Get<Text>(std::string(CONTENT) + "/DailyShop/Refresh/Timer");
     for (;;) {
         const std::string time = GameUtils::TimespanToString(refreshTime - GameDateTime::UtcNow());
         timer.SetText(LocalizationUtils::GetLocalizedString("MainMenu", "shop.next-refresh", "Next Refresh: " + time,

@@ -1,4 +1,5 @@
 #include "engine/scene/scene_object.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/shine.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
@@ -15,6 +16,16 @@
 namespace {
 
 using Section = ShopMenu::Section;
+
+Rect WorldRect(const SceneObject& object) {
+    const std::array<Vec3, 4> corners = object.Get<RectTransform>().GetWorldCorners();
+    return {Vec2(corners[0]), Vec2(corners[2])};
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
 
 class ShopMenuTest : public ScreenTest {
 protected:
@@ -76,6 +87,26 @@ TEST_F(ShopMenuTest, TheCratesLieHigherWithoutTheDailyShop) {
     RunFor(0.4);
     EXPECT_FLOAT_EQ(ScrolledTo(), 0.6f);
     EXPECT_FALSE(Shines("ChestsTitle"));
+}
+
+// The crates' cards lie side by side, and the later one covers whatever reaches into the gap.
+TEST_F(ShopMenuTest, TheCratesKeepTheirBadgesAndPricesWithinTheirCardsAndButtons) {
+    ChapterManager::Instance().CheatTry(1);
+    RunFor(1);
+    MainMenu::Instance().OnShopPressed();
+    RunFor(0.5);
+    const SceneObject& content = Page().Object().Child("Scroll View/Viewport/Content");
+    for (const char* crate : {"RegularChest", "EliteChest"}) {
+        const SceneObject& card = content.Child("SupplyCrates").Child(crate);
+        EXPECT_TRUE(Encloses(WorldRect(card), WorldRect(card.Child("TopStroke/BottomButtons/KeyButton/Notification"))))
+            << crate;
+    }
+    for (const char* button : {"GemButton1", "GemButton10"}) {
+        const SceneObject& base =
+            content.Child("SpecialSuppliesPanel/TopStroke/BottomButtons").Child(button).Child("Base");
+        const Rect row(WorldRect(base.Child("Contents2/Count")).min, WorldRect(base.Child("Contents2/Text")).max);
+        EXPECT_TRUE(Encloses(WorldRect(base), row)) << button;
+    }
 }
 
 TEST_F(ShopMenuTest, DiscountBannersTakeThreeColoursAt40And70Percent) {
