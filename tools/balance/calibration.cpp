@@ -66,11 +66,15 @@ TryOdds::TryOdds()
 
 TryOdds::~TryOdds() = default;
 
+int TryOdds::Bosses(int chapter) const {
+    return StoryManager::GetBossesCount(ChapterManager::GetChapterStoryIndex(chapter),
+                                        ChapterManager::GetChapterStoryVariationIndex(chapter));
+}
+
 double TryOdds::WinChance(int chapter, Power power) {
     DebugManager::Instance().OverridePlayerPower(power.attack, power.health);
     ChapterManager::Instance().SetChapterNumber(chapter);
-    const int stages = StoryManager::GetBossesCount(ChapterManager::GetChapterStoryIndex(chapter),
-                                                    ChapterManager::GetChapterStoryVariationIndex(chapter));
+    const int stages = Bosses(chapter);
     double chance = 1;
     for (int stage = 0; stage < stages; ++stage)
         chance *= DebugManager::Instance().GetWinProbability(

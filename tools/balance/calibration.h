@@ -31,6 +31,8 @@ public:
     TryOdds();
     ~TryOdds();
 
+    // The chapter's bosses, each a stage of its tries.
+    int Bosses(int chapter) const;
     // The chance that a try of the chapter at that power wins: that the hero survives each of its boss stages, by the
     // curve at the stage's health factor, as the progress test draws it.
     double WinChance(int chapter, Power power);

@@ -103,11 +103,11 @@ void MeasureCalibration(int seeds) {
                            1 + run % seeds);
     });
     Calibration::TryOdds odds;
-    fmt::print("| Chapter | Wins | Chance of a try | At half the power |\n|---|---|---|---|\n");
+    fmt::print("| Chapter | Bosses | Wins | Chance of a try | At half the power |\n|---|---|---|---|---|\n");
     for (size_t row = 0; row < std::size(CALIBRATED); ++row) {
         const int chapter = CALIBRATED[row];
         const auto runs = std::span(outcomes).subspan(row * seeds, seeds);
-        fmt::print("| {} | {} of {} | {:.2f} | {:.2f} |\n", chapter,
+        fmt::print("| {} | {} | {} of {} | {:.2f} | {:.2f} |\n", chapter, odds.Bosses(chapter),
                    std::ranges::count(runs, true, &ChapterOutcome::won), seeds,
                    odds.WinChance(chapter, ExpectedPower(chapter)),
                    odds.WinChance(chapter, Half(ExpectedPower(chapter))));
