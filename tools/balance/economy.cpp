@@ -30,23 +30,12 @@
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "host/headless/temporary_folder.h"
+#include "tools/balance/calibration.h"
 #include "tools/balance/parallel.h"
-#include "tools/balance/trials.h"
+#include "tools/balance/power.h"
 #include "tools/playtest/driver/playtest.h"
 
 namespace {
-
-// Until the calibration is in, plain stand-ins: the win curve over the shipped enforcer's factors, and run coins as
-// first measured.
-std::string ProgressTestMembers() {
-    return R"("overrideDifficultyEnforcer": true, "difficultyEnforcer": {"active": true, "baseValue": 1, )"
-           R"("positivePlus": 0.25, "negativeFactor": 0.9, "outsideHealthGranularity": 0.5, )"
-           R"("outsideAttackGranularity": 0.5}, "winProbabilities": [[1, 0.9], [1.5, 0.6], [2.5, 0.05]])";
-}
-
-int RunCoins(int chapter) {
-    return chapter <= 10 ? 1900 - (chapter - 1) * 61 : 1350 + (chapter - 10) * 35;
-}
 
 constexpr int CHAPTERS = 30;
 constexpr int MAX_DAYS = 150;
@@ -58,14 +47,15 @@ constexpr int TENTH = 10; // the chapter whose equipment and tree are looked at
 // day's rewards add on average.
 constexpr int FIRST_DAY_TRIES = 10;
 constexpr int BAR_TRIES = 6; // maxEnergy over requiredEnergy
-constexpr int REWARD_TRIES = 1;
+constexpr int REWARD_TRIES = 3;
 constexpr int ENERGY_A_TRY = 5;
 
 std::string TypicalPlayer() {
     return fmt::format(R"({{"progressTest": {{"active": true, "chapterProgress": true, "chapters": {}, )"
                        R"("realTry": true, "trialRatio": 0.25, "trialWinRate": 0.5, )"
                        R"("tryPerDay": [[1, {}], [{}, {}]], {}}}}})",
-                       CHAPTERS + 1, FIRST_DAY_TRIES, MAX_DAYS - 1, BAR_TRIES + REWARD_TRIES, ProgressTestMembers());
+                       CHAPTERS + 1, FIRST_DAY_TRIES, MAX_DAYS - 1, BAR_TRIES + REWARD_TRIES,
+                       Calibration::ProgressTestMembers());
 }
 
 // Sources of coins and gems, by the place of the grant.
@@ -105,6 +95,8 @@ struct ChapterMark {
     int day = 0; // of the first win; 0 when it was not won
     int tries = 0;
     Power power;
+    int level = 0; // of the account, after the win
+    float treeShare = 0;
 };
 
 // The account at the first win of the tenth chapter.
@@ -188,9 +180,15 @@ void Listen() {
         ledger.energy = now;
     });
     EventManager::AddListener<Events::Game::ChapterChanged>(owner, [] {
+        const EvolveManager& evolve = EvolveManager::Instance();
+        const int won = ChapterManager::Instance().GetCompletedChapterCount();
+        if (won >= 1 && won <= CHAPTERS && ledger.campaign->chapters[won].level == 0) {
+            ledger.campaign->chapters[won].level = UserManager::Instance().GetLevel();
+            ledger.campaign->chapters[won].treeShare =
+                float(evolve.GetEvolveRegularLevel()) / float(evolve.GetRowCount() * EvolveManager::NODES_IN_ROW);
+        }
         Gear& gear = ledger.campaign->tenth;
         if (gear.lowestQuality >= 0 || ChapterManager::Instance().GetCompletedChapterCount() < TENTH) return;
-        const EvolveManager& evolve = EvolveManager::Instance();
         const EquipmentManager& equipment = EquipmentManager::Instance();
         gear.treeShare =
             float(evolve.GetEvolveRegularLevel()) / float(evolve.GetRowCount() * EvolveManager::NODES_IN_ROW);
@@ -245,7 +243,10 @@ void ReadTexts(const HeadlessHost& host, Campaign& campaign) {
         const int chapter = groups[index];
         const bool last = index + 1 == tries || groups[index + 1] != chapter;
         if (!last || chapter < 1 || chapter > CHAPTERS || size_t(chapter) > triesPerChapter.size()) continue;
-        campaign.chapters[chapter] = {days[index], triesPerChapter[chapter - 1], {attack[index], health[index]}};
+        ChapterMark& mark = campaign.chapters[chapter];
+        mark.day = days[index];
+        mark.tries = triesPerChapter[chapter - 1];
+        mark.power = {attack[index], health[index]};
         if (chapter == TENTH) {
             campaign.tenth.power = {attack[index], health[index]};
             campaign.tenth.fromEquipment = {equipmentAttack[index], equipmentHealth[index]};
@@ -328,7 +329,7 @@ std::string RunCoinsOverlay(const TemporaryFolder& folder) {
 
     double sumX = 0, sumY = 0, sumXX = 0, sumXY = 0;
     for (int chapter = 1; chapter <= CHAPTERS; ++chapter) {
-        const double x = chapter - 1, y = RunCoins(chapter);
+        const double x = chapter - 1, y = Calibration::RunCoins(chapter);
         sumX += x, sumY += y, sumXX += x * x, sumXY += x * y;
     }
     const double step = (CHAPTERS * sumXY - sumX * sumY) / (CHAPTERS * sumXX - sumX * sumX);
@@ -358,24 +359,28 @@ std::string Share(double part, double whole) {
 }
 
 void PrintChapters(std::span<const Campaign> campaigns) {
-    fmt::print("| Chapter | First won on day | Tries | Attack | x expected | Health | x expected |\n"
-               "|---|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| Chapter | First won on day | Tries | Attack | x expected | Health | x expected | Account level | Tree "
+        "bought |\n|---|---|---|---|---|---|---|---|---|\n");
     for (int chapter = 1; chapter <= CHAPTERS; ++chapter) {
         const auto& mark = [chapter](const Campaign& campaign) -> const ChapterMark& {
             return campaign.chapters[chapter];
         };
         const int won = int(std::ranges::count_if(campaigns, [&](auto& campaign) { return mark(campaign).day > 0; }));
         if (won * 2 <= int(campaigns.size())) {
-            fmt::print("| {} | not won in {} of {} | | | | | |\n", chapter, campaigns.size() - won, campaigns.size());
+            fmt::print("| {} | not won in {} of {} | | | | | | | |\n", chapter, campaigns.size() - won,
+                       campaigns.size());
             continue;
         }
         const Power expected = ExpectedPower(chapter);
         const double attack = MedianOf(campaigns, [&](auto& campaign) { return mark(campaign).power.attack; });
         const double health = MedianOf(campaigns, [&](auto& campaign) { return mark(campaign).power.health; });
-        fmt::print("| {} | {:.0f} | {:.0f} | {:.0f} | {:.2f} | {:.0f} | {:.2f} |\n", chapter,
+        fmt::print("| {} | {:.0f} | {:.0f} | {:.0f} | {:.2f} | {:.0f} | {:.2f} | {:.0f} | {:.0f}% |\n", chapter,
                    MedianOf(campaigns, [&](auto& campaign) { return mark(campaign).day; }),
                    MedianOf(campaigns, [&](auto& campaign) { return mark(campaign).tries; }), attack,
-                   attack / expected.attack, health, health / expected.health);
+                   attack / expected.attack, health, health / expected.health,
+                   MedianOf(campaigns, [&](auto& campaign) { return mark(campaign).level; }),
+                   100 * MedianOf(campaigns, [&](auto& campaign) { return mark(campaign).treeShare; }));
     }
 }
 
