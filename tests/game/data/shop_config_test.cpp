@@ -101,7 +101,7 @@ TEST_F(ShopConfigs, RefusesAShopThatCannotBeSold) {
             {"\"type\": \"ELITE\"", "\"type\": \"COMMON\", \"gemPrice\": 80", 77, "a second COMMON crate"},
             {"\"type\": \"ELITE\"", "\"type\": \"SPECIAL\"", 77, "written apart"},
             {"\"gemPrice\": 80", "\"gemPrice\": 0", 71, "\"gemPrice\" must be positive"},
-            {"\"x10Gem\": 2680", "\"x10Gem\": 0", 62, "\"x10Gem\" must be positive"},
+            {"\"x10Gem\": 18000", "\"x10Gem\": 0", 62, "\"x10Gem\" must be positive"},
             {"\"coinAdRefillTime\": 14400", "\"coinAdRefillTime\": 86401", 100, "from 1 second to a day"},
             {"\"adRefillTime\": 86400, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60",
              "\"adRefillTime\": 0, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60", 77,

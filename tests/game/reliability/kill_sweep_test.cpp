@@ -278,7 +278,7 @@ const Action ACTIONS[] = {
     {"ten special crates",
      [](Device& device) {
          GoHome(device);
-         device.Run("cheat gem 3000");
+         device.Run("cheat gem 20000");
      },
      [](Device&) { ShopManager::Instance().SpecialCrateX10Pressed(); },
      [] { return UiManager::Instance().IsActive<CrateMenu>(); }, true, CloseCrate},
