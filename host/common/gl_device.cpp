@@ -67,6 +67,10 @@ void ApplyState(const DrawCall& call) {
         glScissor(area->x, area->y, std::max(area->width, 0), std::max(area->height, 0));
 }
 
+bool IsDrawnInto(const GpuTexture* texture) {
+    return texture && static_cast<const GlTexture*>(texture)->drawnInto;
+}
+
 void FlipRows(Bitmap& picture) {
     const std::ptrdiff_t rowBytes = std::ptrdiff_t{picture.width} * BYTES_PER_PIXEL;
     for (int row = 0; row < picture.height / 2; ++row) {
@@ -166,14 +170,15 @@ void GlDevice::Draw(GpuTarget& target, const DrawCall& call, std::span<const Uni
         glDrawArraysInstanced(GL_TRIANGLES, call.first, call.count, call.instanceCount);
     }
     ++drawCalls;
-    if (isSoftware) ShareWork(call.count * call.instanceCount);
+    if (isSoftware) ShareWork(call.count * call.instanceCount, std::ranges::any_of(call.textures, IsDrawnInto));
 }
 
 // A software renderer transforms triangles on this thread, and its other threads fill them only after a flush. With
-// one now and then, both work at the same time.
-void GlDevice::ShareWork(int vertices) {
+// one now and then, both work at the same time. A draw that reads another target has waited for all before it to be
+// filled, and goes at once, so that the others fill it while this thread issues what follows.
+void GlDevice::ShareWork(int vertices, bool readsTarget) {
     unflushedVertices += vertices;
-    if (unflushedVertices < VERTICES_PER_FLUSH) return;
+    if (unflushedVertices < VERTICES_PER_FLUSH && !readsTarget) return;
     glFlush();
     unflushedVertices = 0;
 }

@@ -36,7 +36,7 @@ private:
     };
 
     void BindAttributes(const DrawCall& call);
-    void ShareWork(int vertices);
+    void ShareWork(int vertices, bool readsTarget);
     void BeginFrame();
     // Takes the oldest frame's time once it is known, or at once when `wait`, which then blocks until it is drawn.
     bool Collect(bool wait);

@@ -168,9 +168,11 @@ void GlTexture::Bind(int unit) const {
 GlTarget::GlTarget(const TextureSettings& settings, bool withDepth)
     : width(settings.width), height(settings.height), colors(settings, GlStorage(settings.format)),
       colorOnly(CreateFramebuffer(colors, nullptr)) {
+    colors.drawnInto = true;
     if (!withDepth) return;
     const TextureSettings depthSettings{.width = width, .height = height, .filter = TextureFilter::NEAREST};
     depths = std::make_unique<GlTexture>(depthSettings, GL_DEPTH_COMPONENT24);
+    depths->drawnInto = true;
     withDepths = CreateFramebuffer(colors, depths.get());
 }
 

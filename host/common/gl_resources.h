@@ -53,6 +53,8 @@ public:
     void Bind(int unit) const;
     void MarkChanged() { staleMipmaps = settings.filter == TextureFilter::MIPMAPPED; }
     GLuint Id() const { return texture; }
+    // Of a target: what is drawn there may still be on its way.
+    bool drawnInto = false;
 
 private:
     GLuint texture = 0;

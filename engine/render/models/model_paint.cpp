@@ -14,6 +14,9 @@ constexpr int MAX_TEXTURE_PIXELS = 4096;
 constexpr float EYE_EDGE = 0.045f;
 constexpr float MOUTH_EDGE = 0.035f;
 constexpr float BROW_OVERHANG = 0.1f;
+// Of a cell's side: how far a mark spreads in the mipmap that is sixteen times coarser, which a figure of half the size
+// of a common enemy samples; a sample blends texels one and a half of that mipmap's texels away.
+constexpr float MIPMAP_SPREAD = 1.5f / 16;
 const Vec3 WHITE(1);
 const Vec3 TONGUE = Vec3(0xff, 0x5c, 0x7a) / 255.f;
 
@@ -206,4 +209,36 @@ Bitmap PaintCells(std::span<const ModelMesh::PaintCell> cells) {
         painter.CopyTo(sheet, index * side);
     }
     return sheet;
+}
+
+int PutMarkedFirst(const ModelMesh& mesh, const Bitmap& paint, std::vector<std::uint32_t>& indices) {
+    // Summed counts of the texels that hold paint, for any rectangle's count in four look-ups.
+    const int width = paint.width, height = paint.height;
+    std::vector<int> counts(std::size_t(width + 1) * (height + 1), 0);
+    const auto count = [&](int x, int y) -> int& { return counts[std::size_t(y) * (width + 1) + x]; };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            count(x + 1, y + 1) = (paint.pixels[(std::size_t(y) * width + x) * 4 + 3] > 0) + count(x, y + 1) +
+                                  count(x + 1, y) - count(x, y);
+    const float spread = MIPMAP_SPREAD * height;
+    const auto isMarked = [&](const std::uint32_t* corner) {
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (int index = 0; index < 3; ++index) {
+            const Vec2 texel = mesh.vertices[corner[index]].paintAt * float(height);
+            low = glm::min(low, texel);
+            high = glm::max(high, texel);
+        }
+        const int left = std::clamp(int(std::floor(low.x - spread)), 0, width);
+        const int right = std::clamp(int(std::ceil(high.x + spread)), 0, width);
+        const int bottom = std::clamp(int(std::floor(low.y - spread)), 0, height);
+        const int top = std::clamp(int(std::ceil(high.y + spread)), 0, height);
+        return count(right, top) - count(left, top) - count(right, bottom) + count(left, bottom) > 0;
+    };
+    std::vector<std::uint32_t> marked, unmarked;
+    for (int first = 0; first < mesh.paintedIndexCount; first += 3) {
+        auto& group = isMarked(&indices[first]) ? marked : unmarked;
+        group.insert(group.end(), indices.begin() + first, indices.begin() + first + 3);
+    }
+    std::ranges::copy(unmarked, std::ranges::copy(marked, indices.begin()).out);
+    return int(marked.size());
 }

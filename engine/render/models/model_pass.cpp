@@ -117,9 +117,11 @@ const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh) {
         geometry.mesh = &mesh;
         geometry.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
         geometry.vertices->Write(mesh.vertices);
-        geometry.indices = device.CreateIndexBuffer();
-        geometry.indices->Write(mesh.indices);
         const Bitmap paint = PaintCells(mesh.paintCells);
+        std::vector<std::uint32_t> indices = mesh.indices;
+        geometry.markedIndexCount = PutMarkedFirst(mesh, paint, indices);
+        geometry.indices = device.CreateIndexBuffer();
+        geometry.indices->Write(indices);
         geometry.paint = device.CreateTexture(
             {.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED}, paint.pixels.data());
     }
@@ -194,15 +196,18 @@ void ModelPass::SortByDepth(std::vector<Instance>& instances, Blend blend) const
 void ModelPass::UploadMatrices() {
     const int height = static_cast<int>(matrices.size()) / MATRICES_PER_ROW + 1;
     constexpr int WIDTH = MATRICES_PER_ROW * TEXELS_PER_MATRIX;
-    if (height > matrixTextureHeight) {
-        matrixTextureHeight = static_cast<int>(std::bit_ceil(2u * height)); // as for the paint: see PaintSlots
-        matrixTexture = device.CreateTexture(
-            {WIDTH, matrixTextureHeight, PixelFormat::FOUR_FLOATS, TextureFilter::NEAREST}, nullptr);
+    MatrixTexture& target =
+        matrixTextures[std::exchange(nextMatrixTexture, (nextMatrixTexture + 1) % matrixTextures.size())];
+    if (height > target.height) {
+        target.height = static_cast<int>(std::bit_ceil(2u * height)); // as for the paint: see PaintSlots
+        target.texture =
+            device.CreateTexture({WIDTH, target.height, PixelFormat::FOUR_FLOATS, TextureFilter::NEAREST}, nullptr);
     }
     matrixRows.resize(std::size_t{MATRICES_PER_ROW} * height);
     for (std::size_t index = 0; index < matrices.size(); ++index)
         matrixRows[index] = glm::mat3x4(glm::transpose(matrices[index]));
-    matrixTexture->Write({0, 0, WIDTH, height}, matrixRows.data());
+    target.texture->Write({0, 0, WIDTH, height}, matrixRows.data());
+    matrixTexture = target.texture.get();
 }
 
 void ModelPass::DrawManner(RenderView& view, Manner manner) {
@@ -229,7 +234,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
                        .count = end - first,
                        .instances = instanceBuffer.get(),
                        .instanceCount = static_cast<int>(instances.size()),
-                       .textures = {batch->geometry->paint.get(), matrixTexture.get()},
+                       .textures = {batch->geometry->paint.get(), matrixTexture},
                        .blend = technique.blend,
                        .depth = technique.depth,
                        .cull = technique.cull},
@@ -240,9 +245,9 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
                        {"ground", batch->model->buried ? ground : Vec4(0)},
                        {"modelExtent", extent}});
         };
-        // Most of a crowd's triangles have no paint, and a shader that need not look for any is much quicker.
+        // Most of a crowd's triangles show no paint, and a shader that need not look for any is much quicker.
         const int all = static_cast<int>(mesh.indices.size());
-        const int firstBare = manner == PLAIN ? mesh.paintedIndexCount : all;
+        const int firstBare = manner == PLAIN ? batch->geometry->markedIndexCount : all;
         draw(technique.defines, 0, firstBare);
         if (firstBare < all) draw("PLAIN BARE", firstBare, all);
     }

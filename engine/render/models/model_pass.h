@@ -62,7 +62,8 @@ private:
     struct Geometry {
         const ModelMesh* mesh;
         std::unique_ptr<GpuBuffer> vertices;
-        std::unique_ptr<GpuBuffer> indices;
+        std::unique_ptr<GpuBuffer> indices; // the triangles that marks reach come first
+        int markedIndexCount = 0;
         std::unique_ptr<GpuTexture> paint;
     };
 
@@ -88,8 +89,14 @@ private:
     std::vector<Batch*> usedBatches; // in the order of their first instances
     std::vector<Mat4> matrices;
     std::vector<glm::mat3x4> matrixRows;
-    std::unique_ptr<GpuTexture> matrixTexture;
-    int matrixTextureHeight = 0;
+    // Written once a view, in turns: a renderer that is still drawing an earlier frame from one need not be waited for.
+    struct MatrixTexture {
+        std::unique_ptr<GpuTexture> texture;
+        int height = 0;
+    };
+    std::array<MatrixTexture, 3> matrixTextures;
+    const GpuTexture* matrixTexture = nullptr; // this view's
+    std::size_t nextMatrixTexture = 0;
     std::unique_ptr<GpuBuffer> instanceBuffer;
     bool crowded = false;
     bool warmedUp = false;

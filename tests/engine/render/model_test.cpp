@@ -1,6 +1,7 @@
 #include "engine/assets/data_node.h"
 #include "engine/render/models/model.h"
 #include "engine/render/models/model_mesh.h"
+#include "engine/render/models/model_paint.h"
 #include "engine/render/models/model_renderer.h"
 #include "tests/support/engine_test.h"
 
@@ -67,6 +68,40 @@ TEST_F(ModelTest, EveryShippedModelBuilds) {
         EXPECT_FALSE(mesh.indices.empty()) << id;
         const auto isSound = [](const auto& vertex) { return std::isfinite(glm::dot(vertex.position, vertex.normal)); };
         EXPECT_TRUE(std::ranges::all_of(mesh.vertices, isSound)) << id;
+    }
+}
+
+// The shader that skips the paint takes the triangles on which no mark can show, even from a coarse mipmap.
+TEST_F(ModelTest, OnlyTrianglesThatAMarkCanReachAreDrawnWithThePaint) {
+    const Model model("test", DataNode::ParseXml(R"(<model skin="ffffff"><sphere seg="40" face="0">
+        <eye at=".4 .3" size=".08 .08"/></sphere></model>)",
+                                                 "test.xml"));
+    const ModelMesh& mesh = model.Mesh();
+    const Bitmap paint = PaintCells(mesh.paintCells);
+    std::vector<std::uint32_t> indices = mesh.indices;
+    const int marked = PutMarkedFirst(mesh, paint, indices);
+    EXPECT_GT(marked, 0);
+    EXPECT_LT(marked, mesh.paintedIndexCount / 4);
+    const auto triangles = [](std::span<const std::uint32_t> corners) {
+        std::vector<std::array<std::uint32_t, 3>> all;
+        for (std::size_t first = 0; first < corners.size(); first += 3)
+            all.push_back({corners[first], corners[first + 1], corners[first + 2]});
+        std::ranges::sort(all);
+        return all;
+    };
+    EXPECT_EQ(triangles(indices), triangles(mesh.indices));
+
+    // Whatever lies within a sixteenth of the cell of a triangle that goes without paint is clear.
+    const int side = paint.height, reach = side / 16;
+    for (int first = marked; first < mesh.paintedIndexCount; first += 3) {
+        Vec2 low(INFINITY), high(-INFINITY);
+        for (int corner = first; corner < first + 3; ++corner) {
+            low = glm::min(low, mesh.vertices[indices[corner]].paintAt * float(side));
+            high = glm::max(high, mesh.vertices[indices[corner]].paintAt * float(side));
+        }
+        for (int y = std::max(int(low.y) - reach, 0); y < std::min(int(high.y) + reach + 1, paint.height); ++y)
+            for (int x = std::max(int(low.x) - reach, 0); x < std::min(int(high.x) + reach + 1, paint.width); ++x)
+                ASSERT_EQ(paint.pixels[(std::size_t(y) * paint.width + x) * 4 + 3], 0) << x << ' ' << y;
     }
 }
 
