@@ -759,6 +759,9 @@ std::optional<DailyShop> ShopManager::GetDailyShopUiData() {
 
 void ShopManager::CheatClaim() {
     if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
+    // A skipped day within this frame has renewed both before the routines that renew them could run.
+    if (dailyShopSave.refreshTime <= GameDateTime::UtcNow()) RefreshDailyShopInternal();
+    if (coinFreeValue) coinFreeValue->CatchUp();
     if (coinFreeValue && coinFreeValue->Get() > 0) CoinFreePressed(true);
     if (dailyShopSave.freeGem < config->GetDailyShop().freeGemMax) DailyShopFreeGemPressed(true);
     OnChanged();

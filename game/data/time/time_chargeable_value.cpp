@@ -90,11 +90,15 @@ void TimeChargeableValue::SetFromOutside(int newValue) {
 // Watches the clock rather than counting frames, since no frames pass while the game is in the background.
 Routine TimeChargeableValue::Recharge() {
     while (true) {
-        const DateTime now = GameDateTime::UtcNow();
-        if (charge.lastFillTime > now) Log::Guard([&] { CatchUpWithClock(now); });
-        if (nextFillTime < now) Log::Guard([&] { Refill(now); });
+        CatchUp();
         co_await NextFrame();
     }
+}
+
+void TimeChargeableValue::CatchUp() {
+    const DateTime now = GameDateTime::UtcNow();
+    if (charge.lastFillTime > now) Log::Guard([&] { CatchUpWithClock(now); });
+    if (nextFillTime <= now) Log::Guard([&] { Refill(now); });
 }
 
 void TimeChargeableValue::Refill(DateTime now) {

@@ -44,6 +44,8 @@ public:
     // Logs an error, and stops at 0, when there is not that much.
     void Consume(int count);
     void Fill();
+    // What each frame does: brings the counter up to the clock, which may have moved since the last one.
+    void CatchUp();
 
     std::string SaveFileName() const { return "time-chargeable-value-" + id + ".bin"; }
 

@@ -6,6 +6,8 @@
 #include "game/liveops/card_fund_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
+#include "game/progression/levels/chapter_manager.h"
+#include "game/progression/unlock_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/shop/shop_manager.h"
 #include "tests/support/save_bytes.h"
@@ -251,6 +253,25 @@ TEST_F(Shop, CoinPacksGrowWithTheIdleRateAndOnlyTheFirstIsFree) {
     EXPECT_FALSE(coins()[0].free.canUse);
     Manager().CoinFreePressed(true);
     EXPECT_THAT(TakeErrors(), ElementsAre("Insufficient free value for buying coin."));
+}
+
+// The progress test skips a day and claims within one frame, before the routines that renew the free takes have run.
+TEST_F(Shop, TheClaimCheatFindsTheFreeCoinsAndGemsOfADaySkippedInTheSameFrame) {
+    ChapterManager::Instance().CheatTry(1);
+    RunFor(1);
+    ASSERT_TRUE(UnlockManager::IsUnlocked(ShopManager::UNLOCKABLE_NAME));
+    Manager().CheatClaim();
+    const std::int64_t coins = User().GetCoin();
+    const std::int64_t gems = User().GetGem();
+    Manager().CheatClaim();
+    EXPECT_EQ(User().GetCoin(), coins);
+    EXPECT_EQ(User().GetGem(), gems);
+
+    GameDateTime::Skip(TimeSpan::FromDays(1));
+    Manager().CheatClaim();
+    EXPECT_EQ(User().GetCoin(), coins + Manager().GetShopUiData().coins[0].count);
+    EXPECT_GT(User().GetGem(), gems);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
 TEST_F(Shop, TheDailyShopRenewsAtEachUtcMidnightOnceAndHidesWhileLocked) {
