@@ -23,6 +23,7 @@ int ColliderTable::Add(Collider& collider) {
     const int slot = freeSlots.back();
     freeSlots.pop_back();
     entries[slot].collider = &collider;
+    entries[slot].object = &collider.Object();
     entries[slot].age = AgeOf(collider);
     return slot;
 }

@@ -11,10 +11,13 @@
 
 class Body;
 class Collider;
+class SceneObject;
 
 struct ColliderEntry {
-    Collider* collider = nullptr; // null: the slot is free
+    Collider* collider = nullptr;  // null: the slot is free
+    SceneObject* object = nullptr; // the collider's, which it never leaves
     Ref<Body> body;
+    const void* bodyAddress = nullptr; // only a hint for fetching ahead, which `body` may have outlived
     Volume volume;
     uint64_t age = 0; // rises in the order of creation
     uint32_t generation = 0;

@@ -22,6 +22,7 @@ void Solve(std::span<Mover> movers, std::span<Link> links) {
         Mover& first = movers[link.first];
         Mover& second = movers[link.second];
         link.share = 1 / (first.inverseMass + second.inverseMass);
+        link.slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
         link.push *= CARRIED_PUSH;
         Push(first, second, link.normal * link.push);
     }
@@ -29,8 +30,7 @@ void Solve(std::span<Mover> movers, std::span<Link> links) {
         for (Link& link : links) {
             Mover& first = movers[link.first];
             Mover& second = movers[link.second];
-            const float slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
-            const float gap = slack + glm::dot(link.normal, second.move - first.move);
+            const float gap = link.slack + glm::dot(link.normal, second.move - first.move);
             const float push = std::max(0.0f, link.push - gap * link.share);
             Push(first, second, link.normal * (push - link.push));
             link.push = push;

@@ -21,6 +21,7 @@ struct Link {
     float gap = 0;   // units between them before they move; negative when they overlap
     float push = 0;  // the last step's push, then this step's; above 0 while they press on each other
     float share = 0; // the solver's own: the push that opens one unit of gap
+    float slack = 0; // the solver's own: the gap that it closes
 };
 
 void Solve(std::span<Mover> movers, std::span<Link> links);

@@ -52,13 +52,15 @@ void GroundGrid::Sort() {
     sorted = true;
     largestInCells = 0;
     cellStarts.assign(CELL_COUNT + 2, 0);
-    for (const Circle& circle : circles) {
-        ++cellStarts[BucketOf(circle) + 1];
-        if (circle.radius <= OVERSIZED_RADIUS) largestInCells = std::max(largestInCells, circle.radius);
+    buckets.resize(circles.size());
+    for (size_t i = 0; i < circles.size(); ++i) {
+        buckets[i] = BucketOf(circles[i]);
+        ++cellStarts[buckets[i] + 1];
+        if (circles[i].radius <= OVERSIZED_RADIUS) largestInCells = std::max(largestInCells, circles[i].radius);
     }
     std::partial_sum(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
     spare.resize(circles.size());
-    for (const Circle& circle : circles) spare[cellStarts[BucketOf(circle)]++] = circle;
+    for (size_t i = 0; i < circles.size(); ++i) spare[cellStarts[buckets[i]]++] = circles[i];
     circles.swap(spare);
 }
 

@@ -41,6 +41,7 @@ private:
     std::vector<Circle> circles; // once sorted: the oversized ones, then cell after cell
     std::vector<Circle> spare;
     std::vector<uint32_t> cellStarts; // indices into `circles`
+    std::vector<uint32_t> buckets;    // of each circle, while sorting
     std::vector<int> hits;
     float largestInCells = 0; // radius
     bool sorted = false;

@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include "engine/core/app_static.h"
+#include "engine/core/prefetch.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
@@ -14,6 +15,26 @@ namespace {
 constexpr float PUSH_MARGIN = 0.04f;
 
 AppStatic<PhysicsWorld> world;
+
+// For a pass over all slots: asks for the collider, object and body of a slot ahead, and for the parent of the object
+// of a nearer one, which has arrived by then.
+void FetchAhead(const ColliderTable& colliders, int slot) {
+    if (slot + FETCH_AHEAD < colliders.SlotCount()) {
+        const ColliderEntry& entry = colliders[slot + FETCH_AHEAD];
+        FetchSoon(entry.collider);
+        FetchSoon(entry.object);
+        __builtin_prefetch(entry.bodyAddress);
+    }
+    if (slot + FETCH_AHEAD / 2 < colliders.SlotCount()) {
+        if (const SceneObject* object = colliders[slot + FETCH_AHEAD / 2].object) FetchSoon(object->Parent());
+    }
+}
+
+// Asks for the body a loop reads later, and for the object of the one it reads sooner.
+void FetchBodies(const auto& bodies, size_t i) {
+    if (i + 2 * FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + 2 * FETCH_AHEAD].body);
+    if (i + FETCH_AHEAD < bodies.size()) FetchSoon(&bodies[i + FETCH_AHEAD].body->Object());
+}
 
 float BoundingRadius(const Volume& volume) {
     return volume.isBox ? glm::length(volume.halfSize) : volume.radius;
@@ -67,6 +88,7 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::PlanMoves(float seconds) {
     movers.assign(bodies.size() + 1, {});
     for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + FETCH_AHEAD].body);
         Body& body = *bodies[i].body;
         bodies[i].move = body.velocity * seconds + std::exchange(body.nudge, Vec3(0));
         body.velocity *= std::max(0.0f, 1 - body.drag * seconds);
@@ -78,12 +100,13 @@ void PhysicsWorld::PlanMoves(float seconds) {
 void PhysicsWorld::ReadSolids() {
     for (GroundGrid& grid : solids) grid.Clear();
     for (int slot = 0; slot < colliders.SlotCount(); ++slot) {
+        FetchAhead(colliders, slot);
         ColliderEntry& entry = colliders[slot];
         if (!entry.collider) continue;
         if (!entry.knowsBody) LookUpBody(entry);
         const Body* body = entry.body.Get();
         entry.mover = body ? body->index + 1 : 0;
-        entry.layer = entry.collider->Object().GetLayer();
+        entry.layer = entry.object->GetLayer();
         entry.isSolid = !entry.collider->isTrigger;
         if (!entry.isSolid) continue;
 
@@ -98,6 +121,7 @@ void PhysicsWorld::ReadSolids() {
 // Not done on enabling, when the object may still be on its way from a pool to its parent.
 void PhysicsWorld::LookUpBody(ColliderEntry& entry) {
     entry.body = entry.collider->FindBody();
+    entry.bodyAddress = entry.body.Get();
     entry.isHeard = HasListener(entry.collider->Object()) || (entry.body && HasListener(entry.body->Object()));
     entry.knowsBody = true;
 }
@@ -111,6 +135,7 @@ void PhysicsWorld::SeparateSolids() {
 
 void PhysicsWorld::MoveBodies() {
     for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodies(bodies, i);
         BodyEntry& entry = bodies[i];
         entry.move = {movers[i + 1].move.x, entry.move.y, movers[i + 1].move.y};
         if (entry.move == Vec3(0)) continue;
@@ -126,6 +151,7 @@ void PhysicsWorld::PlaceColliders() {
     for (GroundGrid& grid : triggers) grid.Clear();
     newcomers.clear();
     for (int slot = 0; slot < colliders.SlotCount(); ++slot) {
+        FetchAhead(colliders, slot);
         ColliderEntry& entry = colliders[slot];
         if (!entry.collider) continue;
         if (!entry.isSolid) {
@@ -156,7 +182,9 @@ void PhysicsWorld::FindTriggerMeetings() {
 }
 
 void PhysicsWorld::Interpolate(float stepFraction) {
-    for (const BodyEntry& entry : bodies) {
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        FetchBodies(bodies, i);
+        const BodyEntry& entry = bodies[i];
         SceneObject& object = entry.body->Object();
         object.drawOffset = object.LocalPosition() == entry.arrival ? entry.move * (stepFraction - 1) : Vec3(0);
     }

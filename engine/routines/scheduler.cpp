@@ -6,6 +6,7 @@
 #include "engine/app/time.h"
 #include "engine/core/app_static.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 
 struct RoutineTask {
     Routine routine;
@@ -132,6 +133,7 @@ void Scheduler::Resume(Moment moment) {
     const double now[] = {Time::Now(), Time::UnscaledNow()};
     auto& tasks = state->tasks;
     for (size_t index = 0; index < tasks.size(); ++index) {
+        if (index + FETCH_AHEAD < tasks.size()) FetchSoon(tasks[index + FETCH_AHEAD].get());
         RoutineTask& task = *tasks[index];
         if (task.ended || task.moment != moment || task.wakeFrame > frame || task.waitingSincePass == pass) continue;
         if (task.wakeTime > now[task.inRealTime] || (task.condition && !ConditionHolds(task))) continue;

@@ -2,6 +2,7 @@
 
 #include "engine/core/app_static.h"
 #include "engine/core/log.h"
+#include "engine/core/prefetch.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/definitions.h"
 #include <utility>
@@ -82,11 +83,17 @@ void Scene::Run(Phase phase) {
     std::vector<Component*>& list = phases[int(phase)];
     std::erase(list, nullptr);
     const int count = int(list.size());
-    for (int slot = 0; slot < count; ++slot) list[slot]->phaseSlots[int(phase)] = slot;
+    for (int slot = 0; slot < count; ++slot) {
+        if (slot + FETCH_AHEAD < count) FetchSoon(list[slot + FETCH_AHEAD]);
+        list[slot]->phaseSlots[int(phase)] = slot;
+    }
 
     // A component that is enabled meanwhile joins behind `count`, and has its turn the next time.
     const auto hook = PHASE_HOOKS[int(phase)];
     for (int slot = 0; slot < count; ++slot) {
+        if (slot + FETCH_AHEAD < count) {
+            if (const Component* next = list[slot + FETCH_AHEAD]) FetchSoon(next->object);
+        }
         if (Component* component = list[slot]) Log::Guard([&] { (component->*hook)(); });
     }
 }

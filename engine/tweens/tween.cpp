@@ -140,8 +140,7 @@ Tween Tween::OnComplete(Callback callback) const {
 }
 
 bool Tween::IsActive() const {
-    const TrackPointer held = track.lock();
-    return held && held->IsActive();
+    return !track.expired() && shared->IsActive();
 }
 
 bool Tween::IsPlaying() const {

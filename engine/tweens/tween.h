@@ -148,9 +148,11 @@ public:
     static Tween Play(const Referable& target, float seconds, std::unique_ptr<TweenMotion> motion);
 
 private:
-    explicit Tween(const std::shared_ptr<TweenTrack>& track) : track(track) {}
+    explicit Tween(const std::shared_ptr<TweenTrack>& track) : track(track), shared(track.get()) {}
     template <typename Change>
     Tween Edit(Change change) const;
 
     std::weak_ptr<TweenTrack> track;
+    // The track itself while `track` has not expired: a crowd asks every step, and a lock would cost each time.
+    TweenTrack* shared = nullptr;
 };

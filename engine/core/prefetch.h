@@ -1,0 +1,12 @@
+// Asks for memory that a loop reads a few turns later, so that a pass over objects scattered in memory seldom waits for
+// each in turn. It never faults, whatever the address.
+#pragma once
+
+// Turns of a loop between a request and the read.
+constexpr int FETCH_AHEAD = 6;
+
+// Both cache lines of a small object.
+inline void FetchSoon(const void* address) {
+    __builtin_prefetch(address);
+    __builtin_prefetch(static_cast<const char*>(address) + 64);
+}
