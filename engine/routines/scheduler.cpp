@@ -1,5 +1,6 @@
 #include "engine/routines/scheduler.h"
 
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -28,14 +29,26 @@ namespace {
 // Sums of frame times fall just short of the round numbers that routines wait for.
 constexpr double TIME_TOLERANCE = 1e-6;
 
+constexpr int MOMENT_COUNT = 3;
+
 struct State {
     std::vector<std::shared_ptr<RoutineTask>> tasks;
     uint64_t pass = 0; // counts the calls of Resume
+    // Whether a task may be waiting for each moment: most frames none waits for the physics step or the end of the
+    // frame, and a crowd's routines are not looked through for nothing.
+    std::array<bool, MOMENT_COUNT> awaited{true, true, true};
+    bool hasEnded = true; // some task has ended since the ended ones were last removed
 };
 
 AppStatic<State> state;
 
+void End(RoutineTask& task) {
+    task.ended = true;
+    state->hasEnded = true;
+}
+
 void BeginWait(RoutineTask& task, Scheduler::Moment moment, int frames) {
+    state->awaited[int(moment)] = true;
     task.moment = moment;
     task.wakeFrame = Time::FrameCount() + frames;
     task.waitingSincePass = state->pass;
@@ -46,7 +59,7 @@ void BeginWait(RoutineTask& task, Scheduler::Moment moment, int frames) {
 void Run(RoutineTask& task) {
     task.innermost.resume();
     if (!task.outermost.done()) return;
-    task.ended = true;
+    End(task);
     if (const std::exception_ptr failure = task.outermost.promise().failure) {
         Log::Guard([&] { std::rethrow_exception(failure); });
     }
@@ -54,7 +67,7 @@ void Run(RoutineTask& task) {
 
 bool ConditionHolds(RoutineTask& task) {
     bool holds = false;
-    if (!Log::Guard([&] { holds = task.condition(); })) task.ended = true;
+    if (!Log::Guard([&] { holds = task.condition(); })) End(task);
     return holds && !task.ended;
 }
 
@@ -66,7 +79,7 @@ bool RoutineHandle::IsRunning() const {
 }
 
 void RoutineHandle::Stop() const {
-    if (const auto held = task.lock()) held->ended = true;
+    if (const auto held = task.lock()) End(*held);
 }
 
 std::coroutine_handle<> Routine::Call::await_suspend(Frame caller) const noexcept {
@@ -132,14 +145,24 @@ void Scheduler::Resume(Moment moment) {
     const int frame = Time::FrameCount();
     const double now[] = {Time::Now(), Time::UnscaledNow()};
     auto& tasks = state->tasks;
-    for (size_t index = 0; index < tasks.size(); ++index) {
-        if (index + FETCH_AHEAD < tasks.size()) FetchSoon(tasks[index + FETCH_AHEAD].get());
-        RoutineTask& task = *tasks[index];
-        if (task.ended || task.moment != moment || task.wakeFrame > frame || task.waitingSincePass == pass) continue;
-        if (task.wakeTime > now[task.inRealTime] || (task.condition && !ConditionHolds(task))) continue;
-        Run(task);
+    // Set again by each task that goes on waiting for this moment, and by each that begins to.
+    bool& awaited = state->awaited[int(moment)];
+    if (std::exchange(awaited, false)) {
+        for (size_t index = 0; index < tasks.size(); ++index) {
+            if (index + FETCH_AHEAD < tasks.size()) FetchSoon(tasks[index + FETCH_AHEAD].get());
+            RoutineTask& task = *tasks[index];
+            if (task.ended || task.moment != moment) continue;
+            if (task.wakeFrame > frame || task.waitingSincePass == pass || task.wakeTime > now[task.inRealTime] ||
+                (task.condition && !ConditionHolds(task))) {
+                awaited = true;
+                continue;
+            }
+            Run(task);
+        }
     }
-    if (moment == Moment::END_OF_FRAME) std::erase_if(tasks, [](const auto& task) { return task->ended; });
+    if (moment == Moment::END_OF_FRAME && std::exchange(state->hasEnded, false)) {
+        std::erase_if(tasks, [](const auto& task) { return task->ended; });
+    }
 }
 
 void Scheduler::Clear() {
