@@ -19,6 +19,13 @@ constexpr auto DescribeSkip = [](SaveFields& fields, auto& skip) {
     fields.Field(skip.amount);
 };
 
+// Whether a stored skip can be played on. The file keeps no check of its own, but the clock only ever moves by whole
+// seconds and within a lifetime, and a flipped bit or noise gives neither. Such a skip would set the clock days or
+// years ahead, end every dated window at once and pay what each had reached.
+bool IsPlausible(TimeSpan amount) {
+    return amount.ticks % TimeSpan::TICKS_PER_SECOND == 0 && std::abs(amount.TotalDays()) <= LONGEST_STORED_SKIP;
+}
+
 } // namespace
 
 void GameDateTime::Start() {
@@ -45,6 +52,7 @@ DateTime GameDateTime::Today() {
 
 void GameDateTime::Skip(TimeSpan timeSpan) {
     GameDateTime& clock = Instance();
+    timeSpan.ticks -= timeSpan.ticks % TimeSpan::TICKS_PER_SECOND;
     clock.skip.amount = clock.skip.on ? clock.skip.amount + timeSpan : timeSpan;
     clock.skip.on = true;
     clock.Save();
@@ -63,8 +71,8 @@ DateTime GameDateTime::Shifted(DateTime system, std::string_view reader) const {
 void GameDateTime::Load() {
     skip = {};
     if (!CLOCK_FILE.Load(skip, DescribeSkip)) return Save();
-    // Only damage gives such a skip, and it would put every reading off the calendar for good.
-    if (std::abs(skip.amount.TotalDays()) > LONGEST_STORED_SKIP) skip.amount = {};
+    // Damage costs the skip alone: the clock reads the device's time.
+    if (!IsPlausible(skip.amount)) skip = {};
 }
 
 void GameDateTime::Save() const {

@@ -13,7 +13,7 @@ public:
     // The local midnight that began this day.
     static DateTime Today();
 
-    // Adds to the offset; a negative span moves the clock back.
+    // Adds to the offset, in whole seconds; a negative span moves the clock back.
     static void Skip(TimeSpan timeSpan);
 
     void Start() override;

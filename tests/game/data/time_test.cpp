@@ -59,6 +59,25 @@ TEST_F(GameClock, IgnoresAnOffsetBeyondTheCalendar) {
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Exception in GameDateTime.Now: ")));
 }
 
+TEST_F(GameClock, DropsAnOffsetThatDamageHasMoved) {
+    // A day ahead, with each bit flipped in turn, and with two high bytes changed: days or years ahead, such a clock
+    // would end every dated window at once and pay it.
+    const int64_t day = TimeSpan::FromDays(1).ticks;
+    std::vector<int64_t> damaged{day + (int64_t{0x5908} << 40)};
+    for (int bit = 0; bit < 64; ++bit) damaged.push_back(day ^ int64_t{1} << bit);
+    for (const int64_t ticks : damaged) {
+        WriteSave("game-date-time.bin", WithLong({0, 0, 0, 0, 1}, ticks));
+        EventManager::Call<Events::DataStorage::CloudSaveLoaded>();
+        EXPECT_EQ((GameDateTime::Now() - SystemClock::Now()).TotalSeconds(), 0) << ticks;
+    }
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+    // What the clock writes itself it reads back.
+    GameDateTime::Skip(TimeSpan::FromSeconds(90.5));
+    Reboot("<GameDateTime/>");
+    EXPECT_EQ((GameDateTime::Now() - SystemClock::Now()).TotalSeconds(), 90);
+}
+
 class Counter : public GameClock {
 protected:
     static constexpr const char* FILE_NAME = "time-chargeable-value-test.bin";
