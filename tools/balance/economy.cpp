@@ -138,13 +138,15 @@ struct Ledger {
     std::int64_t gem = 0;
     int energy = 0;
     bool started = false;
+    bool finished = false; // the simulation's frame is over: what comes later is the menus' own
 
+    bool IsCounting() const { return started && !finished; }
     int Day() const { return std::clamp(1 + int((GameDateTime::UtcNow() - start).TotalDays()), 1, MAX_DAYS); }
 
     void Count(std::int64_t& last, std::int64_t now, Place place, std::array<Sources, 2>& sources,
                std::array<std::int64_t, MAX_DAYS + 1>& byDay) {
         const std::int64_t change = std::exchange(last, now) - now;
-        if (!started || change >= 0 || !UserManager::IsRealSource(place)) return;
+        if (!IsCounting() || change >= 0 || !UserManager::IsRealSource(place)) return;
         const int day = Day();
         if (day <= FIRST_DAYS) sources[0][GroupOf(place)] -= change;
         sources[1][GroupOf(place)] -= change;
@@ -156,7 +158,11 @@ Ledger ledger;
 
 // Until the simulation's frame, the totals follow the account, and the first day begins.
 void Follow() {
-    if (!UserManager::Exists() || !ResourceManager::IsLoadingDone() || GameManager::GetTotalLevelTries() != 0) return;
+    if (!UserManager::Exists() || !ResourceManager::IsLoadingDone()) return;
+    if (GameManager::GetTotalLevelTries() != 0) {
+        ledger.finished = ledger.started;
+        return;
+    }
     const UserManager& user = UserManager::Instance();
     if (!ledger.started) ledger.start = GameDateTime::UtcNow();
     ledger.coin = user.GetCoin();
@@ -176,7 +182,7 @@ void Listen() {
     // Nothing spends energy here, so each rise is a reward's.
     EventManager::AddListener<Events::User::EnergyChange>(owner, [] {
         const int now = UserManager::Instance().GetEnergy();
-        if (ledger.started && now > ledger.energy) ledger.campaign->dayEnergy[ledger.Day()] += now - ledger.energy;
+        if (ledger.IsCounting() && now > ledger.energy) ledger.campaign->dayEnergy[ledger.Day()] += now - ledger.energy;
         ledger.energy = now;
     });
     EventManager::AddListener<Events::Game::ChapterChanged>(owner, [] {
@@ -424,6 +430,8 @@ void PrintSources(std::span<const Campaign> campaigns) {
     for (int column = 0; column < 4; ++column)
         for (double value : medians[column]) totals[column] += value;
     for (int group = 0; group < GROUP_COUNT; ++group) {
+        const bool none = std::ranges::all_of(medians, [&](const auto& column) { return column[group] == 0; });
+        if (none && group >= LOGIN) continue;
         fmt::print("| {} |", GROUP_NAMES[group]);
         for (int column = 0; column < 4; ++column)
             fmt::print(" {:.0f} ({}) |", medians[column][group], Share(medians[column][group], totals[column]));
