@@ -2,6 +2,8 @@
 // each in turn. It never faults, whatever the address.
 #pragma once
 
+#include <cstddef>
+
 // Turns of a loop between a request and the read.
 constexpr int FETCH_AHEAD = 6;
 
@@ -9,4 +11,9 @@ constexpr int FETCH_AHEAD = 6;
 inline void FetchSoon(const void* address) {
     __builtin_prefetch(address);
     __builtin_prefetch(static_cast<const char*>(address) + 64);
+}
+
+// Every cache line of an object of this many bytes.
+inline void FetchSoon(const void* address, size_t size) {
+    for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(static_cast<const char*>(address) + offset);
 }

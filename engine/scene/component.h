@@ -101,6 +101,7 @@ private:
     bool created = false;
     bool live = false;
     bool started = false;
+    uint16_t size = 0; // of the whole component, in bytes
 };
 
 // A hook that T inherits unchanged still has Component as its class.
@@ -112,6 +113,8 @@ private:
 template <std::derived_from<Component> T>
 std::unique_ptr<Component> Component::Make() {
     std::unique_ptr<Component> component(new T());
+    static_assert(sizeof(T) <= UINT16_MAX);
+    component->size = sizeof(T);
     component->hasPhase[int(Phase::PHYSICS_STEP)] = OVERRIDES_HOOK(PhysicsStep);
     component->hasPhase[int(Phase::UPDATE)] = OVERRIDES_HOOK(Update);
     component->hasPhase[int(Phase::LATE_UPDATE)] = OVERRIDES_HOOK(LateUpdate);

@@ -92,7 +92,10 @@ void Scene::Run(Phase phase) {
     const auto hook = PHASE_HOOKS[int(phase)];
     for (int slot = 0; slot < count; ++slot) {
         if (slot + FETCH_AHEAD < count) {
-            if (const Component* next = list[slot + FETCH_AHEAD]) FetchSoon(next->object);
+            if (const Component* next = list[slot + FETCH_AHEAD]) {
+                FetchSoon(next, next->size);
+                FetchSoon(next->object);
+            }
         }
         if (Component* component = list[slot]) Log::Guard([&] { (component->*hook)(); });
     }
