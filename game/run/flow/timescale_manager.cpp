@@ -15,8 +15,8 @@ constexpr float RESUME_DURATION = 0.25f; // real seconds
 
 void TimescaleManager::Start() {
     EventManager::AddListener<Events::GameState::GameInit>(this, &TimescaleManager::OnGameInit);
-    EventManager::AddListener<Events::Game::Pause>(this, &TimescaleManager::Pause);
-    EventManager::AddListener<Events::Game::Resume>(this, &TimescaleManager::Resume);
+    EventManager::AddListener<Events::Game::Pause>(this, [this] { Pause(PauseHolder::PAUSE_MENU); });
+    EventManager::AddListener<Events::Game::Resume>(this, [this] { Resume(PauseHolder::PAUSE_MENU); });
 }
 
 void TimescaleManager::Update() {
@@ -28,18 +28,18 @@ void TimescaleManager::Update() {
 }
 
 void TimescaleManager::OnGameInit() {
-    paused = false;
+    holders.clear();
     SetGameplayTimescale(gameplayTimescale);
 }
 
-void TimescaleManager::Pause() {
-    paused = true;
+void TimescaleManager::Pause(PauseHolder holder) {
+    holders.insert(holder);
     timescaleTween.Kill();
     Time::SetScale(0);
 }
 
-void TimescaleManager::Resume() {
-    paused = false;
+void TimescaleManager::Resume(PauseHolder holder) {
+    if (!holders.erase(holder) || IsPaused()) return;
     timescaleTween.Kill();
     timescaleTween =
         Tween::Value(*this, Time::Scale(), gameplayTimescale, RESUME_DURATION, Time::SetScale).Linear().RealTime();

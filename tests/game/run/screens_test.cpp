@@ -27,6 +27,7 @@
 #include "game/skills/skill_manager.h"
 #include "tests/support/screen_test.h"
 
+#include <functional>
 #include <set>
 
 using testing::Contains;
@@ -311,6 +312,40 @@ TEST_F(RunScreensTest, LosingTheFocusPausesARunButNotAChoiceOrTheMenus) {
     GoTo(AppState::UI);
     leaveAndReturn();
     EXPECT_FALSE(IsOpen<PauseMenu>());
+}
+
+// The hero's pause button still answers while a choice fades in, and a choice may come up in a pause or as the run
+// resumes from one: the run goes on only once both the pause menu and the choice have closed.
+TEST_F(RunScreensTest, ARunStaysStillUnderAChoiceWhateverThePauseMenuDoes) {
+    const auto pause = [this] {
+        EventManager::Call<Events::Game::Pause>();
+        AwaitScreen<PauseMenu>();
+    };
+    const auto resume = [this] { TapOn("ResumeButton"); };
+    const auto choose = [] { Interface().ShowUpgradeMenu(); };
+    const std::pair<const char*, std::function<void()>> orders[] = {
+        {"paused over the choice", [&] { choose(), pause(), resume(); }},
+        {"chosen in a pause", [&] { pause(), choose(), resume(); }},
+        {"chosen as the run resumes, paused and kept from going home",
+         [&] {
+             pause(), resume(), Step();
+             choose(), pause();
+             TapOn("HomeButton");
+             TapOn("StayButton");
+             RunFor(0.5);
+             resume();
+         }},
+    };
+    for (const auto& [what, order] : orders) {
+        SCOPED_TRACE(what);
+        order();
+        RunFor(1);
+        EXPECT_TRUE(IsOpen<UpgradeMenu>());
+        EXPECT_EQ(Time::Scale(), 0);
+        TapOn("Card1");
+        RunFor(1);
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST_F(RunScreensTest, LosingTheFocusAsARunBeginsLeavesNoPauseMenuOverIt) {

@@ -82,15 +82,14 @@ void ChestMenu::Describe(Fields& fields) {
 }
 
 void ChestMenu::OnShow() {
-    wasPaused = TimescaleManager::Instance().IsPaused();
     Reset();
-    if (!wasPaused) TimescaleManager::Instance().Pause();
+    TimescaleManager::Instance().Pause(PauseHolder::CHEST_MENU);
 }
 
 void ChestMenu::OnHide() {
     stage = Stage::COLLECTED;
     StopAllRoutines();
-    if (!wasPaused) TimescaleManager::Instance().Resume();
+    TimescaleManager::Instance().Resume(PauseHolder::CHEST_MENU);
 }
 
 void ChestMenu::OnOpenPressed() {

@@ -63,5 +63,4 @@ private:
     bool canSkip = false;
     bool skipRequested = false;
     bool evolutionDismissed = false;
-    bool wasPaused = false; // time was stopped already when it opened
 };

@@ -64,7 +64,7 @@ void ResultMenu::Conclude(const std::string& levelTitle, int killCount) {
     chapterTitle->SetText(levelTitle);
     kills->SetText(std::to_string(killCount));
     VSceneObject::RecycleAllChildren(*rewardsParent, LevelPool::Instance(), true);
-    TimescaleManager::Instance().Pause();
+    TimescaleManager::Instance().Pause(PauseHolder::RESULT_MENU);
 }
 
 Routine ResultMenu::RevealRewards(ItemList rewards) {

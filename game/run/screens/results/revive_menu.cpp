@@ -65,8 +65,7 @@ void ReviveMenu::OnShow() {
     declineButton->SetAlpha(0);
     Tween::Fade(*declineButton, 1, DECLINE_FADE_DURATION).Linear().Delay(DECLINE_DELAY).RealTime();
 
-    wasPaused = TimescaleManager::Instance().IsPaused();
-    if (!wasPaused) TimescaleManager::Instance().Pause();
+    TimescaleManager::Instance().Pause(PauseHolder::REVIVE_MENU);
 }
 
 void ReviveMenu::OnHide() {
@@ -90,7 +89,7 @@ void ReviveMenu::OnGemRevivePressed() {
 
 void ReviveMenu::CloseForRevive() {
     if (!open) return;
-    if (!wasPaused) TimescaleManager::Instance().Resume();
+    TimescaleManager::Instance().Resume(PauseHolder::REVIVE_MENU);
     UiManager::Instance().Hide(*this, true, true);
     EventManager::Call<Events::Game::Revive>();
 }

@@ -37,6 +37,5 @@ private:
     Ref<Text> gemCost;
     Ref<CanvasGroup> declineButton;
     RoutineHandle countdown;
-    bool open = false;      // it is answered once, however late an ad ends
-    bool wasPaused = false; // time was stopped already when it opened
+    bool open = false; // it is answered once, however late an ad ends
 };

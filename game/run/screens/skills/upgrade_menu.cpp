@@ -72,7 +72,7 @@ void UpgradeMenu::OnShow() {
     VSceneObject::RecycleAllChildren(*upgrades, LevelPool::Instance(), true);
     choices = SkillManager::Instance().GetUpgrades();
     for (int index = 0; index < std::ssize(choices); ++index) AddCard(index);
-    TimescaleManager::Instance().Pause();
+    TimescaleManager::Instance().Pause(PauseHolder::UPGRADE_MENU);
     FillInventory(*weapons, SkillManager::Instance().GetWeaponsUiData());
     FillInventory(*boosters, SkillManager::Instance().GetBoostersUiData());
     canSelectSkill = true;
@@ -83,7 +83,7 @@ void UpgradeMenu::OnShow() {
 void UpgradeMenu::OnHide() {
     StopAllRoutines();
     canSelectSkill = false;
-    TimescaleManager::Instance().Resume();
+    TimescaleManager::Instance().Resume(PauseHolder::UPGRADE_MENU);
     if (CameraController::Exists()) CameraController::Instance().LowerHero(false);
     DynamicResolutionManager::Instance().SetState(DynamicResolutionManager::State::IN_GAME);
 }
