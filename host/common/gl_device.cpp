@@ -174,8 +174,9 @@ void GlDevice::Draw(GpuTarget& target, const DrawCall& call, std::span<const Uni
 }
 
 // A software renderer transforms triangles on this thread, and its other threads fill them only after a flush. With
-// one now and then, both work at the same time. A draw that reads another target has waited for all before it to be
-// filled, and goes at once, so that the others fill it while this thread issues what follows.
+// one now and then, both work at the same time. A draw that reads another target is filled only after everything that
+// drew there, which a full-screen pass such as the outline makes long, so it goes at once: the others fill it while
+// this thread issues what follows.
 void GlDevice::ShareWork(int vertices, bool readsTarget) {
     unflushedVertices += vertices;
     if (unflushedVertices < VERTICES_PER_FLUSH && !readsTarget) return;
