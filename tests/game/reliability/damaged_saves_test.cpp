@@ -167,6 +167,15 @@ TEST_P(DamagedSavesTest, ACorruptFileCostsOnlyItsOwnContent) {
     SurviveShareOf(AllCorruptions());
 }
 
+// With this seed the presses go round the shop, its rewards and the wallets that lead back to it for longer than a
+// way out may take, on sound saves, while the home tab shows all along.
+TEST(SoundSavesTest, AWanderThroughTheShopIsNoStuckScreen) {
+    Device device(3103, Device::PlayedProfile());
+    LaunchBeforeTheWindowsEnd(device);
+    device.Run("background\nforeground");
+    EXPECT_NO_THROW(UseEverySave(device));
+}
+
 INSTANTIATE_TEST_SUITE_P(Few, DamagedSavesTest, testing::Values(0));
 INSTANTIATE_TEST_SUITE_P(Long, DamagedSavesTest, testing::Range(0, SHARES));
 

@@ -29,6 +29,7 @@ constexpr int PRESS_GLANCES = 4;
 constexpr int RUN_ATTEMPTS = 20; // a level-up, a defeat or a pop-up can come between
 constexpr const char* PREFERENCES = "preferences.json";
 constexpr const char* START_BUTTON = "BattleMenu/StartButton";
+constexpr const char* HOME_TAB = "BottomBar/Buttons/BattleButton/Contents/IconParent";
 
 HeadlessOptions HostOptions(bool briefChapters) {
     HeadlessOptions options{.echoLog = false};
@@ -199,7 +200,12 @@ bool Device::TryPress(std::string_view pathEnd) {
 void Device::FindWayOut() {
     const double deadline = playtest.host.clock.Monotonic() + WAY_OUT_LIMIT;
     while (!IsAtHome() && !IsPlaying()) {
-        if (playtest.host.clock.Monotonic() > deadline) Fail("the screen is stuck");
+        if (playtest.host.clock.Monotonic() > deadline) {
+            // Random presses can wander between the shop and its rewards for minutes. A screen is stuck only when the
+            // home tab, which a player would press, does not lead home either.
+            if (TryPress(HOME_TAB) && playtest.RunUntil([this] { return IsAtHome(); }, LAUNCH_LIMIT)) return;
+            Fail("the screen is stuck");
+        }
         const std::vector<SceneObject*> buttons = FindButtons();
         const int choice = random.Range(-2, int(buttons.size()));
         if (choice >= 0)

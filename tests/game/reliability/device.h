@@ -45,7 +45,8 @@ public:
     bool TryPress(std::string_view pathEnd);
     // Whether a finger could press it now.
     bool CanPress(std::string_view pathEnd) const;
-    // Presses buttons and the back key until the game is at home or playing. It throws when the screen is stuck.
+    // Presses buttons and the back key until the game is at home or playing. It throws when the screen is stuck: when
+    // after a long while even the home tab leads nowhere.
     void FindWayOut();
     // Goes on from there into a run, as a player would, and checks that the hero can be moved.
     void RequirePlayable();
