@@ -116,8 +116,7 @@ void PatrolManager::AddUnlockables() const {
 
 void PatrolManager::AddTutorial() const {
     using Step = MenuTutorial::Step;
-    Step toHome = Step::Press(Step::Type::FOCUSED, "Canvas/MainMenu/BottomBar/Buttons/BattleButton/Contents/IconParent",
-                              [] { UiManager::Instance().PrepareForMainMenuTutorial(); });
+    Step toHome = Step::PressTab("BattleButton");
     toHome.existCondition = [] { return MainMenu::Instance().GetState() != MainMenu::State::BATTLE; };
     std::vector<Step> steps = {
         std::move(toHome),

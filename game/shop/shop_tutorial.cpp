@@ -22,8 +22,7 @@ ShopMenu& Page() {
 void AddShopTutorial() {
     using Step = MenuTutorial::Step;
     std::vector<Step> steps = {
-        Step::Press(Step::Type::FOCUSED, "Canvas/MainMenu/BottomBar/Buttons/ShopButton/Contents/IconParent",
-                    [] { UiManager::Instance().PrepareForMainMenuTutorial(); }),
+        Step::PressTab("ShopButton"),
         Step::Press(
             Step::Type::UNFOCUSED,
             std::string(PAGE) +

@@ -1,6 +1,5 @@
 #include "game/menus/equipment/equipment_tutorial.h"
 
-#include "game/menus/shell/ui_manager.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/unlock_manager.h"
@@ -14,8 +13,7 @@ constexpr int PRIORITY = 2;
 void AddEquipmentTutorial() {
     using Step = MenuTutorial::Step;
     std::vector<Step> steps = {
-        Step::Press(Step::Type::FOCUSED, "Canvas/MainMenu/BottomBar/Buttons/EquipmentButton/Contents/IconParent",
-                    [] { UiManager::Instance().PrepareForMainMenuTutorial(); }),
+        Step::PressTab("EquipmentButton"),
         Step::Press(
             Step::Type::UNFOCUSED,
             "Canvas/MainMenu/Menus/EquipmentMenu/Scroll View/Viewport/Content/EquipmentPanel/EquipmentItem(Clone)"),

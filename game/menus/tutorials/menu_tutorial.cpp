@@ -4,6 +4,11 @@
 #include "engine/ui/widgets/button.h"
 #include "game/menus/shell/ui_manager.h"
 
+MenuTutorial::Step MenuTutorial::Step::PressTab(std::string_view button) {
+    return Press(Type::FOCUSED, "Canvas/MainMenu/BottomBar/Buttons/" + std::string(button) + "/Contents/IconParent",
+                 [] { UiManager::Instance().PrepareForMainMenuTutorial(); });
+}
+
 MenuTutorial::Step MenuTutorial::Step::Press(Type type, std::string path, std::function<void()> init,
                                              std::function<void()> end) {
     return {

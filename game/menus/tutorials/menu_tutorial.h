@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Button;
@@ -15,6 +16,8 @@ struct MenuTutorial {
 
         // A step that frames the object at this path below the UI manager, and ends with a press on it.
         static Step Press(Type type, std::string path, std::function<void()> init = {}, std::function<void()> end = {});
+        // A focused press on the bottom bar's button of this name, from a main menu made ready for a tutorial.
+        static Step PressTab(std::string_view button);
 
         Type type = Type::FOCUSED;
         std::function<Button*()> targetButtonGetter;
