@@ -150,7 +150,7 @@ void EnemyController::RestoreBody() {
     animator->speed = 1;
     if (!IsBoss() && !IsMiniBoss()) animator->SetEnabled(!IsSlowDevice());
     if (!IsBoss()) Object().SetRotation(Math::NO_ROTATION);
-    modelYaw = modelTransform->LocalEulerAngles().y;
+    SetModelYaw(modelTransform->LocalEulerAngles().y);
 
     Object().SetLocalScale(0);
     appearTween = Tween::Scale(Object(), initialScale, APPEAR_DURATION);
@@ -203,15 +203,37 @@ void EnemyController::Move(float speed) {
     }
     if (++moveCount % AimInterval() == 0) {
         if (config->moveTowardPlayer) movementDirection = GetDirectionTowardPlayer();
-        if (const float yaw = Math::Yaw(movementDirection); std::abs(modelYaw - yaw) > ROTATE_THRESHOLD) TurnModel(yaw);
+        if (!FacesNearly(movementDirection)) {
+            if (const float yaw = Math::Yaw(movementDirection); std::abs(modelYaw - yaw) > ROTATE_THRESHOLD)
+                TurnModel(yaw);
+        }
     }
     body->velocity =
         hole ? hole->GetForceVector(Object()) : movementDirection * game.GetRealSpeed(movementDirection, speed);
 }
 
 void EnemyController::TurnModel(float yaw) {
-    modelYaw = yaw;
+    SetModelYaw(yaw);
     modelTransform->SetLocalRotation(Math::AngleAxis(yaw, Math::UP));
+}
+
+void EnemyController::SetModelYaw(float yaw) {
+    modelYaw = yaw;
+    // Away from the half turn, where the angles of two close directions lie a whole turn apart.
+    headingKnown = std::abs(yaw) <= 180 - 2 * ROTATE_THRESHOLD;
+    if (headingKnown) modelHeading = Math::Heading(yaw);
+}
+
+// Within SURELY_NEAR of the model's heading, the direction's own yaw lies on the same side of the half turn as
+// modelYaw, and so differs from it by that angle, short of the threshold by far more than any rounding. The angle's
+// tangent is the cross product over the dot product, whatever the lengths.
+bool EnemyController::FacesNearly(Vec3 direction) const {
+    constexpr float SURELY_NEAR = ROTATE_THRESHOLD - 0.1f; // degrees
+    static const float tangent = std::tan(SURELY_NEAR * Math::DEG_TO_RAD);
+    if (!headingKnown) return false;
+    const float along = direction.x * modelHeading.x + direction.z * modelHeading.z;
+    const float across = direction.x * modelHeading.z - direction.z * modelHeading.x;
+    return along > 0 && std::abs(across) < along * tangent;
 }
 
 void EnemyController::FallIntoBlackHole(const VoidHole& pull) {
@@ -288,6 +310,7 @@ void EnemyController::KnockBack(float speed, Vec3 force, float duration) {
     body->velocity = Vec3(0);
     knockBackTween.Kill();
     knockBackTween = Tween::MoveBody(*body, Object().Position() + way, duration);
+    pushed = true;
 }
 
 // A flash that is under way is left to finish, so that rapid fire does not paint the figure white for good.

@@ -97,7 +97,8 @@ protected:
     void SetSpeedFactor(std::string_view modifierId, float factor);
     // Turns the model, not the object.
     void TurnModel(float yaw);
-    bool IsKnockedBack() const { return knockBackTween.IsActive(); }
+    // Most of a crowd is not being pushed: only one that has been since its last look asks the tween.
+    bool IsKnockedBack() { return pushed && (pushed = knockBackTween.IsActive()); }
 
     EnemyType type = EnemyType::ENEMY_SLIME_1; // the template's
     float generateInterval = 1.458f;           // seconds; the period of the kind's actions
@@ -115,6 +116,10 @@ private:
     Routine UpdateOutOfBounds();
     // From `distance` on one side of the hero to as far on the other.
     Vec3 ChangePositionToTheOppositeSide(Vec3 position, float distance) const;
+    void SetModelYaw(float yaw);
+    // Whether the model's yaw is surely within the turning threshold of the direction's, so that the angle need not be
+    // worked out; false where it takes the angle to know.
+    bool FacesNearly(Vec3 direction) const;
 
     void Die(float knockback, Vec3 hitPoint);
     Vec3 GetKnockBackForce(Vec3 hitPoint) const;
@@ -144,10 +149,13 @@ private:
     float generationTime = 0; // story seconds
     double deathTime = 0;     // game seconds
     Vec3 savedPosition{0};
-    float modelYaw = 0; // degrees
+    float modelYaw = 0;        // degrees
+    Vec3 modelHeading{0};      // of modelYaw, on the ground
+    bool headingKnown = false; // whether modelHeading may stand in for modelYaw: see FacesNearly
     uint32_t moveCount = 0;
     std::optional<VoidHole> hole;
     Tween appearTween;
     Tween knockBackTween;
+    bool pushed = false; // whether knockBackTween may still be playing
     RoutineHandle hitEffect;
 };
