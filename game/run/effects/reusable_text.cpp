@@ -25,7 +25,8 @@ void ReusableText::OnStart() {
 }
 
 void ReusableText::OnRecycle() {
-    Tween::KillAll(Object());
+    punch.Kill();
+    fade.Kill();
     text->SetEnabled(false);
 }
 
@@ -38,13 +39,13 @@ void ReusableText::SetColor(Color color) {
 }
 
 void ReusableText::MoveUp(ObjectPool& pool) {
-    Tween::PunchScale(Object(), Vec3(PUNCH), PUNCH_DURATION, 2, 1);
+    punch = Tween::PunchScale(Object(), Vec3(PUNCH), PUNCH_DURATION, 2, 1);
     FadeText(pool, PUNCH_DURATION);
 }
 
 void ReusableText::FadeText(ObjectPool& pool, float delay) {
-    Tween::Value(Object(), text->color.a, 0.0f, FADE_DURATION, [this](float alpha) { text->color.a = alpha; })
-        .Linear()
-        .Delay(delay)
-        .OnComplete([this, &pool] { pool.Recycle(Object()); });
+    fade = Tween::Value(Object(), text->color.a, 0.0f, FADE_DURATION, [this](float alpha) { text->color.a = alpha; })
+               .Linear()
+               .Delay(delay)
+               .OnComplete([this, &pool] { pool.Recycle(Object()); });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "engine/tweens/tween.h"
 #include "framework/core/pools/reusable_object.h"
 
 class WorldText;
@@ -20,4 +21,7 @@ public:
 
 private:
     Ref<WorldText> text;
+    // Its only tweens: a recycle ends them by hand rather than search all that play for its own.
+    Tween punch;
+    Tween fade;
 };

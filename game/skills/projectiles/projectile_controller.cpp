@@ -149,18 +149,20 @@ void ProjectileController::BreakBox(SceneObject& box) {
 }
 
 bool ProjectileController::CheckEnemyInList(const SceneObject& enemy) const {
-    return std::ranges::any_of(enemiesInCollision, [&](const RecentHit& hit) { return hit.enemy.Get() == &enemy; });
+    return std::ranges::any_of(enemiesInCollision,
+                               [&](const RecentHit& hit) { return hit.where == &enemy && hit.enemy.Get() == &enemy; });
 }
 
 void ProjectileController::AddEnemyToList(SceneObject& enemy) {
-    enemiesInCollision.push_back({ObjectUse(enemy)});
+    enemiesInCollision.push_back({&enemy, ObjectUse(enemy)});
 }
 
 void ProjectileController::UpdateEnemyInCollisionList(float maxLifeTime, float deltaTime) {
     for (RecentHit& hit : enemiesInCollision) hit.age += deltaTime;
-    // A sum of steps may fall a rounding error short of the time that it stands for.
+    // A sum of steps may fall a rounding error short of the time that it stands for. An entry whose enemy has gone
+    // waits for its age like the others: it matches no one, and asking every entry would visit the whole crowd.
     const float limit = maxLifeTime - 1e-4f;
-    std::erase_if(enemiesInCollision, [&](const RecentHit& hit) { return !hit.enemy || hit.age >= limit; });
+    std::erase_if(enemiesInCollision, [&](const RecentHit& hit) { return hit.age >= limit; });
 }
 
 void ProjectileController::ChangeMovementDirection(const SceneObject& wall) {

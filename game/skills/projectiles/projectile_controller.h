@@ -82,6 +82,7 @@ protected:
 
 private:
     struct RecentHit {
+        const SceneObject* where; // compared before `enemy`, which is asked only for the one that matches
         ObjectUse enemy;
         float age = 0; // seconds
     };
