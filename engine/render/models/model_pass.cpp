@@ -111,20 +111,25 @@ ModelPass::Batch& ModelPass::BatchOf(const Model& model) {
     return batch;
 }
 
-const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh) {
+const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh, bool front) {
     Geometry& geometry = geometries[&mesh];
+    if (geometry.paint && (geometry.frontPaint || !front)) return geometry;
+    const Bitmap paint = PaintCells(mesh.paintCells);
+    const auto upload = [&] {
+        return device.CreateTexture({.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED},
+                                    paint.pixels.data());
+    };
     if (!geometry.paint) {
         geometry.mesh = &mesh;
         geometry.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
         geometry.vertices->Write(mesh.vertices);
-        const Bitmap paint = PaintCells(mesh.paintCells);
         std::vector<std::uint32_t> indices = mesh.indices;
         geometry.markedIndexCount = PutMarkedFirst(mesh, paint, indices);
         geometry.indices = device.CreateIndexBuffer();
         geometry.indices->Write(indices);
-        geometry.paint = device.CreateTexture(
-            {.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED}, paint.pixels.data());
+        geometry.paint = upload();
     }
+    if (front) geometry.frontPaint = upload();
     return geometry;
 }
 
@@ -139,7 +144,8 @@ void ModelPass::ChooseGeometry() {
     crowded = device.IsSoftware() && triangles > (crowded ? CROWD_END_TRIANGLES : CROWD_START_TRIANGLES);
     for (Batch* batch : usedBatches) {
         const bool coarse = crowded && batch->instances[HULL].empty() && trianglesOf(batch) > SPECIES_TRIANGLES;
-        batch->geometry = &GeometryOf(coarse ? batch->model->CoarseMesh() : batch->model->Mesh());
+        batch->geometry =
+            &GeometryOf(coarse ? batch->model->CoarseMesh() : batch->model->Mesh(), !batch->instances[FRONT].empty());
     }
 }
 
@@ -224,6 +230,8 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
         if (instances.empty()) continue;
         const ModelMesh& mesh = *batch->geometry->mesh;
         const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, PaintSlots(mesh.paintCells.size()));
+        const bool front = manner >= GHOST && batch->geometry->frontPaint;
+        const GpuTexture* paint = (front ? batch->geometry->frontPaint : batch->geometry->paint).get();
         SortByDepth(instances, technique.blend);
         instanceBuffer->Write(instances);
         const auto draw = [&](const char* defines, int first, int end) {
@@ -234,7 +242,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
                        .count = end - first,
                        .instances = instanceBuffer.get(),
                        .instanceCount = static_cast<int>(instances.size()),
-                       .textures = {batch->geometry->paint.get(), matrixTexture},
+                       .textures = {paint, matrixTexture},
                        .blend = technique.blend,
                        .depth = technique.depth,
                        .cull = technique.cull},

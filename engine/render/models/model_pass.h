@@ -65,6 +65,10 @@ private:
         std::unique_ptr<GpuBuffer> indices; // the triangles that marks reach come first
         int markedIndexCount = 0;
         std::unique_ptr<GpuTexture> paint;
+        // The same paint for the figures drawn in front. Told to draw from a texture that queued work also draws
+        // from, a software renderer first finishes all that work: the front, drawn after the outline and the effects,
+        // would wait for them.
+        std::unique_ptr<GpuTexture> frontPaint;
     };
 
     struct Batch {
@@ -75,7 +79,7 @@ private:
     };
 
     Batch& BatchOf(const Model& model);
-    const Geometry& GeometryOf(const ModelMesh& mesh);
+    const Geometry& GeometryOf(const ModelMesh& mesh, bool front);
     void ChooseGeometry();
     void CullAndMarkOutlines(RenderView& view);
     void WarmUp();
