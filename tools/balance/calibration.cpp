@@ -20,22 +20,22 @@ constexpr int RUN_COINS[] = {1880, 1890, 1270, 1540, 1030, 1950, 1570, 1060, 133
 
 } // namespace
 
-// The record counts the stages by which the hero lags behind his chapter; outside its range, a tenth of a new hero's
-// attack counts as a stage. A hero with the power that a chapter expects starts on its range, so he lags one stage more
-// at each stage, and yet the autopilot's runs survive every stage of a chapter alike: the curve is level over the lags
-// of its stages (a stage ahead to three behind), and then falls, to a chance that is small even taken twice, at the
-// lags of a hero with half the power (six and more).
+// The record counts the stages by which the hero lags behind his chapter; outside its range, a twentieth of a new
+// hero's attack counts as a stage. A hero with the power that a chapter expects starts on its range, so he lags one
+// stage more at each stage, and yet the autopilot's runs survive every stage of a chapter alike: the curve is level
+// over the lags of its stages (a stage ahead to three behind), and then falls steeply, so that a hero a few stages
+// short of the range rarely wins, and the typical player's pace follows his power.
 DifficultyEnforcer Enforcer() {
     return {.active = true,
             .baseValue = 1,
             .positivePlus = 0.25f,
             .negativeFactor = 0.8f,
-            .outsideHealthGranularity = 0.1f,
+            .outsideHealthGranularity = 0.05f,
             .outsideAttackGranularity = 0.1f};
 }
 
 const std::vector<Vec2>& WinCurve() {
-    static const std::vector<Vec2> CURVE{{0.5f, 0.97f}, {0.8f, 0.77f}, {1.75f, 0.77f}, {2.5f, 0.35f}};
+    static const std::vector<Vec2> CURVE{{0.5f, 0.97f}, {0.8f, 0.77f}, {1.75f, 0.77f}, {2.5f, 0.1f}, {3.5f, 0.02f}};
     return CURVE;
 }
 

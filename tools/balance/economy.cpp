@@ -47,7 +47,7 @@ constexpr int TENTH = 10; // the chapter whose equipment and tree are looked at
 // day's rewards add on average.
 constexpr int FIRST_DAY_TRIES = 10;
 constexpr int BAR_TRIES = 6; // maxEnergy over requiredEnergy
-constexpr int REWARD_TRIES = 3;
+constexpr int REWARD_TRIES = 2;
 constexpr int ENERGY_A_TRY = 5;
 
 std::string TypicalPlayer() {

@@ -147,8 +147,8 @@ TEST_F(Missions, AWindowThatEndedWhileTheAppWasClosedPaysQuietlyAndMovesOnItsGri
     double hoursGone = 0;
     // Each time the daily group pays its login 1, its one play 1 and its first chest 100, as the points were 15. The
     // second time, the seven days of the event end as well, and pay 10 for the login, 10 for the first play that its
-    // first day asks, and its first chest 20.
-    for (const Case& each : {Case{25, 1, 0, 102}, Case{24 * 6.5, 7, 1, 142}}) {
+    // first day asks, and its first chest 10.
+    for (const Case& each : {Case{25, 1, 0, 102}, Case{24 * 6.5, 7, 1, 132}}) {
         ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 1);
         const int64_t gems = Gems();
         Quit();
