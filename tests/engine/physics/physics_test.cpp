@@ -1,6 +1,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/crowd_solver.h"
 #include "engine/physics/ground_grid.h"
 #include "engine/physics/physics.h"
 #include "engine/tweens/tween.h"
@@ -241,6 +242,61 @@ TEST(GroundGrid, FindsExactlyTheTouchingPairsAcrossItsSeams) {
         }
     }
     EXPECT_TRUE(found == expected) << found.size() << " of " << expected.size();
+}
+
+// The links one by one in their own order, as the solver relaxes them, and the mend against walls.
+void SolveInOrder(std::span<CrowdSolver::Mover> movers, std::span<CrowdSolver::Link> links) {
+    const auto push = [&](const CrowdSolver::Link& link, Vec2 amount) {
+        movers[link.first].move -= amount * movers[link.first].inverseMass;
+        movers[link.second].move += amount * movers[link.second].inverseMass;
+    };
+    for (CrowdSolver::Link& link : links) {
+        link.share = 1 / (movers[link.first].inverseMass + movers[link.second].inverseMass);
+        link.slack = std::max(link.gap, link.gap * 0.8f);
+        link.push *= 0.8f;
+        push(link, link.normal * link.push);
+    }
+    for (int pass = 0; pass < 6; ++pass) {
+        for (CrowdSolver::Link& link : links) {
+            const float gap = link.slack + glm::dot(link.normal, movers[link.second].move - movers[link.first].move);
+            const float amount = std::max(0.0f, link.push - gap * link.share);
+            push(link, link.normal * (amount - link.push));
+            link.push = amount;
+        }
+    }
+    for (const CrowdSolver::Link& link : links) {
+        if (movers[link.second].inverseMass > 0) continue;
+        movers[link.first].move += link.normal * std::min(0.0f, CrowdSolver::FinalGap(movers, link));
+    }
+}
+
+TEST(CrowdSolver, GivesEveryMoverTheVeryMovesOfLinksTakenInTheirOrder) {
+    RandomStream random(7);
+    // The ground, then movers of three masses, one of them immovable, some of which start at a negative zero.
+    std::vector<CrowdSolver::Mover> movers(1);
+    for (int i = 1; i < 200; ++i) {
+        const Vec2 move = i % 17 == 0 ? Vec2(-0.0f) : random.InsideUnitCircle() * 0.1f;
+        movers.push_back({move, i % 29 == 0 ? 0.0f : 1.0f / float(1 + i % 3)});
+    }
+    // Neighbours in runs, as a grid finds them, and walls.
+    std::vector<CrowdSolver::Link> links;
+    for (int i = 0; i < 900; ++i) {
+        const int first = 1 + (i / 5) % 199;
+        const int second = i % 11 == 0 ? 0 : 1 + (first + 1 + int(random.Range(0.0f, 12.0f))) % 199;
+        if (first == second || movers[first].inverseMass == 0) continue;
+        const Vec2 normal = glm::normalize(random.InsideUnitCircle() + Vec2(0.01f));
+        links.push_back({first, second, normal, random.Range(-0.3f, 0.2f), random.Range(0.0f, 0.5f) * float(i % 3)});
+    }
+    std::vector<CrowdSolver::Mover> expectedMovers = movers;
+    std::vector<CrowdSolver::Link> expectedLinks = links;
+    SolveInOrder(expectedMovers, expectedLinks);
+    CrowdSolver::Solve(movers, links);
+
+    const auto bits = [](const auto& values) {
+        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0]));
+    };
+    EXPECT_EQ(bits(movers), bits(expectedMovers));
+    EXPECT_EQ(bits(links), bits(expectedLinks));
 }
 
 } // namespace
