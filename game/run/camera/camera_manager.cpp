@@ -92,7 +92,11 @@ Vec3 CameraManager::GetCoordinates(ScreenSizeType type, Coordinate coordinate, V
 }
 
 OutSide CameraManager::GetOutSideState(ScreenSizeType type, Vec3 position) const {
-    const Vec3 upRight = GetCoordinates(type, Coordinate::UP_RIGHT);
-    const Vec3 downLeft = GetCoordinates(type, Coordinate::DOWN_LEFT);
-    return SideBeyond(position, downLeft, upRight);
+    const Area area = VisibleArea(type);
+    return SideBeyond(position, area.downLeft, area.upRight);
+}
+
+CameraManager::Area CameraManager::VisibleArea(ScreenSizeType type) const {
+    return {.downLeft = GetCoordinates(type, Coordinate::DOWN_LEFT),
+            .upRight = GetCoordinates(type, Coordinate::UP_RIGHT)};
 }

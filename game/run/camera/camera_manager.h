@@ -8,6 +8,7 @@
 #include "framework/core/lifecycle/singleton.h"
 #include "game/data/run/camera_types.h"
 #include "game/data/run/environment_type.h"
+#include "game/run/environment/side_beyond.h"
 
 #include <array>
 
@@ -37,6 +38,14 @@ public:
     bool IsVisibleInScreen(ScreenSizeType type, Vec3 position) const {
         return GetOutSideState(type, position) == OutSide::NOT_OUT;
     }
+
+    // The rectangle as it is now, for a walk that asks about many points while nothing moves.
+    struct Area {
+        Vec3 downLeft;
+        Vec3 upRight;
+        bool Contains(Vec3 position) const { return SideBeyond(position, downLeft, upRight) == OutSide::NOT_OUT; }
+    };
+    Area VisibleArea(ScreenSizeType type) const;
     // Radii do not grow with the zoom.
     float GetRadiusInZoomOut(float radius) const { return radius; }
 

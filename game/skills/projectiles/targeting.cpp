@@ -7,6 +7,8 @@
 #include "game/run/pickups/collectible_generator.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
+#include <optional>
+
 namespace {
 
 using Targets = ProjectileGenerator::Targets;
@@ -25,13 +27,22 @@ void WalkWithin(double budget, const auto& list, const auto& visit) {
     }
 }
 
-bool IsVisible(const SceneObject& object) {
-    return CameraManager::Instance().IsVisibleInScreen(ScreenSizeType::VISIBLE_ENEMY, object.Position());
-}
+// The rectangle on screen, taken at the first question of a walk, which moves nothing, and kept for the rest.
+class Visibility final {
+public:
+    bool Shows(const SceneObject& object) {
+        if (!area) area = CameraManager::Instance().VisibleArea(ScreenSizeType::VISIBLE_ENEMY);
+        return area->Contains(object.Position());
+    }
+
+private:
+    std::optional<CameraManager::Area> area;
+};
 
 void AddVisibleBoxes(Targets& targets) {
+    Visibility visibility;
     WalkWithin(BOX_WALK_BUDGET, CollectibleGenerator::Instance().GetBoxes(), [&](const Ref<SceneObject>& box) {
-        if (box && box->HasTag("PowerUp") && IsVisible(*box)) targets.push_back(box.Get());
+        if (box && box->HasTag("PowerUp") && visibility.Shows(*box)) targets.push_back(box.Get());
     });
 }
 
@@ -51,9 +62,11 @@ Targets ProjectileGenerator::GetTargetsInScreen() {
     const auto& enemies = LevelController::Instance().GetEnemyList();
     Targets targets;
     targets.reserve(enemies.size());
+    Visibility visibility;
     WalkWithin(ENEMY_WALK_BUDGET, enemies, [&](const EnemyController* enemy) {
         // A dying enemy stays listed while it dissolves, but nothing can hit it.
-        if (enemy->IsAlive() && (IsVisible(enemy->Object()) || enemy->IsBoss())) targets.push_back(&enemy->Object());
+        if (enemy->IsAlive() && (visibility.Shows(enemy->Object()) || enemy->IsBoss()))
+            targets.push_back(&enemy->Object());
     });
     AddVisibleBoxes(targets);
     return targets;
