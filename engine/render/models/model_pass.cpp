@@ -113,7 +113,7 @@ ModelPass::Batch& ModelPass::BatchOf(const Model& model) {
 
 const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh, bool front) {
     Geometry& geometry = geometries[&mesh];
-    if (geometry.paint && (geometry.frontPaint || !front)) return geometry;
+    if (geometry.paint && (geometry.frontPaints[0] || !front)) return geometry;
     const Bitmap paint = PaintCells(mesh.paintCells);
     const auto upload = [&] {
         return device.CreateTexture({.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED},
@@ -129,7 +129,8 @@ const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh, bool fro
         geometry.indices->Write(indices);
         geometry.paint = upload();
     }
-    if (front) geometry.frontPaint = upload();
+    if (front)
+        for (auto& copy : geometry.frontPaints) copy = upload();
     return geometry;
 }
 
@@ -153,6 +154,8 @@ void ModelPass::Draw(RenderStage stage, RenderView& view) {
     if (usedBatches.empty()) return;
     if (stage == RenderStage::FIGURES) {
         ChooseGeometry();
+        if (std::ranges::any_of(usedBatches, [](const Batch* batch) { return !batch->instances[FRONT].empty(); }))
+            secondTurn = !secondTurn;
         CullAndMarkOutlines(view);
         if (!std::exchange(warmedUp, true)) WarmUp();
         UploadMatrices();
@@ -216,6 +219,12 @@ void ModelPass::UploadMatrices() {
     matrixTexture = target.texture.get();
 }
 
+const GpuTexture& ModelPass::PaintOf(const Geometry& geometry, Manner manner) const {
+    const auto& [front, second] = geometry.frontPaints;
+    if (!front) return *geometry.paint;
+    return manner >= GHOST ? *front : secondTurn ? *second : *geometry.paint;
+}
+
 void ModelPass::DrawManner(RenderView& view, Manner manner) {
     const Technique& technique = TECHNIQUES[manner];
     const float depthRange = view.farClip - view.nearClip;
@@ -230,8 +239,6 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
         if (instances.empty()) continue;
         const ModelMesh& mesh = *batch->geometry->mesh;
         const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, PaintSlots(mesh.paintCells.size()));
-        const bool front = manner >= GHOST && batch->geometry->frontPaint;
-        const GpuTexture* paint = (front ? batch->geometry->frontPaint : batch->geometry->paint).get();
         SortByDepth(instances, technique.blend);
         instanceBuffer->Write(instances);
         const auto draw = [&](const char* defines, int first, int end) {
@@ -242,7 +249,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
                        .count = end - first,
                        .instances = instanceBuffer.get(),
                        .instanceCount = static_cast<int>(instances.size()),
-                       .textures = {paint, matrixTexture},
+                       .textures = {&PaintOf(*batch->geometry, manner), matrixTexture},
                        .blend = technique.blend,
                        .depth = technique.depth,
                        .cull = technique.cull},

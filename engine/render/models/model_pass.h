@@ -7,6 +7,7 @@
 #include "engine/platform/graphics_device.h"
 #include "engine/render/render_pass.h"
 
+#include <array>
 #include <map>
 
 class Material;
@@ -65,10 +66,12 @@ private:
         std::unique_ptr<GpuBuffer> indices; // the triangles that marks reach come first
         int markedIndexCount = 0;
         std::unique_ptr<GpuTexture> paint;
-        // The same paint for the figures drawn in front. Told to draw from a texture that queued work also draws
-        // from, a software renderer first finishes all that work: the front, drawn after the outline and the effects,
-        // would wait for them.
-        std::unique_ptr<GpuTexture> frontPaint;
+        // Copies of the paint for the figures drawn in front. Told to draw from a texture that queued work also draws
+        // from, a software renderer first finishes all that work, and it holds on to the textures of finished work
+        // until it reuses that work's place, often a frame later. So the front, drawn after the outline and the
+        // effects, takes the first copy, and the figures, among which the hero comes late, take the paint and the
+        // second copy in turns.
+        std::array<std::unique_ptr<GpuTexture>, 2> frontPaints;
     };
 
     struct Batch {
@@ -85,6 +88,7 @@ private:
     void WarmUp();
     void SortByDepth(std::vector<Instance>& instances, Blend blend) const;
     void UploadMatrices();
+    const GpuTexture& PaintOf(const Geometry& geometry, Manner manner) const;
     void DrawManner(RenderView& view, Manner manner);
 
     GraphicsDevice& device;
@@ -103,5 +107,6 @@ private:
     std::size_t nextMatrixTexture = 0;
     std::unique_ptr<GpuBuffer> instanceBuffer;
     bool crowded = false;
+    bool secondTurn = false; // of the paints of figures in front, which changes with each view that has some
     bool warmedUp = false;
 };
