@@ -199,6 +199,32 @@ TEST_F(Enemy, AFlierKeepsItsHeadingAndAChaserTurns) {
     EXPECT_EQ(slime.GetDirectionTowardPlayer(), Vec3(0));
 }
 
+// Yaws in degrees, from the enemy toward the hero; across the half turn the two angles lie a whole turn apart.
+TEST_F(Enemy, TurnsItsModelOnlyOnceItsHeadingHasMovedPastAFewDegrees) {
+    struct Case {
+        float from, to;
+        bool turns;
+    };
+    const Case cases[] = {
+        {90, 92.5f, false},   {90, 93.5f, true},    {-60, -62.9f, false},   {-60, -63.2f, true},
+        {175, 177.9f, false}, {178, -179.5f, true}, {-177, -179.9f, false},
+    };
+    for (const Case& each : cases) {
+        EnemyController& slime = Stand(ENEMY_SLIME_1, NORTH);
+        const auto aimAt = [&](float yaw) {
+            Hero().Object().SetPosition(NORTH + Math::Heading(yaw) * 10.f);
+            RunFor(0.1); // a few aims, however often the device lets it aim
+        };
+        aimAt(90);
+        aimAt(each.from);
+        const Quat before = slime.GetModelTransform().LocalRotation();
+        aimAt(each.to);
+        EXPECT_EQ(slime.GetModelTransform().LocalRotation() != before, each.turns) << &each - cases;
+        Kill(slime);
+        RunFor(0.6);
+    }
+}
+
 TEST_F(Enemy, GaitsVaryThePaceAroundTheRowsSpeed) {
     for (const EnemyType type : {ENEMY_PEAR_1, ENEMY_PACMAN_1, ENEMY_WHALE_1, ENEMY_DRACULA_1}) {
         EnemyController& enemy = Place(type, {0, 0, 70});
