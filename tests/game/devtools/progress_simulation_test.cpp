@@ -7,11 +7,44 @@
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "tests/support/screen_test.h"
+#include "tools/playtest/driver/playtest.h"
 #include "tools/playtest/driver/visible_interface.h"
+
+#include <algorithm>
+#include <span>
 
 using namespace testing;
 
 namespace {
+
+// The fourteen texts, in the order in which the log holds them.
+const std::vector<std::string> TEXTS{"Tries",
+                                     "Days",
+                                     "Chapters",
+                                     "Attack",
+                                     "Attack(Equipment)",
+                                     "Attack(Evolve)",
+                                     "Health",
+                                     "Health(Equipment)",
+                                     "Health(Evolve)",
+                                     "Equipped Quality",
+                                     "Equipped Level",
+                                     "TriesPerChapter",
+                                     "AttackPerChapter",
+                                     "HealthPerChapter"};
+
+// The logged text that begins with that heading, without it, one value to a line.
+std::vector<std::string> LoggedText(const HeadlessHost& host, std::string_view heading) {
+    for (const HeadlessHost::LogEntry& entry : host.messages) {
+        if (!entry.message.starts_with(std::string(heading) + ":\n")) continue;
+        const std::string body = entry.message.substr(heading.size() + 2);
+        std::vector<std::string> lines;
+        for (const std::string_view line : Strings::Split(body, '\n')) lines.emplace_back(line);
+        if (!lines.empty() && lines.back().empty()) lines.pop_back();
+        return lines;
+    }
+    return {};
+}
 
 // The real game, launched again on a new profile with a progress test in its profile folder.
 class ProgressSimulation : public ScreenTest {
@@ -25,20 +58,19 @@ protected:
         GoTo(AppState::UI);
     }
 
-    // The logged text that begins with that heading, without it, one value to a line.
-    std::vector<std::string> Logged(std::string_view heading) const {
-        for (const HeadlessHost::LogEntry& entry : host.messages) {
-            if (!entry.message.starts_with(std::string(heading) + ":\n")) continue;
-            const std::string body = entry.message.substr(heading.size() + 2);
-            std::vector<std::string> lines;
-            for (const std::string_view line : Strings::Split(body, '\n')) lines.emplace_back(line);
-            if (!lines.empty() && lines.back().empty()) lines.pop_back();
-            return lines;
-        }
-        return {};
-    }
+    std::vector<std::string> Logged(std::string_view heading) const { return LoggedText(host, heading); }
 
     bool HasLoggedTexts() const { return !Logged("Tries").empty() || !Logged("Days").empty(); }
+
+    // The headings of the logged texts, in the order of the log.
+    std::vector<std::string> LoggedHeadings() const {
+        std::vector<std::string> headings;
+        for (const HeadlessHost::LogEntry& entry : host.messages) {
+            const std::string heading = entry.message.substr(0, entry.message.find(":\n"));
+            if (std::ranges::count(TEXTS, heading) > 0) headings.push_back(heading);
+        }
+        return headings;
+    }
 };
 
 TEST_F(ProgressSimulation, PlaysTheTriesOfTheListsDayByDay) {
@@ -52,10 +84,9 @@ TEST_F(ProgressSimulation, PlaysTheTriesOfTheListsDayByDay) {
     EXPECT_EQ(ChapterManager::Instance().GetChapterNumber(), 3);
     EXPECT_EQ(ChapterManager::Instance().GetChapterTries(2), 3);
     EXPECT_NEAR((GameDateTime::UtcNow() - SystemClock::UtcNow()).TotalDays(), 1, 0.01) << "one skip";
-    // Ten texts of power, each with a line before every try, and the two per chapter with the start's too.
-    for (const char* text : {"Attack", "Attack(Equipment)", "Attack(Evolve)", "Health", "Health(Equipment)",
-                             "Health(Evolve)", "Equipped Quality", "Equipped Level"})
-        EXPECT_EQ(Logged(text).size(), 5u) << text;
+    EXPECT_EQ(LoggedHeadings(), TEXTS);
+    // Eight texts of power, each with a line before every try, and the two per chapter with the start's too.
+    for (const std::string& text : std::span(TEXTS).subspan(3, 8)) EXPECT_EQ(Logged(text).size(), 5u) << text;
     EXPECT_THAT(Logged("AttackPerChapter"), SizeIs(3));
     EXPECT_THAT(Logged("HealthPerChapter"), Contains(std::to_string(GameManager::Instance().GetPlayerHealth())));
 
@@ -113,6 +144,13 @@ TEST_F(ProgressSimulation, DrawsEachStageFromTheWinCurve) {
         Logged("Tries"),
         ElementsAre(MatchesRegex("Ch\\.1, [1-9]/[1-9], \\([0-9]+\\.[0-9] [0-9]+\\.[0-9]\\), \\(100% 100%\\), .*"),
                     StartsWith("Ch.2, ")));
+
+    // A curve that never wins: each try falls at the first of chapter 1's three stages, short of its first third.
+    SimulateWith(R"("tryProgress": true, "tries": 2, "realTry": true, "winProbabilities": [[0, 0]],
+                    "tryPerDay": [[2, 1]])");
+    EXPECT_THAT(Logged("Tries"), Each(MatchesRegex("Ch\\.1, 0/3, \\([0-9.]+ [0-9.]+\\), \\(0% 0%\\), .*")));
+    EXPECT_THAT(Logged("Chapters"), ElementsAre("1", "1"));
+    EXPECT_EQ(ChapterManager::Instance().GetChapterSurvivedSeconds(1), 900 * 32 / 100);
 }
 
 TEST_F(ProgressSimulation, RefusesACurveThatDoesNotRise) {
@@ -120,17 +158,27 @@ TEST_F(ProgressSimulation, RefusesACurveThatDoesNotRise) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("must rise")));
 }
 
-// As a player would see it: two chapters won, the third waiting on the home screen with the account of the log.
-TEST_F(ProgressSimulation, LeavesTheAccountThatItsLogDescribes) {
-    SimulateWith(R"("chapterProgress": true, "chapters": 3, "tryPerDay": [[2, 2]],
-                    "tryPerChapter": [[2, 2]])");
-    EXPECT_THAT(Logged("TriesPerChapter"), ElementsAre("2", "2"));
-    RunFor(2);
-    EXPECT_THAT(Texts(), Contains("3. Glacia"));
-    EXPECT_EQ(ChapterManager::Instance().GetChapterNumber(), 3);
-    ASSERT_THAT(Logged("AttackPerChapter"), SizeIs(3));
-    EXPECT_EQ(Logged("AttackPerChapter").back(), std::to_string(GameManager::Instance().GetPlayerAttack()));
-    EXPECT_EQ(Logged("HealthPerChapter").back(), std::to_string(GameManager::Instance().GetPlayerHealth()));
+// As a player would see it, on the shipped data in a development launch: two chapters won, the third waiting on the
+// home screen with the account of the log.
+TEST(ProgressScenario, LeavesTheAccountThatItsLogDescribes) {
+    Playtest playtest({.echoLog = false}, {.development = true});
+    playtest.host.disk.Write(DebugManager::PROFILE_CONFIG_NAME, AsBytes(R"({"progressTest": {
+        "active": true, "chapterProgress": true, "chapters": 3, "tryPerDay": [[2, 2]], "tryPerChapter": [[2, 2]]}})"));
+    const Playtest::Result result = playtest.Run(R"(
+        until app == UI within 30
+        until texts has "3. Glacia" within 10
+        expect chapter == 3
+    )");
+    ASSERT_EQ(result.status, Playtest::Status::PASSED) << result.report;
+
+    const auto logged = [&](std::string_view heading) { return LoggedText(playtest.host, heading); };
+    EXPECT_THAT(logged("TriesPerChapter"), ElementsAre("2", "2"));
+    EXPECT_EQ(ChapterManager::Instance().GetChapterTries(1), 2);
+    EXPECT_EQ(ChapterManager::Instance().GetChapterTries(2), 2);
+    EXPECT_EQ(GameManager::GetTotalLevelTries(), 4);
+    ASSERT_THAT(logged("AttackPerChapter"), SizeIs(3));
+    EXPECT_EQ(logged("AttackPerChapter").back(), std::to_string(GameManager::Instance().GetPlayerAttack()));
+    EXPECT_EQ(logged("HealthPerChapter").back(), std::to_string(GameManager::Instance().GetPlayerHealth()));
 }
 
 } // namespace
