@@ -130,6 +130,9 @@ std::unique_ptr<GpuTexture> GlDevice::CreateTexture(const TextureSettings& setti
     const std::size_t channelBytes = settings.format == PixelFormat::FOUR_FLOATS ? sizeof(float) : 1;
     if (!pixels) transparent.resize(channelBytes * BYTES_PER_PIXEL * settings.width * settings.height);
     texture->Write({0, 0, settings.width, settings.height}, pixels ? pixels : transparent.data());
+    // Now, and not as a draw first samples them: a software renderer that renews mipmaps in the midst of a frame's
+    // drawing was seen to finish all queued work, from then on, at the first draw from that texture in a frame.
+    texture->RenewMipmaps();
     return texture;
 }
 

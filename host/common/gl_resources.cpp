@@ -4,6 +4,7 @@
 #include <bit>
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -156,6 +157,12 @@ void GlTexture::Write(PixelRect area, const void* pixels) {
                     settings.format == PixelFormat::RED ? GL_RED : GL_RGBA,
                     settings.format == PixelFormat::FOUR_FLOATS ? GL_FLOAT : GL_UNSIGNED_BYTE, pixels);
     MarkChanged();
+}
+
+void GlTexture::RenewMipmaps() {
+    if (!std::exchange(staleMipmaps, false)) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTexture::Bind(int unit) const {

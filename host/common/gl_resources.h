@@ -52,6 +52,7 @@ public:
     void Write(PixelRect area, const void* pixels) override;
     void Bind(int unit) const;
     void MarkChanged() { staleMipmaps = settings.filter == TextureFilter::MIPMAPPED; }
+    void RenewMipmaps();
     GLuint Id() const { return texture; }
     // Of a target: what is drawn there may still be on its way.
     bool drawnInto = false;
