@@ -111,26 +111,19 @@ ModelPass::Batch& ModelPass::BatchOf(const Model& model) {
     return batch;
 }
 
-const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh, bool front) {
+const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh) {
     Geometry& geometry = geometries[&mesh];
-    if (geometry.paint && (geometry.frontPaints[0] || !front)) return geometry;
+    if (geometry.paint) return geometry;
+    geometry.mesh = &mesh;
+    geometry.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
+    geometry.vertices->Write(mesh.vertices);
     const Bitmap paint = PaintCells(mesh.paintCells);
-    const auto upload = [&] {
-        return device.CreateTexture({.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED},
-                                    paint.pixels.data());
-    };
-    if (!geometry.paint) {
-        geometry.mesh = &mesh;
-        geometry.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
-        geometry.vertices->Write(mesh.vertices);
-        std::vector<std::uint32_t> indices = mesh.indices;
-        geometry.markedIndexCount = PutMarkedFirst(mesh, paint, indices);
-        geometry.indices = device.CreateIndexBuffer();
-        geometry.indices->Write(indices);
-        geometry.paint = upload();
-    }
-    if (front)
-        for (auto& copy : geometry.frontPaints) copy = upload();
+    std::vector<std::uint32_t> indices = mesh.indices;
+    geometry.markedIndexCount = PutMarkedFirst(mesh, paint, indices);
+    geometry.indices = device.CreateIndexBuffer();
+    geometry.indices->Write(indices);
+    geometry.paint = device.CreateTexture(
+        {.width = paint.width, .height = paint.height, .filter = TextureFilter::MIPMAPPED}, paint.pixels.data());
     return geometry;
 }
 
@@ -145,8 +138,7 @@ void ModelPass::ChooseGeometry() {
     crowded = device.IsSoftware() && triangles > (crowded ? CROWD_END_TRIANGLES : CROWD_START_TRIANGLES);
     for (Batch* batch : usedBatches) {
         const bool coarse = crowded && batch->instances[HULL].empty() && trianglesOf(batch) > SPECIES_TRIANGLES;
-        batch->geometry =
-            &GeometryOf(coarse ? batch->model->CoarseMesh() : batch->model->Mesh(), !batch->instances[FRONT].empty());
+        batch->geometry = &GeometryOf(coarse ? batch->model->CoarseMesh() : batch->model->Mesh());
     }
 }
 
@@ -154,8 +146,6 @@ void ModelPass::Draw(RenderStage stage, RenderView& view) {
     if (usedBatches.empty()) return;
     if (stage == RenderStage::FIGURES) {
         ChooseGeometry();
-        if (std::ranges::any_of(usedBatches, [](const Batch* batch) { return !batch->instances[FRONT].empty(); }))
-            secondTurn = !secondTurn;
         CullAndMarkOutlines(view);
         if (!std::exchange(warmedUp, true)) WarmUp();
         UploadMatrices();
@@ -219,12 +209,6 @@ void ModelPass::UploadMatrices() {
     matrixTexture = target.texture.get();
 }
 
-const GpuTexture& ModelPass::PaintOf(const Geometry& geometry, Manner manner) const {
-    const auto& [front, second] = geometry.frontPaints;
-    if (!front) return *geometry.paint;
-    return manner >= GHOST ? *front : secondTurn ? *second : *geometry.paint;
-}
-
 void ModelPass::DrawManner(RenderView& view, Manner manner) {
     const Technique& technique = TECHNIQUES[manner];
     const float depthRange = view.farClip - view.nearClip;
@@ -249,7 +233,7 @@ void ModelPass::DrawManner(RenderView& view, Manner manner) {
                        .count = end - first,
                        .instances = instanceBuffer.get(),
                        .instanceCount = static_cast<int>(instances.size()),
-                       .textures = {&PaintOf(*batch->geometry, manner), matrixTexture},
+                       .textures = {batch->geometry->paint.get(), matrixTexture},
                        .blend = technique.blend,
                        .depth = technique.depth,
                        .cull = technique.cull},

@@ -66,12 +66,6 @@ private:
         std::unique_ptr<GpuBuffer> indices; // the triangles that marks reach come first
         int markedIndexCount = 0;
         std::unique_ptr<GpuTexture> paint;
-        // Copies of the paint for the figures drawn in front. Told to draw from a texture that queued work also draws
-        // from, a software renderer first finishes all that work, and it holds on to the textures of finished work
-        // until it reuses that work's place, often a frame later. So the front, drawn after the outline and the
-        // effects, takes the first copy, and the figures, among which the hero comes late, take the paint and the
-        // second copy in turns.
-        std::array<std::unique_ptr<GpuTexture>, 2> frontPaints;
     };
 
     struct Batch {
@@ -82,13 +76,12 @@ private:
     };
 
     Batch& BatchOf(const Model& model);
-    const Geometry& GeometryOf(const ModelMesh& mesh, bool front);
+    const Geometry& GeometryOf(const ModelMesh& mesh);
     void ChooseGeometry();
     void CullAndMarkOutlines(RenderView& view);
     void WarmUp();
     void SortByDepth(std::vector<Instance>& instances, Blend blend) const;
     void UploadMatrices();
-    const GpuTexture& PaintOf(const Geometry& geometry, Manner manner) const;
     void DrawManner(RenderView& view, Manner manner);
 
     GraphicsDevice& device;
@@ -107,6 +100,5 @@ private:
     std::size_t nextMatrixTexture = 0;
     std::unique_ptr<GpuBuffer> instanceBuffer;
     bool crowded = false;
-    bool secondTurn = false; // of the paints of figures in front, which changes with each view that has some
     bool warmedUp = false;
 };
