@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include <fmt/core.h>
 
@@ -76,7 +77,11 @@ const Command STATE("state", "", [](Playtest& playtest, const Arguments&) {
 const Command SHOT("shot", "FILE", [](Playtest& playtest, const Arguments& arguments) {
     playtest.RequireRunning();
     Renderer::SetSmoothing(true);
-    WritePng(arguments.Text(0), Renderer::Capture());
+    // The folder is made if need be: the kit's scripts shoot into build/, which a checkout built only with the
+    // sanitizers lacks.
+    const std::filesystem::path file(arguments.Text(0));
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    WritePng(file.string(), Renderer::Capture());
 });
 
 const Command ALLOW("allow", "TEXT",
