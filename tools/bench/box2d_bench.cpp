@@ -19,10 +19,15 @@ constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
 constexpr float TURN = 2 * 3.14159265f / 180 * 60; // radians a second, as the game's circling shots turn
 
-double ThreadMilliseconds() {
+double Milliseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double Median(std::vector<double>& values) {
+    std::ranges::nth_element(values, values.begin() + std::ssize(values) / 2);
+    return values[values.size() / 2];
 }
 
 class Counter final : public b2ContactListener {
@@ -130,15 +135,18 @@ private:
 void Box2DStep(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     crowd.counter.calls = 0;
-    std::vector<double> steps;
+    std::vector<double> steps, processor;
     for ([[maybe_unused]] auto iteration : state) {
-        const double start = ThreadMilliseconds();
+        const double ownStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double start = Milliseconds(CLOCK_MONOTONIC);
         crowd.Step();
-        steps.push_back(ThreadMilliseconds() - start);
+        steps.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
+        processor.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart);
     }
-    std::ranges::nth_element(steps, steps.begin() + std::ssize(steps) / 2);
-    box2DStepMilliseconds = steps[steps.size() / 2];
+    box2DStepMilliseconds = Median(steps);
+    box2DStepProcessorMilliseconds = Median(processor);
     state.counters["median"] = box2DStepMilliseconds;
+    state.counters["processor"] = box2DStepProcessorMilliseconds;
     state.counters["contacts"] = {static_cast<double>(crowd.counter.calls), benchmark::Counter::kAvgIterations};
 }
 

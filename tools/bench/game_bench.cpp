@@ -88,7 +88,9 @@ void LaunchHeadless(benchmark::State& state) {
 
 void WorstFrame(benchmark::State& state) {
     TimeWorstFrames(state, Mode::SIMULATED);
-    if (box2DStepMilliseconds > 0) state.counters["ofBox2D"] = state.counters["median"] / box2DStepMilliseconds;
+    if (box2DStepMilliseconds == 0) return;
+    state.counters["ofBox2D"] = state.counters["median"] / box2DStepMilliseconds;
+    state.counters["processorOfBox2D"] = state.counters["processor"] / box2DStepProcessorMilliseconds;
 }
 
 // Fifteen minutes and three bosses, played by the autopilot.

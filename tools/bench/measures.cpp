@@ -36,13 +36,15 @@ double ReadNumber(Playtest& game, std::string_view key) {
 }
 
 void FrameTimes::Step(Simulation& game) {
-    const clockid_t clock = mode == Mode::DRAWN ? CLOCK_MONOTONIC : CLOCK_THREAD_CPUTIME_ID;
-    const double start = Milliseconds(clock);
+    // The process's clock is read outside the frame's wall time, which its reading would lengthen.
+    const double processStart = mode == Mode::SIMULATED ? Milliseconds(CLOCK_PROCESS_CPUTIME_ID) : 0;
     const double ownStart = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+    const double start = Milliseconds(CLOCK_MONOTONIC);
     game.Step();
     if (mode == Mode::DRAWN) Renderer::DrawFrame();
-    milliseconds.push_back(Milliseconds(clock) - start);
+    milliseconds.push_back(Milliseconds(CLOCK_MONOTONIC) - start);
     mainThreadMilliseconds += Milliseconds(CLOCK_THREAD_CPUTIME_ID) - ownStart;
+    if (mode == Mode::SIMULATED) processorMilliseconds.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processStart);
     mostDrawCalls = std::max(mostDrawCalls, Renderer::GetFrameStats().drawCalls);
 }
 
@@ -52,7 +54,11 @@ void FrameTimes::Report(benchmark::State& state) {
     state.counters["median"] = milliseconds.at(count / 2);
     state.counters["p99"] = milliseconds.at(count * 99 / 100);
     state.counters["longest"] = milliseconds.back();
-    if (mode == Mode::SIMULATED) return;
+    if (mode == Mode::SIMULATED) {
+        std::ranges::sort(processorMilliseconds);
+        state.counters["processor"] = processorMilliseconds.at(count / 2);
+        return;
+    }
     state.counters["fps"] = 1000 * double(count) / std::reduce(milliseconds.begin(), milliseconds.end());
     state.counters["mainThread"] = mainThreadMilliseconds / double(count);
     state.counters["drawCalls"] = mostDrawCalls;

@@ -12,27 +12,32 @@ double ReadNumber(Playtest& game, std::string_view key);
 // Collects the durations of single frames, for the figures that a mean hides.
 class FrameTimes final {
 public:
-    // Without drawing, the thread's own processor time is taken, which other programs hardly disturb.
+    // Both take wall time. Without drawing, the processor time of the whole process is taken too: all its threads'
+    // together, which work spread over threads would not shorten.
     enum class Mode { SIMULATED, DRAWN };
 
     explicit FrameTimes(Mode mode) : mode(mode) {}
 
     // Runs one frame of the game and notes how long it took.
     void Step(Simulation& game);
-    // As counters: `median`, `p99` and `longest` in milliseconds; when drawn, also `fps`, the most `drawCalls`, and
-    // the mean processor time of the `mainThread`, which more cores cannot shorten.
+    // As counters: `median`, `p99` and `longest` in milliseconds; when simulated, also the median of the frames'
+    // `processor` time; when drawn, also `fps`, the most `drawCalls`, and the mean processor time of the `mainThread`,
+    // which more cores cannot shorten.
     void Report(benchmark::State& state);
 
 private:
     Mode mode;
     std::vector<double> milliseconds;
+    std::vector<double> processorMilliseconds;
     double mainThreadMilliseconds = 0;
     int mostDrawCalls = 0;
 };
 
-// The median of Box2D's step of the worst frame's crowd in milliseconds of thread time, once `Box2DStep` has run in
-// this launch. `WorstFrame`, which runs after it, reports its own median as a share of it: `ofBox2D`.
+// The medians of Box2D's step of the worst frame's crowd in milliseconds, of wall time and of processor time, once
+// `Box2DStep` has run in this launch. `WorstFrame`, which runs after it, reports its own medians as shares of them:
+// `ofBox2D` and `processorOfBox2D`.
 inline double box2DStepMilliseconds = 0;
+inline double box2DStepProcessorMilliseconds = 0;
 
 // Of this process, in megabytes.
 double ResidentMemory();
