@@ -89,7 +89,8 @@ std::span<Mat4> ModelPass::Add(RenderView& view, const Model& model, const Mater
         const bool plain = material.color == Color(1, 1, 1, 1) && material.gold == 0 && material.grey == 0;
         instances[!whole ? DISSOLVING : plain ? PLAIN : RECOLORED].push_back(instance);
         if (whole && edging.hull > 0) instances[HULL].push_back(instance);
-        if (whole && edging.halo > 0) instances[HALO].push_back(instance);
+        // A figure in front draws its halo again there, over whatever lies on this one: see Draw.
+        if (whole && edging.halo > 0 && !edging.front) instances[HALO].push_back(instance);
         if (whole && edging.front) {
             instances[GHOST].push_back(instance);
             instances[GHOST].back().tint.a = GHOST_OPACITY;
@@ -99,6 +100,7 @@ std::span<Mat4> ModelPass::Add(RenderView& view, const Model& model, const Mater
         }
     } else {
         instances[whole ? UNOUTLINED : UNOUTLINED_DISSOLVING].push_back(instance);
+        translucent = translucent || material.color.a < 1;
     }
     matrices.resize(matrices.size() + model.parts.size());
     return std::span(matrices).last(model.parts.size());
@@ -152,6 +154,9 @@ void ModelPass::Draw(RenderStage stage, RenderView& view) {
         for (const Manner manner : {PLAIN, RECOLORED, DISSOLVING, HULL}) DrawManner(view, manner);
     } else if (stage == RenderStage::HALOS) {
         DrawManner(view, HALO);
+        // The halos of the figures in front are drawn again over everything that comes between, alike and white, and
+        // only models write depths in between. So the first copy shows only through a figure that lets it through.
+        if (translucent) DrawManner(view, FRONT_HALO);
     } else if (stage == RenderStage::TRANSPARENT) {
         for (const Manner manner : {UNOUTLINED, UNOUTLINED_DISSOLVING}) DrawManner(view, manner);
     } else if (stage == RenderStage::FRONT) {
@@ -259,4 +264,5 @@ void ModelPass::Clear() {
     }
     usedBatches.clear();
     matrices.clear();
+    translucent = false;
 }

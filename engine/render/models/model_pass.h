@@ -101,4 +101,5 @@ private:
     std::unique_ptr<GpuBuffer> instanceBuffer;
     bool crowded = false;
     bool warmedUp = false;
+    bool translucent = false; // whether a figure drawn after the halos lets through what lies under it
 };

@@ -152,6 +152,22 @@ TEST_F(RendererTest, AFigureInFrontShowsOverTheEffectsAndFaintlyThroughAFigureTh
     EXPECT_EQ(ColorAt({0, 0, 0}), Rgb{});
 }
 
+// Its halo is drawn in front once, unless a figure that lets it through stands before it.
+TEST_F(RendererTest, TheHaloOfAFigureInFrontShowsThroughATranslucentFigureBeforeIt) {
+    AddBall(R"(halo="0.8")").front = true;
+    Renderer::DrawFrame(); // the first frame also draws in every manner once
+    Renderer::DrawFrame();
+    const int callsAlone = Renderer::GetFrameStats().drawCalls;
+    EXPECT_EQ(ColorAt({1.5f, 0, 0}), WHITE);
+
+    AddBall(R"(position="1.5 2.1 -2.1" color="#00000080")"); // on the line of sight, nearer
+    const Rgb seen = ColorAt({1.5f, 0, 0});
+    EXPECT_EQ(seen[0], seen[2]) << "white, not the ground, under the dark glass";
+    EXPECT_GT(seen[0], 100);
+    EXPECT_LT(seen[0], 160);
+    EXPECT_EQ(Renderer::GetFrameStats().drawCalls, callsAlone + 2); // the glass, and the halo among the others
+}
+
 TEST_F(RendererTest, AGroundWarningCoversTheEffectsButNotTheFigureInFrontThatStandsInIt) {
     AddBall().front = true;
     InstantiateXml(R"(<Sprite name="Effect" shape="square" color="#00ff00" size="5" stage="TOP"/>)");
