@@ -4,6 +4,7 @@
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/debug_manager.h"
 #include "game/progression/levels/chapter_manager.h"
+#include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "tests/support/screen_test.h"
@@ -51,11 +52,17 @@ class ProgressSimulation : public ScreenTest {
 protected:
     void SimulateWith(const std::string& test) {
         GoTo(AppState::UI);
-        host.disk.Write(DebugManager::PROFILE_CONFIG_NAME,
-                        AsBytes(Format(R"({{"progressTest": {{"active": true, "restart": true, {0}}}}})", test)));
+        WriteProgressTest(test, true);
         host.messages.clear();
         Relaunch();
         GoTo(AppState::UI);
+    }
+
+    // A progress test for the next launch; one that restarts first deletes the profile's saves.
+    void WriteProgressTest(const std::string& test, bool restart) {
+        host.disk.Write(DebugManager::PROFILE_CONFIG_NAME,
+                        AsBytes(Format(R"({{"progressTest": {{"active": true, "restart": {0}, {1}}}}})",
+                                       restart ? "true" : "false", test)));
     }
 
     std::vector<std::string> Logged(std::string_view heading) const { return LoggedText(host, heading); }
@@ -109,6 +116,33 @@ TEST_F(ProgressSimulation, GivesTheTrialsTheirShareOfTheFailedTries) {
     for (const std::string& line : Logged("Tries")) labels.push_back(line.substr(0, line.find(',')));
     EXPECT_THAT(labels, ElementsAre("Ch.1", "T.1.1", "T.1.1", "Ch.2", "T.1.1", "Ch.2", "T.1.1"));
     EXPECT_THAT(Logged("Tries")[1], StartsWith("T.1.1, 0/1, "));
+}
+
+// A new profile whose first trial is already open, and whose every chapter try fails: a try goes to the trial once its
+// index times the ratio has reached the trial tries so far; with no ratio only the first does.
+TEST_F(ProgressSimulation, GivesAnOpenTrialItsShareOfTheTriesFromTheFirst) {
+    const struct {
+        float ratio;
+        std::vector<std::string> labels;
+    } cases[] = {
+        {0.5f, {"T.1.1", "Ch.1", "T.1.1", "Ch.1", "T.1.1"}},
+        {0.0f, {"T.1.1", "Ch.1", "Ch.1", "Ch.1", "Ch.1"}},
+    };
+    for (const auto& [ratio, expected] : cases) {
+        SimulateWith(R"("tries": 0)"); // a new profile, with nothing to simulate
+        WriteProgressTest(Format(R"("tryProgress": true, "tries": 5, "trialRatio": {0}, "trialWinRate": 0,
+                                    "tryPerDay": [[1, 5]], "tryPerChapter": [[1, 10]])",
+                                 ratio),
+                          false);
+        host.messages.clear();
+        // The first chapter's three trials, the easy one open, none tried.
+        LaunchWith(TrialManager::SAVE_FILE_NAME, Pack(1, 1, 1, 1, 1, 0, 1, 2, 0, 0, 1, 3, 0, 0));
+        GoTo(AppState::UI);
+        std::vector<std::string> labels;
+        for (const std::string& line : Logged("Tries")) labels.push_back(line.substr(0, line.find(',')));
+        EXPECT_EQ(labels, expected) << ratio;
+        EXPECT_EQ(Logged("Chapters"), std::vector<std::string>(5, "1")) << ratio;
+    }
 }
 
 TEST_F(ProgressSimulation, EndsAtTheLastChaptersWin) {
