@@ -300,13 +300,16 @@ bool BattlePassManager::OnExtraRewardClicked(bool quiet) {
 
 void BattlePassManager::OnPassClicked(BattlePassType type) {
     if (type == BattlePassType::FREE) return VDebug::LogError("Free pass is free.");
+    // BASIC and PREMIUM are all that can be taken. A number that names no pass has no rank to compare, and changes
+    // nothing.
+    if (!IsDeclared(type)) {
+        VDebug::LogError("Pass purchase is not implemented: " + EnumName(type));
+        return SaveAndCall();
+    }
     const BattlePassType owned = save.battlePassType;
     if (RanksAtOrAbove(owned, type))
         return VDebug::LogError(Format("You already bought this pass.your pass: {0}your purchase: {1}", owned, type));
 
-    // BASIC and PREMIUM are all that can be taken; a kind read from elsewhere changes nothing.
-    if (type != BattlePassType::BASIC && type != BattlePassType::PREMIUM)
-        return VDebug::LogError("Pass purchase is not implemented: " + EnumName(type));
     const std::string productId = type == BattlePassType::BASIC    ? Config().basicProductId
                                   : owned == BattlePassType::BASIC ? Config().upgradeToPremiumProductId
                                                                    : Config().premiumProductId;

@@ -108,14 +108,18 @@ bool IsQuality(EquipmentQuality quality) {
     return quality >= EquipmentQuality::NORMAL && quality <= EquipmentQuality::LEGEND;
 }
 
-// A slot that a damaged file has made up would be sold as nothing, or given away.
+// A slot that a damaged file has made up would be sold as nothing, or given away. The daily shop sells blueprints and
+// pieces alone, so a saved slot of another kind is reported and left out with the rest: every slot held is one of the
+// two.
 bool IsSound(const Slot& slot) {
+    if (slot.itemType != ItemType::BLUEPRINT && slot.itemType != ItemType::EQUIPMENT) {
+        VDebug::LogError(Format("Daily shop item is not implemented: {0}", slot.itemType));
+        return false;
+    }
     if (slot.discount < 0 || slot.discount > 99) return false;
     if (slot.itemType == ItemType::BLUEPRINT) return IsCategory(slot.blueprintCategory) && slot.count > 0;
-    if (slot.itemType == ItemType::EQUIPMENT)
-        return IsQuality(slot.equipmentQuality) && slot.equipmentType != EquipmentType::UNKNOWN &&
-               std::ranges::count(EnumValues<EquipmentType>(), slot.equipmentType) > 0;
-    return false;
+    return IsQuality(slot.equipmentQuality) && slot.equipmentType != EquipmentType::UNKNOWN &&
+           std::ranges::count(EnumValues<EquipmentType>(), slot.equipmentType) > 0;
 }
 
 UserManager& User() {
@@ -681,7 +685,7 @@ void ShopManager::DailyShopPressed(int index) {
         Save();
         User().ConsumeCoin(price, Place::SHOP_DAILY);
         OpenDailyShopBlueprint(slot.blueprintCategory, slot.count);
-    } else if (slot.itemType == ItemType::EQUIPMENT) {
+    } else { // a piece
         const EquipmentUiItem piece =
             EquipmentManager::Instance().GetRewardEquipmentUiItem(slot.equipmentType, slot.equipmentQuality);
         const int price = GetDailyShopEquipmentPrice(piece.quality, piece.category, slot.discount);
@@ -690,8 +694,6 @@ void ShopManager::DailyShopPressed(int index) {
         Save();
         User().ConsumeGem(price, Place::SHOP_DAILY);
         OpenDailyShopEquipment(slot.equipmentQuality, slot.equipmentType);
-    } else {
-        return VDebug::LogError(Format("Daily shop item is not implemented: {0}", slot.itemType));
     }
     CallMission(MissionType::SHOP_DAILY, 1);
 }
@@ -739,16 +741,13 @@ std::optional<DailyShop> ShopManager::GetDailyShopUiData() {
             button.item = std::make_shared<BlueprintItem>(slot.blueprintCategory, slot.count);
             button.convert.type = ItemType::COIN;
             button.convert.count = GetDailyShopBlueprintPrice(slot.count, slot.discount);
-        } else if (slot.itemType == ItemType::EQUIPMENT) {
+        } else { // a piece
             const EquipmentUiItem piece =
                 EquipmentManager::Instance().GetRewardEquipmentUiItem(slot.equipmentType, slot.equipmentQuality);
             button.name = EquipmentManager::GetEquipmentName(slot.equipmentType);
             button.item = std::make_shared<EquipmentItem>(slot.equipmentQuality, slot.equipmentType);
             button.convert.type = ItemType::GEM;
             button.convert.count = GetDailyShopEquipmentPrice(piece.quality, piece.category, slot.discount);
-        } else {
-            VDebug::LogError(Format("Daily shop item is not implemented: {0}", slot.itemType));
-            continue;
         }
         data.buttons.push_back(std::move(button));
     }

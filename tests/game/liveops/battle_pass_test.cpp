@@ -100,9 +100,11 @@ TEST_F(BattlePass, OpensATrackToThePassesThatRankAtOrAboveIt) {
 
     Pass().OnPassClicked(BASIC);
     Pass().OnPassClicked(FREE);
+    Pass().OnPassClicked(static_cast<BattlePassType>(3)); // no pass, say from a damaged caller
     EXPECT_THAT(TakeErrors(), ElementsAre("You already bought this pass.your pass: PREMIUMyour purchase: BASIC",
-                                          "Free pass is free."));
+                                          "Free pass is free.", "Pass purchase is not implemented: 3"));
     EXPECT_THAT(purchases, ElementsAre("test.pass.basic", "test.pass.upgrade"));
+    EXPECT_EQ(Pass().GetSave().battlePassType, PREMIUM);
 }
 
 TEST_F(BattlePass, GrantsWhatIsLeftWhenTheSeasonEndsWhileTheGameRuns) {
