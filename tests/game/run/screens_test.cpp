@@ -230,6 +230,10 @@ TEST_F(RunScreensTest, VictoryPaysAsItOpensAndRevealsEveryReward) {
     const SceneObject& views = Interface().Get<VictoryMenu>()->Object().Child("Panel/Rewards/Items");
     EXPECT_GT(views.ChildCount(), 0);
     EXPECT_EQ(host.audio.PlaysOf("reward-menu-thud").count, views.ChildCount());
+    // The coins picked up and the chapter's own show as one tile of both.
+    std::vector<std::string> counts;
+    for (const SceneObject* tile : views.Children()) counts.push_back(tile->Get<Text>("Count").GetText());
+    EXPECT_THAT(counts, Contains(Format("x {0}", coins - coinsBefore)));
     TapOn("ConfirmButton");
     EXPECT_EQ(UserManager::Instance().GetCoin(), coins);
     AwaitGameScene();

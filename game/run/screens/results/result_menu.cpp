@@ -9,6 +9,7 @@
 #include "framework/core/utils/v_scene_object.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/liveops_ui/rewards/reward_ui_item.h"
+#include "game/progression/inventory_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/level/level_pool.h"
@@ -24,6 +25,21 @@ void MakeRoom(SceneObject& grid, size_t rewardCount) {
     const float scale = rewardCount <= 8 ? 1 : rewardCount <= 10 ? 0.85f : 0.68f;
     grid.SetLocalScale(scale);
     grid.Get<RectTransform>().SetSize(grid.Parent()->Get<RectTransform>().GetSize() / scale);
+}
+
+// An amount of one kind shows as one tile: a run pays the coins picked up and the chapter's own as two items. Pieces
+// and blueprints, each of its own make, keep a tile each.
+ItemList OneTilePerAmount(const ItemList& rewards) {
+    ItemList tiles;
+    for (const ItemPtr& item : rewards) {
+        const bool isAmount = item->type != ItemType::EQUIPMENT && item->type != ItemType::BLUEPRINT;
+        const auto same = std::ranges::find(tiles, item->type, [](const ItemPtr& tile) { return tile->type; });
+        if (isAmount && same != tiles.end())
+            *same = InventoryManager::GetItem(item->type, (*same)->count + item->count);
+        else
+            tiles.push_back(item);
+    }
+    return tiles;
 }
 
 } // namespace
@@ -68,6 +84,7 @@ void ResultMenu::Conclude(const std::string& levelTitle, int killCount) {
 }
 
 Routine ResultMenu::RevealRewards(ItemList rewards) {
+    rewards = OneTilePerAmount(rewards);
     FitWell(rewards.size());
     MakeRoom(*rewardsParent, rewards.size());
     // All are laid out first, so that none moves as the others arrive.
