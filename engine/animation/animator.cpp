@@ -152,7 +152,7 @@ void Animator::Raise(const Animation::Event& event) {
 void Animator::DriveSwing() {
     const Animation::State& state = layers.front().Current();
     const Vec2 swing{speed * SpeedOf(state) * state.clip.pace, layers.front().SwingAmount()};
-    if (renderer && swing != shownSwing) renderer->SetSwing(swing.x, swing.y);
+    if (swing != shownSwing && renderer) renderer->SetSwing(swing.x, swing.y);
     shownSwing = swing;
 }
 
@@ -191,9 +191,10 @@ void Animator::Pose(const Model& model, std::span<PartPose> poses) const {
         if (controller->targets[target].isObject) continue;
         const int index = model.FindPart(controller->targets[target].name);
         if (index == NONE) continue;
-        const PartPose keyed = Blend(target, {.rotation = SwingTurn(model.parts[index], swing)});
+        const Quat turn = SwingTurn(model.parts[index], swing);
+        const PartPose keyed = Blend(target, {.rotation = turn});
         PartPose& pose = poses[index];
-        pose = {pose.rotation * InPlaceOfSwing(keyed.rotation, model.parts[index], swing), pose.offset + keyed.offset,
+        pose = {pose.rotation * (keyed.rotation * glm::conjugate(turn)), pose.offset + keyed.offset,
                 pose.scale * keyed.scale};
     }
     for (const auto& [part, rotation] : overrides) {
