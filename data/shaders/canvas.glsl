@@ -4,7 +4,7 @@
 VARYING vec2 uv;
 VARYING vec4 color; // premultiplied
 VARYING vec4 shape;
-flat VARYING float mode;
+FLAT_VARYING float mode;
 
 #ifdef VERTEX
 

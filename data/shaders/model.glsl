@@ -6,8 +6,8 @@
 VARYING vec4 normalAndGloss;
 VARYING vec4 colorAndGlow;
 VARYING vec4 paintAndFlash; // uv, facing, flash
-flat VARYING vec4 tint;
-flat VARYING vec4 effects;  // flash, gold, grey, dissolve
+FLAT_VARYING vec4 tint;
+FLAT_VARYING vec4 effects;  // flash, gold, grey, dissolve
 #endif
 #ifdef DISSOLVE
 VARYING vec4 restPositionAndHeight;

@@ -1,7 +1,7 @@
 // Blob shadows: one soft ellipse an instance.
 
 VARYING vec2 fromCentre;
-flat VARYING float strength;
+FLAT_VARYING float strength;
 
 #ifdef VERTEX
 layout(location = 0) in vec4 centreAndRadii; // clip space

@@ -2,7 +2,7 @@
 // tint (r) and of white (g) it shows, the order in which it erodes (b) and its coverage (a); an icon's holds colour.
 VARYING vec2 uv;
 VARYING vec4 tint;
-flat VARYING vec2 style; // glow, whether it is an icon
+FLAT_VARYING vec2 style; // glow, whether it is an icon
 VARYING float erosion;
 
 #ifdef VERTEX

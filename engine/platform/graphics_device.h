@@ -107,7 +107,8 @@ public:
     virtual ~GraphicsDevice() = default;
 
     // One GLSL ES 3.00 text holds both stages, without #version or precision lines: VERTEX is defined for the vertex
-    // stage, and VARYING is `out` there and `in` for the fragment stage. Throws with the name and the compiler's words.
+    // stage, and VARYING is `out` there and `in` for the fragment stage, FLAT_VARYING the same for what is not
+    // interpolated. Every view is orthographic. Throws with the name and the compiler's words.
     virtual std::unique_ptr<GpuShader> CreateShader(std::string_view name, std::string_view source) = 0;
     // For vertices or instances. The layout gives the number of floats (1 to 4) in each attribute, tightly packed.
     virtual std::unique_ptr<GpuBuffer> CreateBuffer(std::vector<int> layout) = 0;

@@ -8,14 +8,20 @@
 
 namespace {
 
+// Every view is orthographic, so interpolating for perspective, which a software renderer does at every pixel of every
+// varying, would change nothing. Where the driver allows, varyings are interpolated plainly.
 constexpr std::string_view PREAMBLE = "#version 300 es\n"
+                                      "#extension GL_NV_shader_noperspective_interpolation : enable\n"
+                                      "#ifdef GL_NV_shader_noperspective_interpolation\n#define PLAINLY noperspective\n"
+                                      "#else\n#define PLAINLY\n#endif\n"
                                       "precision highp float;\nprecision highp int;\nprecision highp sampler2D;\n";
 constexpr std::string_view SAMPLER_PREFIX = "texture";
 constexpr int LOG_LENGTH = 4096;
 
 void AttachStage(GLuint program, GLenum stage, std::string_view source, std::string& log) {
     std::string text(PREAMBLE);
-    text += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define VARYING in\n";
+    text += stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING PLAINLY out\n#define FLAT_VARYING flat out\n"
+                                      : "#define VARYING PLAINLY in\n#define FLAT_VARYING flat in\n";
     text += "#line 1\n";
     text += source;
     const char* characters = text.c_str();
