@@ -13,20 +13,21 @@ class Body;
 class Collider;
 class SceneObject;
 
-struct ColliderEntry {
+// What the passes over pairs read comes first, on a cache line of its own.
+struct alignas(64) ColliderEntry {
+    Volume volume;
+    int mover = 0; // 1 + its body's index, or 0 without a body
+    Layer layer;
+    bool isSolid = false;
+    bool isHeard = false;          // some component listens to its meetings
+    bool knowsBody = false;        // `body` and `isHeard` have been looked up
+    bool isPlaced = false;         // a step has put it into the grids
     Collider* collider = nullptr;  // null: the slot is free
     SceneObject* object = nullptr; // the collider's, which it never leaves
     Ref<Body> body;
     const void* bodyAddress = nullptr; // only a hint for fetching ahead, which `body` may have outlived
-    Volume volume;
-    uint64_t age = 0; // rises in the order of creation
+    uint64_t age = 0;                  // rises in the order of creation
     uint32_t generation = 0;
-    int mover = 0; // 1 + its body's index, or 0 without a body
-    Layer layer;
-    bool isSolid = false;
-    bool knowsBody = false; // `body` and `isHeard` have been looked up
-    bool isHeard = false;   // some component listens to its meetings
-    bool isPlaced = false;  // a step has put it into the grids
 };
 
 class ColliderTable final {

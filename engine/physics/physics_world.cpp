@@ -16,24 +16,27 @@ constexpr float PUSH_MARGIN = 0.04f;
 
 AppStatic<PhysicsWorld> world;
 
-// For a pass over all slots: asks for the collider, object and body of a slot ahead, and for the parent of the object
-// of a nearer one, which has arrived by then.
-void FetchAhead(const ColliderTable& colliders, int slot) {
+// For a pass over all slots: asks for the collider of a slot far ahead, since the pass skips through some slots
+// quickly; for the object and body of a nearer one if the pass reads them; and for the parent of the object of a
+// nearer one still, which has arrived by then.
+void FetchAhead(const ColliderTable& colliders, int slot, bool wantsSolids) {
+    if (slot + 3 * FETCH_AHEAD < colliders.SlotCount()) FetchSoon(colliders[slot + 3 * FETCH_AHEAD].collider);
     if (slot + FETCH_AHEAD < colliders.SlotCount()) {
         const ColliderEntry& entry = colliders[slot + FETCH_AHEAD];
-        FetchSoon(entry.collider);
-        FetchSoon(entry.object);
-        __builtin_prefetch(entry.bodyAddress);
+        if (entry.isSolid == wantsSolids) {
+            FetchSoon(entry.object);
+            __builtin_prefetch(entry.bodyAddress);
+        }
     }
     if (slot + FETCH_AHEAD / 2 < colliders.SlotCount()) {
-        if (const SceneObject* object = colliders[slot + FETCH_AHEAD / 2].object) FetchSoon(object->Parent());
+        const ColliderEntry& entry = colliders[slot + FETCH_AHEAD / 2];
+        if (entry.object && entry.isSolid == wantsSolids) FetchSoon(entry.object->Parent());
     }
 }
 
-// Asks for the body a loop reads later, and for the object of the one it reads sooner.
-void FetchBodies(const auto& bodies, size_t i) {
-    if (i + 2 * FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + 2 * FETCH_AHEAD].body);
-    if (i + FETCH_AHEAD < bodies.size()) FetchSoon(&bodies[i + FETCH_AHEAD].body->Object());
+// Asks for the object of a body that a loop reads later.
+void FetchObjects(const auto& bodies, size_t i) {
+    if (i + FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + FETCH_AHEAD].object);
 }
 
 float BoundingRadius(const Volume& volume) {
@@ -52,7 +55,7 @@ PhysicsWorld& PhysicsWorld::Current() {
 
 void PhysicsWorld::Add(Body& body) {
     body.index = static_cast<int>(bodies.size());
-    bodies.push_back({&body});
+    bodies.push_back({&body, &body.Object()});
 }
 
 void PhysicsWorld::Remove(Body& body) {
@@ -96,26 +99,30 @@ void PhysicsWorld::PlanMoves(float seconds) {
     }
 }
 
-// Each solid enters its grid as a circle round the whole of its planned move.
+// Each solid enters its grid as a circle round the whole of its planned move. Triggers are read later.
 void PhysicsWorld::ReadSolids() {
     for (GroundGrid& grid : solids) grid.Clear();
     for (int slot = 0; slot < colliders.SlotCount(); ++slot) {
-        FetchAhead(colliders, slot);
+        FetchAhead(colliders, slot, true);
         ColliderEntry& entry = colliders[slot];
         if (!entry.collider) continue;
         if (!entry.knowsBody) LookUpBody(entry);
-        const Body* body = entry.body.Get();
-        entry.mover = body ? body->index + 1 : 0;
-        entry.layer = entry.object->GetLayer();
         entry.isSolid = !entry.collider->isTrigger;
         if (!entry.isSolid) continue;
 
+        ReadMoverAndLayer(entry);
         entry.volume = entry.collider->WorldVolume();
         if (entry.mover != 0) bodies[entry.mover - 1].move.y = 0;
         const Vec2 halfMove = movers[entry.mover].move / 2.0f;
         const float reach = BoundingRadius(entry.volume) + glm::length(halfMove) + PUSH_MARGIN;
         solids[entry.layer.index].Add({OnGround(entry.volume.center) + halfMove, reach, slot});
     }
+}
+
+void PhysicsWorld::ReadMoverAndLayer(ColliderEntry& entry) {
+    const Body* body = entry.body.Get();
+    entry.mover = body ? body->index + 1 : 0;
+    entry.layer = entry.object->GetLayer();
 }
 
 // Not done on enabling, when the object may still be on its way from a pool to its parent.
@@ -135,11 +142,11 @@ void PhysicsWorld::SeparateSolids() {
 
 void PhysicsWorld::MoveBodies() {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodies(bodies, i);
+        FetchObjects(bodies, i);
         BodyEntry& entry = bodies[i];
         entry.move = {movers[i + 1].move.x, entry.move.y, movers[i + 1].move.y};
         if (entry.move == Vec3(0)) continue;
-        SceneObject& object = entry.body->Object();
+        SceneObject& object = *entry.object;
         object.SetPosition(object.Position() + entry.move);
         entry.arrival = object.LocalPosition();
     }
@@ -151,10 +158,11 @@ void PhysicsWorld::PlaceColliders() {
     for (GroundGrid& grid : triggers) grid.Clear();
     newcomers.clear();
     for (int slot = 0; slot < colliders.SlotCount(); ++slot) {
-        FetchAhead(colliders, slot);
+        FetchAhead(colliders, slot, false);
         ColliderEntry& entry = colliders[slot];
         if (!entry.collider) continue;
         if (!entry.isSolid) {
+            ReadMoverAndLayer(entry);
             entry.volume = entry.collider->WorldVolume();
         } else if (entry.mover != 0) {
             entry.volume.center += bodies[entry.mover - 1].move;
@@ -183,9 +191,9 @@ void PhysicsWorld::FindTriggerMeetings() {
 
 void PhysicsWorld::Interpolate(float stepFraction) {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchBodies(bodies, i);
+        FetchObjects(bodies, i);
         const BodyEntry& entry = bodies[i];
-        SceneObject& object = entry.body->Object();
+        SceneObject& object = *entry.object;
         object.drawOffset = object.LocalPosition() == entry.arrival ? entry.move * (stepFraction - 1) : Vec3(0);
     }
 }

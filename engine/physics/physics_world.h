@@ -6,6 +6,8 @@
 #include "engine/physics/meeting_reporter.h"
 #include "engine/physics/solid_contacts.h"
 
+class SceneObject;
+
 class PhysicsWorld final {
 public:
     struct Found {
@@ -32,12 +34,14 @@ public:
 private:
     struct BodyEntry {
         Body* body;
-        Vec3 move{0};    // units in the last step
-        Vec3 arrival{0}; // the local position after it: any other means that code has placed the object since
+        SceneObject* object; // the body's, which it never leaves
+        Vec3 move{0};        // units in the last step
+        Vec3 arrival{0};     // the local position after it: any other means that code has placed the object since
     };
 
     void PlanMoves(float seconds);
     void ReadSolids();
+    void ReadMoverAndLayer(ColliderEntry& entry);
     void LookUpBody(ColliderEntry& entry);
     void SeparateSolids();
     void MoveBodies();

@@ -2,6 +2,11 @@
 
 #include "engine/physics/collider_table.h"
 
+#include <bit>
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
+
 namespace {
 
 constexpr float TOUCHING_GAP = 0.01f; // units
@@ -58,10 +63,14 @@ void SolidContacts::Solve(const ColliderTable& colliders, std::span<const Ground
     CrowdSolver::Solve(movers, links);
 
     touching.clear();
-    for (Pushes& pushes : lastPushes) pushes.count = 0;
+    for (const int slot : pushed) lastPushes[slot].count = 0;
+    pushed.clear();
     for (size_t i = 0; i < links.size(); ++i) {
         const auto [first, second] = linkSlots[i];
-        if (links[i].push > 0) lastPushes[first].Add(second, links[i].push);
+        if (links[i].push > 0) {
+            pushed.push_back(first);
+            lastPushes[first].Add(second, links[i].push);
+        }
         if (!colliders[first].isHeard && !colliders[second].isHeard) continue;
         if (links[i].push > 0 || CrowdSolver::FinalGap(movers, links[i]) <= TOUCHING_GAP) {
             touching.push_back(linkSlots[i]);
@@ -70,31 +79,49 @@ void SolidContacts::Solve(const ColliderTable& colliders, std::span<const Ground
 }
 
 void SolidContacts::AddLink(const ColliderTable& colliders, GroundGrid::Pair pair) {
-    // The fixed one comes second, or else the larger, in the same way in every step.
-    const auto rank = [&](int slot) {
-        return std::tuple(IsFixed(colliders[slot]), colliders[slot].volume.radius, slot);
-    };
-    if (rank(pair.first) > rank(pair.second)) std::swap(pair.first, pair.second);
+    // The fixed one comes second, or else the larger, in the same way in every step. Without a branch, since which
+    // comes first is a coin toss for the processor.
+    const bool firstIsFixed = IsFixed(colliders[pair.first]);
+    const bool secondIsFixed = IsFixed(colliders[pair.second]);
+    const float firstRadius = colliders[pair.first].volume.radius;
+    const float secondRadius = colliders[pair.second].volume.radius;
+    const bool bySize = (firstRadius > secondRadius) | ((firstRadius == secondRadius) & (pair.first > pair.second));
+    const int swaps = (firstIsFixed & !secondIsFixed) | ((firstIsFixed == secondIsFixed) & bySize);
+    const std::array slots{pair.first, pair.second};
+    const GroundGrid::Pair ordered{slots[swaps], slots[1 - swaps]};
 
-    const ColliderEntry& first = colliders[pair.first];
-    const ColliderEntry& second = colliders[pair.second];
+    const ColliderEntry& first = colliders[ordered.first];
+    const ColliderEntry& second = colliders[ordered.second];
     if (IsFixed(first) || first.mover == second.mover) return;
 
     const auto [normal, gap] = second.volume.isBox
                                    ? BetweenCircleAndBox(first.volume, second.volume)
-                                   : BetweenCircles(first.volume, second.volume, pair.first + pair.second);
+                                   : BetweenCircles(first.volume, second.volume, ordered.first + ordered.second);
     links.push_back(
-        {first.mover, IsFixed(second) ? 0 : second.mover, normal, gap, lastPushes[pair.first].From(pair.second)});
-    linkSlots.push_back(pair);
+        {first.mover, IsFixed(second) ? 0 : second.mover, normal, gap, lastPushes[ordered.first].From(ordered.second)});
+    linkSlots.push_back(ordered);
 }
 
+// The first from the slot, found without a branch: whether there is one is a coin toss for the processor.
 float SolidContacts::Pushes::From(int slot) const {
+#ifdef __SSE2__
+    const __m128i wanted = _mm_set1_epi32(slot);
+    const auto matches = [&](int start) {
+        const __m128i slots = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&from[start]));
+        return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(slots, wanted))));
+    };
+    const unsigned held = (matches(0) | matches(4) << 4) & ((1U << count) - 1);
+    return amounts[std::countr_zero(held | 1U << CAPACITY)];
+#else
     for (int i = 0; i < count; ++i) {
-        if (list[i].from == slot) return list[i].amount;
+        if (from[i] == slot) return amounts[i];
     }
     return 0;
+#endif
 }
 
 void SolidContacts::Pushes::Add(int slot, float amount) {
-    if (count < std::ssize(list)) list[count++] = {slot, amount};
+    if (count == CAPACITY) return;
+    from[count] = slot;
+    amounts[count++] = amount;
 }

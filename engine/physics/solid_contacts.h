@@ -21,16 +21,14 @@ public:
 private:
     // The pushes on one collider from larger ones, of which only so many fit round it.
     struct Pushes {
-        struct Push {
-            int from; // slot
-            float amount;
-        };
+        static constexpr int CAPACITY = 7;
 
         float From(int slot) const;
         void Add(int slot, float amount);
 
         int count = 0;
-        std::array<Push, 7> list;
+        std::array<int, CAPACITY + 1> from{};      // slots
+        std::array<float, CAPACITY + 1> amounts{}; // the last one stays 0, for a slot that is not there
     };
 
     void AddLink(const ColliderTable& colliders, GroundGrid::Pair pair);
@@ -38,5 +36,6 @@ private:
     std::vector<CrowdSolver::Link> links;
     std::vector<GroundGrid::Pair> linkSlots; // beside `links`
     std::vector<Pushes> lastPushes;          // by slot
+    std::vector<int> pushed;                 // the slots of those that hold any
     std::vector<GroundGrid::Pair> touching;
 };
