@@ -84,15 +84,18 @@ void Animator::Rewind() {
 void Animator::LateUpdate() {
     const float seconds = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * std::max(0.0f, speed);
     std::vector<const Animation::Event*> passed;
+    float mainSpeed = 1; // of the first layer's state, which drives the swing
     for (Animation::LayerPlayer& layer : layers) {
         for (const int trigger : triggers) layer.OnTrigger(trigger, values);
         layer.FollowRules(values);
         const Animation::State& state = layer.Current();
-        layer.Advance(seconds * SpeedOf(state) / LengthOf(state.clip), seconds, passed);
+        const float stateSpeed = SpeedOf(state);
+        if (&layer == &layers.front()) mainSpeed = stateSpeed;
+        layer.Advance(seconds * stateSpeed / LengthOf(state.clip), seconds, passed);
     }
     triggers.clear();
-    DriveSwing();
-    PoseObjects();
+    DriveSwing(mainSpeed);
+    if (!keyedObjects.empty()) PoseObjects();
 
     const int cutsBefore = cuts;
     for (size_t i = 0; i < passed.size() && cuts == cutsBefore; ++i) Log::Guard([&] { Raise(*passed[i]); });
@@ -149,9 +152,9 @@ void Animator::Raise(const Animation::Event& event) {
     Log::Error(Object().Path() + ": nothing answers the clip event \"" + event.action + '"');
 }
 
-void Animator::DriveSwing() {
+void Animator::DriveSwing(float stateSpeed) {
     const Animation::State& state = layers.front().Current();
-    const Vec2 swing{speed * SpeedOf(state) * state.clip.pace, layers.front().SwingAmount()};
+    const Vec2 swing{speed * stateSpeed * state.clip.pace, layers.front().SwingAmount()};
     if (swing != shownSwing && renderer) renderer->SetSwing(swing.x, swing.y);
     shownSwing = swing;
 }

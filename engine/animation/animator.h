@@ -66,7 +66,8 @@ private:
     float LengthOf(const Animation::Clip& clip) const;
     float SpeedOf(const Animation::State& state) const;
     void Raise(const Animation::Event& event);
-    void DriveSwing();
+    // Hands the renderer the first layer's swing, whose state goes at `stateSpeed`.
+    void DriveSwing(float stateSpeed);
     void PoseObjects();
     PartPose Blend(int target, PartPose pose) const;
     void ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model, std::span<PartPose> poses) const;

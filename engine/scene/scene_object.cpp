@@ -18,6 +18,17 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     return {divide(value.x, divisor.x), divide(value.y, divisor.y), divide(value.z, divisor.z)};
 }
 
+// A point in the space of a pose, placed in the space around it, and back.
+template <class Pose>
+Vec3 Place(const Pose& pose, Vec3 point) {
+    return pose.position + pose.rotation * (pose.scale * point);
+}
+
+template <class Pose>
+Vec3 Unplace(const Pose& pose, Vec3 point) {
+    return DivideOrZero(glm::conjugate(pose.rotation) * (point - pose.position), pose.scale);
+}
+
 bool PathEndsIn(const SceneObject* object, std::string_view pathEnd) {
     for (; object; object = object->Parent()) {
         const size_t slash = pathEnd.rfind('/');
@@ -204,7 +215,7 @@ void SceneObject::SetLocalScale(Vec3 scale) {
 }
 
 void SceneObject::SetPosition(Vec3 position) {
-    SetLocalPosition(parent ? parent->WorldToLocal(position) : position);
+    SetLocalPosition(parent ? Unplace(parent->World(), position) : position);
 }
 
 void SceneObject::SetRotation(Quat rotation) {
@@ -216,13 +227,11 @@ void SceneObject::SetForward(Vec3 direction) {
 }
 
 Vec3 SceneObject::LocalToWorld(Vec3 point) const {
-    const Pose& pose = World();
-    return pose.position + pose.rotation * (pose.scale * point);
+    return Place(World(), point);
 }
 
 Vec3 SceneObject::WorldToLocal(Vec3 point) const {
-    const Pose& pose = World();
-    return DivideOrZero(glm::conjugate(pose.rotation) * (point - pose.position), pose.scale);
+    return Unplace(World(), point);
 }
 
 Mat4 SceneObject::WorldMatrix() const {
@@ -240,10 +249,11 @@ Vec3 SceneObject::DrawPosition() const {
 }
 
 void SceneObject::ComputeWorld() const {
-    world = local;
     if (parent) {
-        world = {parent->LocalToWorld(local.position), parent->world.rotation * local.rotation,
-                 parent->world.scale * local.scale};
+        const Pose& above = parent->World();
+        world = {Place(above, local.position), above.rotation * local.rotation, above.scale * local.scale};
+    } else {
+        world = local;
     }
     worldIsStale = false;
 }
