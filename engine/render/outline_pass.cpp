@@ -22,14 +22,15 @@ float LineWidth(const RenderView& view) {
 } // namespace
 
 bool OutlinePass::Mark(const RenderView& view, Rect area) {
-    const Vec2 size = TargetSize(view);
+    // Each figure marks its cells, so what holds for the whole view is worked out at the first.
     if (marked.empty()) {
-        cellCount = glm::ceil(size / CELL_PIXELS);
+        targetSize = TargetSize(view);
+        cellCount = glm::ceil(targetSize / CELL_PIXELS);
         marked.resize(static_cast<std::size_t>(cellCount.x) * cellCount.y);
+        margin = std::max(LineWidth(view), NARROW_WIDTH);
     }
-    const float margin = std::max(LineWidth(view), NARROW_WIDTH);
     const auto inCells = [&](Vec2 point, float shift) {
-        return ((point / view.halfSize + 1.f) * size / 2.f + shift) / CELL_PIXELS;
+        return ((point / view.halfSize + 1.f) * targetSize / 2.f + shift) / CELL_PIXELS;
     };
     const Vec2 first = glm::max(glm::floor(inCells(area.min, -margin)), 0.f);
     const Vec2 end = glm::min(glm::ceil(inCells(area.max, margin)), Vec2(cellCount));
@@ -53,17 +54,33 @@ void OutlinePass::Draw(RenderStage stage, RenderView& view) {
               {{"pixelSize", pixelSize}, {"width", width}, {"depthStep", depthStep}});
 }
 
-// One quad for each unbroken stretch of a row.
+// One quad for each unbroken stretch of a row, taller where the rows above have the very same stretch. A software
+// renderer sorts every triangle into each tile of the picture that it touches, so fewer and taller quads cost less.
 void OutlinePass::CoverMarkedCells(Vec2 cellSize) {
     corners.clear();
-    for (int row = 0; row < cellCount.y; ++row) {
-        const auto begin = marked.begin() + row * cellCount.x, end = begin + cellCount.x;
+    stretches.clear();
+    const auto cover = [&](const Stretch& stretch, int endRow) {
+        const Vec2 low = Vec2(stretch.from, stretch.firstRow) * cellSize - 1.f,
+                   high = Vec2(stretch.end, endRow) * cellSize - 1.f;
+        corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+    };
+    for (int row = 0; row <= cellCount.y; ++row) {
+        rowStretches.clear();
+        const auto begin = marked.begin() + row * cellCount.x, end = row < cellCount.y ? begin + cellCount.x : begin;
         for (auto from = std::find(begin, end, true); from != end;) {
             const auto to = std::find(from, end, false);
-            const Vec2 low = Vec2(from - begin, row) * cellSize - 1.f,
-                       high = Vec2(to - begin, row + 1) * cellSize - 1.f;
-            corners.insert(corners.end(), {low, {high.x, low.y}, high, low, high, {low.x, high.y}});
+            rowStretches.push_back({int(from - begin), int(to - begin), row});
             from = std::find(to, end, true);
         }
+        // Both lists run from left to right.
+        auto below = stretches.begin();
+        for (Stretch& stretch : rowStretches) {
+            for (; below != stretches.end() && below->from < stretch.from; ++below) cover(*below, row);
+            if (below == stretches.end() || below->from != stretch.from || below->end != stretch.end) continue;
+            stretch.firstRow = below->firstRow;
+            ++below;
+        }
+        for (; below != stretches.end(); ++below) cover(*below, row);
+        std::swap(stretches, rowStretches);
     }
 }

@@ -17,10 +17,19 @@ public:
     void Clear() override { marked.clear(); }
 
 private:
+    // Marked cells side by side in a row, and in the rows below it back to the first.
+    struct Stretch {
+        int from, end, firstRow;
+    };
+
     void CoverMarkedCells(Vec2 cellSize);
 
+    Vec2 targetSize{0, 0}; // pixels
     Int2 cellCount{0, 0};
-    std::vector<std::uint8_t> marked; // row by row, from the bottom
-    std::vector<Vec2> corners;        // of triangles, in clip space
+    float margin = 0;                  // pixels round what is marked
+    std::vector<std::uint8_t> marked;  // row by row, from the bottom
+    std::vector<Vec2> corners;         // of triangles, in clip space
+    std::vector<Stretch> stretches;    // reaching up to the row before
+    std::vector<Stretch> rowStretches; // of this row
     std::unique_ptr<GpuBuffer> vertices;
 };

@@ -87,6 +87,17 @@ TEST_F(RendererTest, TheOutlineFollowsAPosedPartAndReachesInFromBeyondTheEdge) {
     EXPECT_GT(Count(Renderer::Capture(), INK), 10);
 }
 
+// Only the cells round figures are searched for edges; figures in rows that overlap, and side by side, lose none.
+TEST_F(RendererTest, FiguresSideBySideAndOverlappingInRowsAreOutlinedWhole) {
+    AddBall();
+    const int alone = Count(Renderer::Capture(), INK);
+    ASSERT_GT(alone, 50);
+    AddBall(R"(position="-3.5 0 1.5")");
+    AddBall(R"(position="3.5 0 -1")");
+    AddBall(R"(position="0 0 -7")");
+    EXPECT_NEAR(Count(Renderer::Capture(), INK), 4 * alone, 12);
+}
+
 TEST_F(RendererTest, FlashesAndTintsStayWithTheirInstancesAndACrowdCostsNoCalls) {
     AddBall();
     AddBall(R"(position="-3 0 0" color="#000000")");
