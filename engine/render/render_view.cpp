@@ -68,6 +68,10 @@ void RenderView::DrawStages() {
 }
 
 RenderPass& RenderView::UsePass(std::type_index type, PassFactory make) {
+    // Every drawable asks for its passes, and telling types apart by their names takes a comparison of the letters:
+    // the same name at the same address comes first.
+    for (const auto& [usedType, pass] : passes)
+        if (usedType.name() == type.name()) return *pass;
     for (const auto& [usedType, pass] : passes)
         if (usedType == type) return *pass;
     std::unique_ptr<RenderPass>& pass = resources.passes[type];
