@@ -13,7 +13,11 @@ inline void FetchSoon(const void* address) {
     __builtin_prefetch(static_cast<const char*>(address) + 64);
 }
 
-// Every cache line of an object of this many bytes.
+// Every cache line of an object of this many bytes, two to a turn.
 inline void FetchSoon(const void* address, size_t size) {
-    for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(static_cast<const char*>(address) + offset);
+    const char* bytes = static_cast<const char*>(address);
+    for (size_t offset = 0; offset < size; offset += 128) {
+        __builtin_prefetch(bytes + offset);
+        __builtin_prefetch(bytes + offset + 64);
+    }
 }

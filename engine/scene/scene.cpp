@@ -5,6 +5,7 @@
 #include "engine/core/prefetch.h"
 #include "engine/scene/blueprint.h"
 #include "engine/scene/definitions.h"
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -81,14 +82,10 @@ void Scene::Run(Phase phase) {
     StartPending();
 
     std::vector<Component*>& list = phases[int(phase)];
-    std::erase(list, nullptr);
-    const int count = int(list.size());
-    for (int slot = 0; slot < count; ++slot) {
-        if (slot + FETCH_AHEAD < count) FetchSoon(list[slot + FETCH_AHEAD]);
-        list[slot]->phaseSlots[int(phase)] = slot;
-    }
+    if (holes[int(phase)] * 4 > int(list.size())) CloseHoles(phase);
 
     // A component that is enabled meanwhile joins behind `count`, and has its turn the next time.
+    const int count = int(list.size());
     const auto hook = PHASE_HOOKS[int(phase)];
     for (int slot = 0; slot < count; ++slot) {
         if (slot + FETCH_AHEAD < count) {
@@ -99,6 +96,20 @@ void Scene::Run(Phase phase) {
         }
         if (Component* component = list[slot]) Log::Guard([&] { (component->*hook)(); });
     }
+}
+
+// Those in front of the first hole keep their slots.
+void Scene::CloseHoles(Phase phase) {
+    std::vector<Component*>& list = phases[int(phase)];
+    const auto firstHole = std::ranges::find(list, nullptr);
+    const int first = int(firstHole - list.begin());
+    list.erase(std::remove(firstHole, list.end(), nullptr), list.end());
+    const int count = int(list.size());
+    for (int slot = first; slot < count; ++slot) {
+        if (slot + FETCH_AHEAD < count) FetchSoon(list[slot + FETCH_AHEAD]);
+        list[slot]->phaseSlots[int(phase)] = slot;
+    }
+    holes[int(phase)] = 0;
 }
 
 void Scene::DestroyDoomed() {
@@ -116,6 +127,7 @@ void Scene::Broadcast(const std::function<void(Component&)>& hook) {
 
 void Scene::Clear() {
     for (auto& list : phases) list.clear();
+    holes = {};
     while (!roots.empty()) {
         const std::unique_ptr<SceneObject> root(roots.back());
         roots.pop_back();
@@ -134,7 +146,9 @@ void Scene::Enlist(Component& component) {
 
 void Scene::Delist(Component& component) {
     for (int phase = 0; phase < PHASE_COUNT; ++phase) {
-        if (component.hasPhase[phase]) phases[phase][component.phaseSlots[phase]] = nullptr;
+        if (!component.hasPhase[phase]) continue;
+        phases[phase][component.phaseSlots[phase]] = nullptr;
+        ++holes[phase];
     }
 }
 

@@ -65,6 +65,8 @@ private:
     void Enlist(Component& component);
     void Delist(Component& component);
     void StartPending();
+    // Drops a phase's nulls, which are left in place until they are many, so that the lists seldom move.
+    void CloseHoles(Phase phase);
     void DestroyNow(SceneObject& object);
     const Blueprint& KeepBlueprint(const DataNode& definition);
     // An inactive parent outside the tree, for prototypes.
@@ -74,6 +76,7 @@ private:
     std::vector<SceneObject*> roots; // owned
     SceneObject* shelf = nullptr;
     std::array<std::vector<Component*>, PHASE_COUNT> phases; // null where a component has left
+    std::array<int, PHASE_COUNT> holes{};                    // the nulls in each of those lists
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<SceneObject>> doomed;
     uint32_t nextId = 1;
