@@ -1,6 +1,10 @@
 #include "engine/routines/scheduler.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -9,11 +13,16 @@
 #include "engine/core/log.h"
 #include "engine/core/prefetch.h"
 
-struct RoutineTask {
-    Routine routine;
+struct RoutineTask : std::enable_shared_from_this<RoutineTask> {
+    RoutineTask(Routine routine, Routine::Frame frame, uint64_t order)
+        : routine(std::move(routine)), outermost(frame), innermost(frame), order(order) {}
+
+    std::optional<Routine> routine; // freed at the end of the frame in which it ended
     Routine::Frame outermost;
     Routine::Frame innermost; // the one to resume
+    uint64_t order;           // of starting
     bool ended = false;
+    bool sleeping = false; // among those that wait for a time
 
     // It goes on at the first such moment at which all of these allow it.
     Scheduler::Moment moment = Scheduler::Moment::AFTER_UPDATE;
@@ -26,34 +35,99 @@ struct RoutineTask {
 
 namespace {
 
+using TaskPointer = std::shared_ptr<RoutineTask>;
+
 // Sums of frame times fall just short of the round numbers that routines wait for.
 constexpr double TIME_TOLERANCE = 1e-6;
 
 constexpr int MOMENT_COUNT = 3;
+// Stopped routines that may linger among those that wait for a time, until they would have woken, before these are
+// swept; and no more than half of them.
+constexpr size_t STALE_SLEEPERS = 64;
 
+// A task in a list, with what sorting the list needs, so that sorting reads no task.
+struct Queued {
+    uint64_t order;
+    TaskPointer task;
+};
+
+// Holds all that waking needs, so that the tasks are read only when they go on.
+struct Sleeper {
+    double wakeTime;
+    Queued queued;
+};
+
+constexpr auto ORDER = [](const Queued& queued) { return queued.order; };
+
+// A crowd's routines mostly wait for a time: those are kept side by side with the time at which they wake, so that a
+// pass reads only the tasks that come due. The others are looked at on each of their moments. Whatever comes due goes
+// on in the order of starting.
 struct State {
-    std::vector<std::shared_ptr<RoutineTask>> tasks;
-    uint64_t pass = 0; // counts the calls of Resume
-    // Whether a task may be waiting for each moment: most frames none waits for the physics step or the end of the
-    // frame, and a crowd's routines are not looked through for nothing.
-    std::array<bool, MOMENT_COUNT> awaited{true, true, true};
-    bool hasEnded = true; // some task has ended since the ended ones were last removed
+    uint64_t pass = 0;    // counts the calls of Resume
+    uint64_t started = 0; // counts the routines
+    // Those that wait for frames, a condition or a moment, by moment, in no order.
+    std::array<std::vector<Queued>, MOMENT_COUNT> watched;
+    // Those that wait for game time and for real time, side by side with their times, in no order.
+    std::array<std::vector<Sleeper>, 2> sleepers;
+    size_t staleSleepers = 0;  // ended ones still among those
+    std::vector<Queued> ended; // since the end of the last frame
+    std::vector<Queued> due;   // looked at in this pass
 };
 
 AppStatic<State> state;
 
 void End(RoutineTask& task) {
-    task.ended = true;
-    state->hasEnded = true;
+    if (std::exchange(task.ended, true)) return;
+    if (task.sleeping) ++state->staleSleepers;
+    state->ended.push_back({task.order, task.shared_from_this()});
+}
+
+// Files the task under what it now waits for. Only the one who resumed it knows that it has gone to sleep again.
+void Enqueue(TaskPointer task) {
+    if (task->ended) return;
+    const bool timed = task->moment == Scheduler::Moment::AFTER_UPDATE && !task->condition && task->wakeTime != 0 &&
+                       !std::isnan(task->wakeTime);
+    if (!timed) return state->watched[int(task->moment)].push_back({task->order, std::move(task)});
+    task->sleeping = true;
+    std::vector<Sleeper>& sleepers = state->sleepers[task->inRealTime];
+    sleepers.push_back({task->wakeTime, {task->order, std::move(task)}});
 }
 
 void BeginWait(RoutineTask& task, Scheduler::Moment moment, int frames) {
-    state->awaited[int(moment)] = true;
     task.moment = moment;
     task.wakeFrame = Time::FrameCount() + frames;
     task.waitingSincePass = state->pass;
     task.wakeTime = 0;
     task.condition = nullptr;
+}
+
+// Moves those whose time has come to `due`.
+void WakeUp(std::vector<Sleeper>& sleepers, double now, std::vector<Queued>& due) {
+    for (size_t index = 0; index < sleepers.size();) {
+        if (sleepers[index].wakeTime > now) {
+            ++index;
+            continue;
+        }
+        due.push_back(std::move(sleepers[index].queued));
+        sleepers[index] = std::move(sleepers.back());
+        sleepers.pop_back();
+    }
+}
+
+// Frees the routines that have ended, in the order of starting.
+void FreeEnded() {
+    std::vector<Queued> ended = std::exchange(state->ended, {});
+    std::ranges::sort(ended, {}, ORDER);
+    for (const auto& [order, task] : ended) {
+        task->routine.reset();
+        task->condition = nullptr;
+    }
+    const size_t sleeping = state->sleepers[0].size() + state->sleepers[1].size();
+    if (state->staleSleepers < STALE_SLEEPERS || 2 * state->staleSleepers < sleeping) return;
+    for (std::vector<Sleeper>& sleepers : state->sleepers) {
+        std::erase_if(sleepers, [](const Sleeper& sleeper) { return sleeper.queued.task->ended; });
+    }
+    state->staleSleepers = 0;
 }
 
 void Run(RoutineTask& task) {
@@ -132,11 +206,11 @@ Routine::Suspension Routine::promise_type::await_transform(const RoutineHandle& 
 
 RoutineHandle Scheduler::Start(Routine routine, std::vector<RoutineHandle>& owned) {
     const Routine::Frame frame = routine.frame;
-    const std::shared_ptr<RoutineTask> task(new RoutineTask{std::move(routine), frame, frame});
+    const TaskPointer task(new RoutineTask(std::move(routine), frame, ++state->started));
     frame.promise().task = task.get();
-    state->tasks.push_back(task);
     owned.emplace_back(task);
     Run(*task);
+    Enqueue(task);
     return RoutineHandle(task);
 }
 
@@ -144,27 +218,42 @@ void Scheduler::Resume(Moment moment) {
     const uint64_t pass = ++state->pass;
     const int frame = Time::FrameCount();
     const double now[] = {Time::Now(), Time::UnscaledNow()};
-    auto& tasks = state->tasks;
-    // Set again by each task that goes on waiting for this moment, and by each that begins to.
-    bool& awaited = state->awaited[int(moment)];
-    if (std::exchange(awaited, false)) {
-        for (size_t index = 0; index < tasks.size(); ++index) {
-            if (index + FETCH_AHEAD < tasks.size()) FetchSoon(tasks[index + FETCH_AHEAD].get());
-            RoutineTask& task = *tasks[index];
-            if (task.ended || task.moment != moment) continue;
-            if (task.wakeFrame > frame || task.waitingSincePass == pass || task.wakeTime > now[task.inRealTime] ||
-                (task.condition && !ConditionHolds(task))) {
-                awaited = true;
-                continue;
-            }
-            Run(task);
+    std::vector<Queued> due = std::exchange(state->due, {});
+    if (moment == Moment::AFTER_UPDATE) {
+        for (int clock = 0; clock < 2; ++clock) WakeUp(state->sleepers[clock], now[clock], due);
+    }
+    std::vector<Queued>& watched = state->watched[int(moment)];
+    due.insert(due.end(), std::make_move_iterator(watched.begin()), std::make_move_iterator(watched.end()));
+    watched.clear();
+    std::ranges::sort(due, {}, ORDER);
+    for (size_t index = 0; index < due.size(); ++index) {
+        if (index + FETCH_AHEAD < due.size()) FetchSoon(due[index + FETCH_AHEAD].task.get());
+        RoutineTask& task = *due[index].task;
+        if (std::exchange(task.sleeping, false) && task.ended) --state->staleSleepers;
+        if (task.ended) continue;
+        if (task.moment != moment || task.wakeFrame > frame || task.waitingSincePass == pass ||
+            task.wakeTime > now[task.inRealTime] || (task.condition && !ConditionHolds(task))) {
+            Enqueue(std::move(due[index].task));
+            continue;
         }
+        Run(task);
+        Enqueue(std::move(due[index].task));
     }
-    if (moment == Moment::END_OF_FRAME && std::exchange(state->hasEnded, false)) {
-        std::erase_if(tasks, [](const auto& task) { return task->ended; });
-    }
+    due.clear();
+    state->due = std::move(due);
+    if (moment == Moment::END_OF_FRAME && !state->ended.empty()) FreeEnded();
 }
 
+// In the order of starting, as the routines are freed at the end of a frame.
 void Scheduler::Clear() {
-    std::exchange(state->tasks, {});
+    State& held = *state;
+    std::vector<Queued> all = std::exchange(held.ended, {});
+    for (std::vector<Queued>& watched : held.watched)
+        std::ranges::move(std::exchange(watched, {}), std::back_inserter(all));
+    for (std::vector<Sleeper>& sleepers : held.sleepers) {
+        for (Sleeper& sleeper : std::exchange(sleepers, {})) all.push_back(std::move(sleeper.queued));
+    }
+    held.staleSleepers = 0;
+    std::ranges::sort(all, {}, ORDER);
+    for (const auto& [order, task] : all) task->routine.reset();
 }

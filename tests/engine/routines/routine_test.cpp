@@ -14,6 +14,21 @@ protected:
         frames.push_back(Time::FrameCount());
     }
 
+    Routine NoteAfter(Wait wait, int name) {
+        co_await wait;
+        frames.push_back(name);
+    }
+
+    Routine NoteAfterFrame(int frame, int name) {
+        co_await Until([frame] { return Time::FrameCount() >= frame; });
+        frames.push_back(name);
+    }
+
+    static Routine Hold(std::shared_ptr<int> held) {
+        co_await Seconds(100);
+        *held = 1;
+    }
+
     Routine Twice(Wait wait) {
         co_await NoteAfter(wait);
         co_await NoteAfter(wait);
@@ -80,6 +95,34 @@ TEST_F(RoutineTest, AFailureEndsTheCallersTooIsLoggedOnceAndReleasesThoseWhoWait
     Step(3);
     EXPECT_THAT(frames, ElementsAre(-1));
     EXPECT_THAT(TakeErrors(), ElementsAre("broken"));
+}
+
+// A crowd's routines wait for times, others for frames or conditions: what comes due in the same frame goes on in the
+// order of starting, whatever it waited for and however long.
+TEST_F(RoutineTest, ThoseDueTogetherGoOnInTheOrderOfStarting) {
+    const int due = Time::FrameCount() + 3;
+    owner.StartRoutine(NoteAfter(Seconds(0.045f), 1));
+    owner.StartRoutine(NoteAfter(Frames(3), 2));
+    owner.StartRoutine(NoteAfterFrame(due, 3));
+    owner.StartRoutine(NoteAfter(Seconds(0.035f), 4));
+    owner.StartRoutine(NoteAfter(RealSeconds(0.04f), 5));
+    Step(2);
+    EXPECT_THAT(frames, testing::IsEmpty());
+    Step();
+    EXPECT_THAT(frames, ElementsAre(1, 2, 3, 4, 5));
+}
+
+// What a stopped routine holds is let go at the end of the frame, also while it sleeps for a long time.
+TEST_F(RoutineTest, AStoppedRoutineIsFreedAtTheEndOfTheFrame) {
+    const auto held = std::make_shared<int>();
+    const RoutineHandle handle = owner.StartRoutine(Hold(held));
+    Step();
+    EXPECT_EQ(held.use_count(), 2);
+    handle.Stop();
+    EXPECT_EQ(held.use_count(), 2);
+    Step();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_FALSE(handle.IsRunning());
 }
 
 } // namespace
