@@ -111,6 +111,33 @@ private:
     std::vector<float> points{0, 0};
 };
 
+// A punch's course: each turning point weaker than the one before, and those to the other side by `elasticity`. They
+// are worked out as they are needed, since a crowd's hits start many of these.
+class PunchSwings final {
+public:
+    PunchSwings(int vibrato, float seconds, float elasticity)
+        : count(std::max(MIN_SWINGS, static_cast<int>(vibrato * seconds))), elasticity(Math::Clamp01(elasticity)) {}
+
+    // `position` counts swings.
+    float At(float position) const {
+        const int swing = std::clamp(static_cast<int>(position), 0, count - 1);
+        return Math::LerpUnclamped(Point(swing), Point(swing + 1), Eased(Ease::OUT_QUAD, position - swing));
+    }
+
+    const int count;
+
+private:
+    // 0 at both ends.
+    float Point(int index) const {
+        if (index == 0 || index == count) return 0;
+        const int turn = index - 1;
+        const float strength = 1 - static_cast<float>(turn) / count;
+        return turn % 2 == 0 ? strength : -strength * elasticity;
+    }
+
+    float elasticity;
+};
+
 } // namespace
 
 Tween Tween::Move(SceneObject& object, Vec3 to, float seconds) {
@@ -178,17 +205,13 @@ Tween Tween::PathLocal(SceneObject& object, std::vector<Vec3> points, float seco
 }
 
 Tween Tween::PunchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    Swings swings(vibrato, seconds);
-    for (int i = 0; i < swings.TurningPoints(); ++i) {
-        const float strength = 1 - static_cast<float>(i) / swings.count;
-        swings.Add(i % 2 == 0 ? strength : -strength * Math::Clamp01(elasticity));
-    }
+    const PunchSwings swings(vibrato, seconds, elasticity);
     const auto begin = [&object, punch, swings](bool) {
         return [&object, punch, swings, rest = object.LocalScale()](float progress) {
             // The swings last 1, 2, 3 ... shares of the time: a quick blow, and a slow settling.
             const float shares = std::max(0.0f, progress) * swings.count * (swings.count + 1) / 2;
             const float position = (std::sqrt(1 + 8 * shares) - 1) / 2;
-            object.SetLocalScale(rest + punch * swings.At(position, Ease::OUT_QUAD));
+            object.SetLocalScale(rest + punch * swings.At(position));
         };
     };
     return PlayFrom(object, seconds, begin).Linear();

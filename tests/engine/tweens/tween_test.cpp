@@ -206,4 +206,17 @@ TEST_F(TweenTest, PunchAndShakeComeBackToRest) {
     EXPECT_AT(object.Up(), Math::UP);
 }
 
+// Five swings that last 1, 2, 3, 4 and 5 shares of the time, each turning point weaker than the one before, and
+// those back past the rest only half as far.
+TEST_F(TweenTest, APunchSwingsEverLessFar) {
+    Tween::PunchScale(object, Vec3(1), 2.5f, 2, 0.5f);
+    const float TURNS[][2] = {{1, 2}, {3, 0.6f}, {6, 1.6f}, {10, 0.8f}, {15, 1}};
+    float passed = 0;
+    for (const auto& [shares, scale] : TURNS) {
+        const float moment = 2.5f * shares / 15;
+        Pass(moment - std::exchange(passed, moment));
+        EXPECT_NEAR(object.LocalScale().x, scale, 1e-4) << shares;
+    }
+}
+
 } // namespace
