@@ -18,14 +18,23 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
     return {divide(value.x, divisor.x), divide(value.y, divisor.y), divide(value.z, divisor.z)};
 }
 
+// Most poses are neither turned nor scaled: holders, pools and the bodies of a crowd. Such a pose only shifts, and the
+// sum comes out as the full product would, but for the sign of a zero.
+template <class Pose>
+bool OnlyShifts(const Pose& pose) {
+    return pose.rotation == Math::NO_ROTATION && pose.scale == Vec3(1);
+}
+
 // A point in the space of a pose, placed in the space around it, and back.
 template <class Pose>
 Vec3 Place(const Pose& pose, Vec3 point) {
+    if (OnlyShifts(pose)) return pose.position + point;
     return pose.position + pose.rotation * (pose.scale * point);
 }
 
 template <class Pose>
 Vec3 Unplace(const Pose& pose, Vec3 point) {
+    if (OnlyShifts(pose)) return point - pose.position;
     return DivideOrZero(glm::conjugate(pose.rotation) * (point - pose.position), pose.scale);
 }
 
@@ -251,7 +260,10 @@ Vec3 SceneObject::DrawPosition() const {
 void SceneObject::ComputeWorld() const {
     if (parent) {
         const Pose& above = parent->World();
-        world = {Place(above, local.position), above.rotation * local.rotation, above.scale * local.scale};
+        if (OnlyShifts(above))
+            world = {above.position + local.position, local.rotation, local.scale};
+        else
+            world = {Place(above, local.position), above.rotation * local.rotation, above.scale * local.scale};
     } else {
         world = local;
     }
