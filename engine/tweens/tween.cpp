@@ -1,6 +1,7 @@
 #include "engine/tweens/tween.h"
 
 #include "engine/core/app_static.h"
+#include "engine/core/prefetch.h"
 #include "engine/tweens/tween_track.h"
 
 #include <algorithm>
@@ -20,7 +21,10 @@ bool PlaysAlone(const TweenTrack& track) {
 template <typename Act>
 void ForEachPlaying(Act act) {
     const std::vector<TrackPointer>& tracks = *playing;
-    for (size_t i = 0, count = tracks.size(); i < count; ++i) act(*tracks[i]);
+    for (size_t i = 0, count = tracks.size(); i < count; ++i) {
+        if (i + FETCH_AHEAD < count) FetchSoon(tracks[i + FETCH_AHEAD].get(), sizeof(TweenTrack));
+        act(*tracks[i]);
+    }
 }
 
 template <typename T>

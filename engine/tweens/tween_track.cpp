@@ -20,7 +20,7 @@ void Notify(Tween::Callback callback) {
 } // namespace
 
 TweenTrack::TweenTrack(const Referable& target, float seconds, std::unique_ptr<TweenMotion> motion)
-    : target(target), motion(std::move(motion)), duration(seconds > 0 ? seconds : 0) {}
+    : target(target), targetAddress(&target), motion(std::move(motion)), duration(seconds > 0 ? seconds : 0) {}
 
 void TweenTrack::Advance(float gameSeconds, float realSeconds) {
     const float step = realTime ? realSeconds : gameSeconds;

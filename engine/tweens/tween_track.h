@@ -18,7 +18,8 @@ public:
 
     bool IsActive() const { return !ended && target; }
     const Referable& Target() const { return *target; }
-    bool HasTarget(const Referable& other) const { return target == &other; }
+    // Compares addresses first: a walk over every track asks this of each, and its target's state lies elsewhere.
+    bool HasTarget(const Referable& other) const { return targetAddress == &other && target; }
 
     void Advance(float gameSeconds, float realSeconds);
     void Restart();
@@ -62,6 +63,7 @@ private:
     void Follow(double moment);
 
     Ref<const Referable> target;
+    const Referable* targetAddress;
     std::unique_ptr<TweenMotion> motion;
     std::vector<Member> members; // in order of start
     double duration;             // seconds of one loop
