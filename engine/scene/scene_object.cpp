@@ -1,6 +1,8 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
@@ -19,10 +21,16 @@ Vec3 DivideOrZero(Vec3 value, Vec3 divisor) {
 }
 
 // Most poses are neither turned nor scaled: holders, pools and the bodies of a crowd. Such a pose only shifts, and the
-// sum comes out as the full product would, but for the sign of a zero.
+// sum comes out as the full product would, but for the sign of a zero. The bits are compared, which takes fewer steps
+// than comparing the numbers.
 template <class Pose>
 bool OnlyShifts(const Pose& pose) {
-    return pose.rotation == Math::NO_ROTATION && pose.scale == Vec3(1);
+    static constexpr struct {
+        Quat rotation;
+        Vec3 scale;
+    } PLAIN{Math::NO_ROTATION, Vec3(1)};
+    static_assert(offsetof(Pose, scale) == offsetof(Pose, rotation) + sizeof(Quat) && sizeof(PLAIN) == 28);
+    return std::memcmp(&pose.rotation, &PLAIN, sizeof(PLAIN)) == 0;
 }
 
 // A point in the space of a pose, placed in the space around it, and back.
