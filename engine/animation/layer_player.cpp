@@ -79,10 +79,6 @@ PartPose LayerPlayer::Blend(const Target& kind, int target, const PartPose& belo
     return Mix(below, pose, weight);
 }
 
-float LayerPlayer::SwingAmount() const {
-    return glm::mix(layer->states[before.state].clip.swing, Current().clip.swing, faded);
-}
-
 PartPose LayerPlayer::Sample(Moment moment, const Target& kind, int target, PartPose pose) const {
     const Clip& clip = layer->states[moment.state].clip;
     const auto time = static_cast<float>(clip.loops ? glm::fract(moment.time) : std::min(moment.time, 1.0));

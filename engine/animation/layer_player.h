@@ -22,7 +22,11 @@ public:
 
     // The pose of one target, laid by the weight over the pose from the layers `below`.
     PartPose Blend(const Target& kind, int target, const PartPose& below) const;
-    float SwingAmount() const;
+    // Asked of every figure each frame; most have long finished their fade.
+    float SwingAmount() const {
+        const float swing = Current().clip.swing;
+        return faded < 1 ? glm::mix(layer->states[before.state].clip.swing, swing, faded) : swing;
+    }
 
     float weight;
 
