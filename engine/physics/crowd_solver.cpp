@@ -3,6 +3,7 @@
 #include "engine/core/app_static.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 #ifdef __SSE__
 #include <immintrin.h>
@@ -16,33 +17,71 @@ constexpr float CARRIED_PUSH = 0.8f;
 constexpr float MENDED_OVERLAP = 0.8f;
 constexpr int PASSES = 6;
 
-// std::max(0.0f, value), NaN and negative zero included, without a branch: whether a link pushes is too even a bet
-// for the processor.
-float AtLeastZero(float value) {
-#ifdef __SSE__
-    return _mm_cvtss_f32(_mm_max_ss(_mm_set_ss(value), _mm_setzero_ps()));
-#else
-    return std::max(0.0f, value);
-#endif
-}
-
 void Push(Mover& first, Mover& second, Vec2 push) {
     first.move -= push * first.inverseMass;
     second.move += push * second.inverseMass;
 }
 
+// A link as the passes read it: its movers at hand, and its normal and their inverse masses laid out for both movers
+// at once.
+struct Tie {
+    Mover* first;
+    Mover* second;
+    alignas(16) std::array<float, 4> normals; // the normal, twice
+    std::array<float, 4> inverseMasses;       // the first's twice, then the second's twice
+    float slack;
+    float share;
+    float push;
+};
+
+// One pass's work on a link, the same to the bit as Push and the rest, with both movers' moves in one register. The
+// push is held at 0 or above without a branch, NaN and negative zero included: whether a link pushes is too even a bet
+// for the processor.
+void Relax(Tie& tie) {
+    Mover& firstMover = *tie.first;
+    Mover& secondMover = *tie.second;
+#ifdef __SSE__
+    const auto load = [](const Vec2& pair) {
+        return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&pair)));
+    };
+    const auto store = [](Vec2& pair, __m128 value) { _mm_storel_pi(reinterpret_cast<__m64*>(&pair), value); };
+    const __m128 first = load(firstMover.move);
+    const __m128 second = load(secondMover.move);
+    const __m128 normals = _mm_load_ps(tie.normals.data());
+    const __m128 along = _mm_mul_ps(normals, _mm_sub_ps(second, first));
+    const __m128 gap = _mm_add_ss(_mm_load_ss(&tie.slack), _mm_add_ss(along, _mm_shuffle_ps(along, along, 1)));
+    const __m128 last = _mm_load_ss(&tie.push);
+    const __m128 push = _mm_max_ss(_mm_sub_ss(last, _mm_mul_ss(gap, _mm_load_ss(&tie.share))), _mm_setzero_ps());
+    const __m128 change = _mm_sub_ss(push, last);
+    const __m128 moves =
+        _mm_mul_ps(_mm_mul_ps(normals, _mm_shuffle_ps(change, change, 0)), _mm_load_ps(tie.inverseMasses.data()));
+    store(firstMover.move, _mm_sub_ps(first, moves));
+    store(secondMover.move, _mm_add_ps(second, _mm_movehl_ps(moves, moves)));
+    _mm_store_ss(&tie.push, push);
+#else
+    const Vec2 normal{tie.normals[0], tie.normals[1]};
+    const float gap = tie.slack + glm::dot(normal, secondMover.move - firstMover.move);
+    const float push = std::max(0.0f, tie.push - gap * tie.share);
+    const Vec2 change = normal * (push - tie.push);
+    firstMover.move -= change * tie.inverseMasses[0];
+    secondMover.move += change * tie.inverseMasses[2];
+    tie.push = push;
+#endif
+}
+
 // The links in an order that gives the same moves as theirs, and keeps the processor busy: in rounds, each of links
 // that share no mover, so that no link waits for the one before it. Two links that share a mover keep their order,
 // and so every mover goes through the same pushes in the same order. The ground is shared freely, since nothing moves
-// it: pushed through its inverse mass of 0, its move stays +0.
+// it: pushed through its inverse mass of 0, its move stays +0. The pushes carried from the last step are made while
+// the links are placed, in their own order, which for each mover is the same.
 struct Schedule {
     std::vector<int> lastRound; // by mover: the round of its latest link
     std::vector<int> rounds;    // by link
     std::vector<int> roundStarts;
     std::vector<int> order; // of the links, round after round
-    std::vector<Link> links;
+    std::vector<Tie> ties;  // in that order
 
-    void Plan(std::span<const Mover> movers, std::span<const Link> given) {
+    void Plan(std::span<Mover> movers, std::span<Link> given) {
         lastRound.assign(movers.size(), 0);
         rounds.resize(given.size());
         int roundCount = 0;
@@ -59,47 +98,41 @@ struct Schedule {
         for (const int round : rounds) ++roundStarts[round + 1];
         for (int round = 1; round <= roundCount + 1; ++round) roundStarts[round] += roundStarts[round - 1];
         order.resize(given.size());
-        links.resize(given.size());
+        ties.resize(given.size());
         for (size_t i = 0; i < given.size(); ++i) {
+            Link& link = given[i];
+            Mover& first = movers[link.first];
+            Mover& second = movers[link.second];
+            link.share = 1 / (first.inverseMass + second.inverseMass);
+            link.slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
+            link.push *= CARRIED_PUSH;
+            Push(first, second, link.normal * link.push);
             const int place = roundStarts[rounds[i]]++;
             order[place] = int(i);
-            links[place] = given[i];
+            ties[place] = {&first,
+                           &second,
+                           {link.normal.x, link.normal.y, link.normal.x, link.normal.y},
+                           {first.inverseMass, first.inverseMass, second.inverseMass, second.inverseMass},
+                           link.slack,
+                           link.share,
+                           link.push};
         }
     }
 
     void Return(std::span<Link> given) const {
-        for (size_t place = 0; place < order.size(); ++place) given[order[place]] = links[place];
+        for (size_t place = 0; place < order.size(); ++place) given[order[place]].push = ties[place].push;
     }
 };
 
 AppStatic<Schedule> schedule;
 
-void Relax(std::span<Mover> movers, std::span<Link> links) {
-    for (Link& link : links) {
-        Mover& first = movers[link.first];
-        Mover& second = movers[link.second];
-        link.share = 1 / (first.inverseMass + second.inverseMass);
-        link.slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
-        link.push *= CARRIED_PUSH;
-        Push(first, second, link.normal * link.push);
-    }
-    for (int pass = 0; pass < PASSES; ++pass) {
-        for (Link& link : links) {
-            Mover& first = movers[link.first];
-            Mover& second = movers[link.second];
-            const float gap = link.slack + glm::dot(link.normal, second.move - first.move);
-            const float push = AtLeastZero(link.push - gap * link.share);
-            Push(first, second, link.normal * (push - link.push));
-            link.push = push;
-        }
-    }
-}
-
 } // namespace
 
 void Solve(std::span<Mover> movers, std::span<Link> links) {
     schedule->Plan(movers, links);
-    Relax(movers, schedule->links);
+    for (int pass = 0; pass < PASSES; ++pass) {
+        for (Tie& tie : schedule->ties) Relax(tie);
+    }
     schedule->Return(links);
     // The passes may leave a circle a little inside another, but never inside a wall.
     for (const Link& link : links) {
