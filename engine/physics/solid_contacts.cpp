@@ -58,7 +58,30 @@ void SolidContacts::Solve(const ColliderTable& colliders, std::span<const Ground
     links.clear();
     linkSlots.clear();
     lastPushes.resize(colliders.SlotCount());
-    for (const GroundGrid::Pair pair : candidates) AddLink(colliders, pair);
+    for (const GroundGrid::Pair pair : candidates) {
+        // The fixed one comes second, or else the larger, in the same way in every step. Without a branch, since which
+        // comes first is a coin toss for the processor.
+        const ColliderEntry& one = colliders[pair.first];
+        const ColliderEntry& other = colliders[pair.second];
+        const bool oneIsFixed = IsFixed(one);
+        const bool otherIsFixed = IsFixed(other);
+        const float oneRadius = one.volume.radius;
+        const float otherRadius = other.volume.radius;
+        const bool bySize = (oneRadius > otherRadius) | ((oneRadius == otherRadius) & (pair.first > pair.second));
+        const bool swaps = (oneIsFixed & !otherIsFixed) | ((oneIsFixed == otherIsFixed) & bySize);
+        const ColliderEntry& first = swaps ? other : one;
+        const ColliderEntry& second = swaps ? one : other;
+        const int firstSlot = swaps ? pair.second : pair.first;
+        const int secondSlot = swaps ? pair.first : pair.second;
+        if ((swaps ? otherIsFixed : oneIsFixed) || first.mover == second.mover) continue;
+
+        const auto [normal, gap] = second.volume.isBox
+                                       ? BetweenCircleAndBox(first.volume, second.volume)
+                                       : BetweenCircles(first.volume, second.volume, firstSlot + secondSlot);
+        links.push_back({first.mover, (swaps ? oneIsFixed : otherIsFixed) ? 0 : second.mover, normal, gap,
+                         lastPushes[firstSlot].From(secondSlot)});
+        linkSlots.push_back({firstSlot, secondSlot, first.isHeard || second.isHeard});
+    }
 
     CrowdSolver::Solve(movers, links);
 
@@ -66,40 +89,15 @@ void SolidContacts::Solve(const ColliderTable& colliders, std::span<const Ground
     for (const int slot : pushed) lastPushes[slot].count = 0;
     pushed.clear();
     for (size_t i = 0; i < links.size(); ++i) {
-        const auto [first, second] = linkSlots[i];
+        const auto [first, second, isHeard] = linkSlots[i];
         if (links[i].push > 0) {
             pushed.push_back(first);
             lastPushes[first].Add(second, links[i].push);
         }
-        if (!colliders[first].isHeard && !colliders[second].isHeard) continue;
-        if (links[i].push > 0 || CrowdSolver::FinalGap(movers, links[i]) <= TOUCHING_GAP) {
-            touching.push_back(linkSlots[i]);
+        if (isHeard && (links[i].push > 0 || CrowdSolver::FinalGap(movers, links[i]) <= TOUCHING_GAP)) {
+            touching.push_back({first, second});
         }
     }
-}
-
-void SolidContacts::AddLink(const ColliderTable& colliders, GroundGrid::Pair pair) {
-    // The fixed one comes second, or else the larger, in the same way in every step. Without a branch, since which
-    // comes first is a coin toss for the processor.
-    const bool firstIsFixed = IsFixed(colliders[pair.first]);
-    const bool secondIsFixed = IsFixed(colliders[pair.second]);
-    const float firstRadius = colliders[pair.first].volume.radius;
-    const float secondRadius = colliders[pair.second].volume.radius;
-    const bool bySize = (firstRadius > secondRadius) | ((firstRadius == secondRadius) & (pair.first > pair.second));
-    const int swaps = (firstIsFixed & !secondIsFixed) | ((firstIsFixed == secondIsFixed) & bySize);
-    const std::array slots{pair.first, pair.second};
-    const GroundGrid::Pair ordered{slots[swaps], slots[1 - swaps]};
-
-    const ColliderEntry& first = colliders[ordered.first];
-    const ColliderEntry& second = colliders[ordered.second];
-    if (IsFixed(first) || first.mover == second.mover) return;
-
-    const auto [normal, gap] = second.volume.isBox
-                                   ? BetweenCircleAndBox(first.volume, second.volume)
-                                   : BetweenCircles(first.volume, second.volume, ordered.first + ordered.second);
-    links.push_back(
-        {first.mover, IsFixed(second) ? 0 : second.mover, normal, gap, lastPushes[ordered.first].From(ordered.second)});
-    linkSlots.push_back(ordered);
 }
 
 // The first from the slot, found without a branch: whether there is one is a coin toss for the processor.

@@ -31,11 +31,16 @@ private:
         std::array<float, CAPACITY + 1> amounts{}; // the last one stays 0, for a slot that is not there
     };
 
-    void AddLink(const ColliderTable& colliders, GroundGrid::Pair pair);
+    // The slots of a link's two, and whether someone listens to either.
+    struct LinkSlots {
+        int first;
+        int second;
+        bool isHeard;
+    };
 
     std::vector<CrowdSolver::Link> links;
-    std::vector<GroundGrid::Pair> linkSlots; // beside `links`
-    std::vector<Pushes> lastPushes;          // by slot
-    std::vector<int> pushed;                 // the slots of those that hold any
+    std::vector<LinkSlots> linkSlots; // beside `links`
+    std::vector<Pushes> lastPushes;   // by slot
+    std::vector<int> pushed;          // the slots of those that hold any
     std::vector<GroundGrid::Pair> touching;
 };
