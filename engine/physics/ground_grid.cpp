@@ -1,7 +1,11 @@
 #include "engine/physics/ground_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
+#ifdef __SSE2__
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -16,6 +20,22 @@ constexpr float FARTHEST_CELL = 1 << 20;
 int CellOf(float coordinate) {
     const float cell = coordinate / CELL_SIZE + FARTHEST_CELL;
     return cell > 0 ? static_cast<int>(std::min(cell, 2 * FARTHEST_CELL)) : 0;
+}
+
+// CellOf of the four sides of a square round a point, all at once: left, bottom, right and top.
+std::array<int, 4> CellsRound(Vec2 center, float reach) {
+#ifdef __SSE2__
+    const __m128 sides =
+        _mm_sub_ps(_mm_setr_ps(center.x, center.y, center.x, center.y), _mm_setr_ps(reach, reach, -reach, -reach));
+    const __m128 cells = _mm_add_ps(_mm_div_ps(sides, _mm_set1_ps(CELL_SIZE)), _mm_set1_ps(FARTHEST_CELL));
+    // As in CellOf: the maximum gives 0 for "not a number", and the minimum comes second.
+    const __m128 kept = _mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), _mm_set1_ps(2 * FARTHEST_CELL));
+    std::array<int, 4> found;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(found.data()), _mm_cvttps_epi32(kept));
+    return found;
+#else
+    return {CellOf(center.x - reach), CellOf(center.y - reach), CellOf(center.x + reach), CellOf(center.y + reach)};
+#endif
 }
 
 int Wrapped(int cell) {
@@ -37,12 +57,14 @@ void GroundGrid::Clear() {
 
 void GroundGrid::FindTouching(const Circle& probe, std::vector<Pair>& found) {
     Sort();
+    hits.resize(circles.size() + 1);
     Search(probe, 0, found);
 }
 
 void GroundGrid::FindPairs(GroundGrid& other, std::vector<Pair>& found) {
     if (other.circles.size() < circles.size()) return other.FindPairs(*this, found);
     if (circles.size() > FEW) other.Sort();
+    other.hits.resize(other.circles.size() + 1);
     for (size_t i = 0; i < circles.size(); ++i) other.Search(circles[i], &other == this ? i + 1 : 0, found);
 }
 
@@ -65,7 +87,6 @@ void GroundGrid::Sort() {
 }
 
 void GroundGrid::Search(const Circle& probe, size_t first, std::vector<Pair>& found) {
-    hits.resize(circles.size() + 1);
     size_t count = 0;
     // Without a branch: whether neighbours in a crowd touch is too even a bet for the processor.
     const auto tryRange = [&](size_t begin, size_t end) {
@@ -82,9 +103,10 @@ void GroundGrid::Search(const Circle& probe, size_t first, std::vector<Pair>& fo
         tryRange(0, circles.size());
     } else {
         tryRange(0, cellStarts[0]);
-        const int left = Wrapped(CellOf(probe.center.x - reach));
-        const int right = Wrapped(CellOf(probe.center.x + reach));
-        for (int row = CellOf(probe.center.y - reach), last = CellOf(probe.center.y + reach); row <= last; ++row) {
+        const auto [leftmost, bottom, rightmost, top] = CellsRound(probe.center, reach);
+        const int left = Wrapped(leftmost);
+        const int right = Wrapped(rightmost);
+        for (int row = bottom; row <= top; ++row) {
             const uint32_t* cells = &cellStarts[Wrapped(row) * SIDE];
             if (left > right) tryRange(cells[left], cells[SIDE]);
             tryRange(cells[left > right ? 0 : left], cells[right + 1]);
