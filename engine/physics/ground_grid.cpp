@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #ifdef __SSE2__
 #include <immintrin.h>
 #endif
@@ -36,6 +35,30 @@ std::array<int, 4> CellsRound(Vec2 center, float reach) {
 #else
     return {CellOf(center.x - reach), CellOf(center.y - reach), CellOf(center.x + reach), CellOf(center.y + reach)};
 #endif
+}
+
+// Makes each count the sum of those up to it, eight at a time where the processor can.
+void AddUp(std::span<uint32_t> counts) {
+    uint32_t* count = counts.data();
+    uint32_t* const end = count + counts.size();
+    uint32_t sum = 0;
+#ifdef __SSE2__
+    const auto addUp = [](__m128i values, __m128i carried) {
+        values = _mm_add_epi32(values, _mm_slli_si128(values, 4));
+        return _mm_add_epi32(_mm_add_epi32(values, _mm_slli_si128(values, 8)), carried);
+    };
+    __m128i carried = _mm_setzero_si128();
+    for (; end - count >= 8; count += 8) {
+        __m128i* const values = reinterpret_cast<__m128i*>(count);
+        const __m128i low = addUp(_mm_loadu_si128(values), carried);
+        const __m128i high = addUp(_mm_loadu_si128(values + 1), _mm_shuffle_epi32(low, _MM_SHUFFLE(3, 3, 3, 3)));
+        _mm_storeu_si128(values, low);
+        _mm_storeu_si128(values + 1, high);
+        carried = _mm_shuffle_epi32(high, _MM_SHUFFLE(3, 3, 3, 3));
+    }
+    sum = static_cast<uint32_t>(_mm_cvtsi128_si32(carried));
+#endif
+    for (; count != end; ++count) *count = sum += *count;
 }
 
 int Wrapped(int cell) {
@@ -80,7 +103,7 @@ void GroundGrid::Sort() {
         ++cellStarts[buckets[i] + 1];
         if (circles[i].radius <= OVERSIZED_RADIUS) largestInCells = std::max(largestInCells, circles[i].radius);
     }
-    std::partial_sum(cellStarts.begin(), cellStarts.end(), cellStarts.begin());
+    AddUp(cellStarts);
     spare.resize(circles.size());
     for (size_t i = 0; i < circles.size(); ++i) spare[cellStarts[buckets[i]]++] = circles[i];
     circles.swap(spare);
