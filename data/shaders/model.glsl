@@ -1,9 +1,14 @@
-// Toon-shaded models. HULL draws a flat, inflated copy; DISSOLVE eats the model away from the top. For speed,
-// PLAIN leaves out tint, gold and grey, and BARE the paint.
+// Toon-shaded models. HULL draws a flat, inflated copy; DISSOLVE eats the model away from the top; FACETED takes each
+// triangle's normal from its last corner. For speed, PLAIN leaves out tint, gold and grey, BARE the paint, and STEADY
+// the flash.
 // All lighting is in view space (x right, y up, z toward the viewer), so figures look the same wherever they stand.
 
-#ifndef HULL
+#if defined(FACETED)
+FLAT_VARYING vec4 normalAndGloss;
+#elif !defined(HULL)
 VARYING vec4 normalAndGloss;
+#endif
+#ifndef HULL
 VARYING vec4 colorAndGlow;
 VARYING vec4 paintAndFlash; // uv, facing, flash
 FLAT_VARYING vec4 tint;
@@ -104,8 +109,10 @@ void main() {
     base = mix(mix(base, Gold(brightness), effects.y) * tint.rgb, vec3(brightness), effects.z);
 #endif
     vec3 color = Shade(base, normalize(normalAndGloss.xyz), paint.a);
+#ifndef STEADY
     // Dark lines survive the flash, so that a face stays a face.
     color = mix(color, vec3(1.0), paintAndFlash.w * (0.45 + 0.55 * smoothstep(0.1, 0.2, brightness)));
+#endif
 #ifdef DISSOLVE
     vec3 at = restPositionAndHeight.xyz;
     float noise = dot(sin(at * 6.0 + 1.1 * sin(at.yzx * 4.0)), vec3(0.07));

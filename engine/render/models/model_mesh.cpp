@@ -46,8 +46,8 @@ ModelMesh::PaintCell ProjectPaint(const Shape& shape, Vertices& vertices, std::s
     return {shape.paint, halfSize};
 }
 
-void AppendCopy(ModelMesh& mesh, const ShapeSurface& surface, const Vertices& vertices, const glm::mat4& transform,
-                int part) {
+void AppendCopy(ModelMesh& mesh, std::vector<std::uint32_t>& indices, const ShapeSurface& surface,
+                const Vertices& vertices, const glm::mat4& transform, int part) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     const glm::mat3 rotation(transform);
     for (auto vertex : vertices) {
@@ -57,9 +57,10 @@ void AppendCopy(ModelMesh& mesh, const ShapeSurface& surface, const Vertices& ve
         vertex.part = static_cast<float>(part);
         mesh.vertices.push_back(vertex);
     }
+    // A mirrored copy winds the other way, and keeps the last corner last.
     const bool mirrored = glm::determinant(rotation) < 0;
     for (const auto& [a, b, c] : surface.triangles)
-        mesh.indices.insert(mesh.indices.end(), {first + a, first + (mirrored ? c : b), first + (mirrored ? b : c)});
+        indices.insert(indices.end(), {first + (mirrored ? b : a), first + (mirrored ? a : b), first + c});
 }
 
 // Few segments, or facets, are meant to be seen.
@@ -69,7 +70,8 @@ Shape WithDetail(Shape shape, float detail) {
     return shape;
 }
 
-void AppendShape(ModelMesh& mesh, const Shape& shape, float detail) {
+// Flat triangles go to `flat`, the others to the mesh.
+void AppendShape(ModelMesh& mesh, std::vector<std::uint32_t>& flat, const Shape& shape, float detail) {
     const ShapeSurface surface = BuildSurface(WithDetail(shape, detail));
     if (surface.triangles.empty()) return;
     Vertices vertices = ColorSurface(shape, surface);
@@ -77,10 +79,11 @@ void AppendShape(ModelMesh& mesh, const Shape& shape, float detail) {
 
     const glm::mat4 hub = glm::translate(glm::mat4(1), shape.hub) * ModelRotation(shape.tilt);
     const glm::mat4 mirror = glm::scale(glm::mat4(1), Vec3(-1, 1, 1));
+    std::vector<std::uint32_t>& indices = surface.flat ? flat : mesh.indices;
     for (int copy = 0; copy < shape.repeat; ++copy) {
         const glm::mat4 transform = hub * ModelRotation({0, 360.f * copy / shape.repeat, 0}) * surface.placement;
-        AppendCopy(mesh, surface, vertices, transform, shape.part);
-        if (shape.mirror) AppendCopy(mesh, surface, vertices, mirror * transform, shape.mirrorPart);
+        AppendCopy(mesh, indices, surface, vertices, transform, shape.part);
+        if (shape.mirror) AppendCopy(mesh, indices, surface, vertices, mirror * transform, shape.mirrorPart);
     }
 }
 
@@ -114,8 +117,11 @@ std::vector<ModelMesh::PartBox> BoxParts(const Vertices& vertices) {
 } // namespace
 
 ModelMesh::ModelMesh(std::span<const Shape> shapes, float detail) {
-    for (const Shape& shape : shapes) AppendShape(*this, shape, detail);
+    std::vector<std::uint32_t> flat;
+    for (const Shape& shape : shapes) AppendShape(*this, flat, shape, detail);
     PutPaintedFirst(*this);
+    flatIndexCount = static_cast<int>(flat.size());
+    indices.insert(indices.end(), flat.begin(), flat.end());
     partBoxes = BoxParts(vertices);
     if (!vertices.empty()) low = high = vertices.front().position;
     for (const Vertex& vertex : vertices) {

@@ -36,8 +36,9 @@ struct ModelMesh {
     explicit ModelMesh(std::span<const Shape> shapes, float detail = 1);
 
     std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices; // the triangles that paint reaches come first
+    std::vector<std::uint32_t> indices; // the triangles that paint reaches come first, and flat ones last
     int paintedIndexCount = 0;
+    int flatIndexCount = 0;         // of triangles that take their last corner's normal: see ShapeSurface
     std::vector<PartBox> partBoxes; // up to the last part that has vertices
     std::vector<PaintCell> paintCells;
     Vec3 low{0, 0, 0}; // corners of the box around it

@@ -180,11 +180,11 @@ void ModelPass::CullAndMarkOutlines(RenderView& view) {
 }
 
 // Drivers compile a shader at its first draw, which would stall the first kill. So the first frame draws, in every
-// manner, one instance of each model that is shrunk to a point.
+// manner and with every shader, one instance of each model that is shrunk to a point.
 void ModelPass::WarmUp() {
+    warmingUp = true;
     for (Batch* batch : usedBatches) {
-        const Instance point{.firstMatrix = static_cast<float>(matrices.size())};
-        for (auto& instances : batch->instances) instances.push_back(point);
+        batch->point = {.firstMatrix = static_cast<float>(matrices.size())};
         matrices.resize(matrices.size() + batch->model->parts.size(), Mat4(0));
     }
 }
@@ -215,46 +215,66 @@ void ModelPass::UploadMatrices() {
 }
 
 void ModelPass::DrawManner(RenderView& view, Manner manner) {
+    const auto isSteady = [](const Instance& instance) { return instance.flash == 0; };
+    for (Batch* batch : usedBatches) {
+        std::vector<Instance>& instances = batch->instances[manner];
+        SortByDepth(instances, TECHNIQUES[manner].blend);
+        // Those that are not flashing, most of a crowd, come first: see DrawInstances.
+        if (manner == PLAIN) std::ranges::stable_partition(instances, isSteady);
+        DrawInstances(view, manner, *batch, instances, false);
+        if (warmingUp) DrawInstances(view, manner, *batch, std::span(&batch->point, 1), true);
+    }
+}
+
+// With `everyShader`, each shader that some model may need in this manner draws all the triangles.
+void ModelPass::DrawInstances(RenderView& view, Manner manner, const Batch& batch, std::span<const Instance> instances,
+                              bool everyShader) {
+    if (instances.empty()) return;
     const Technique& technique = TECHNIQUES[manner];
     const float depthRange = view.farClip - view.nearClip;
     const Vec4 projection(1.f / view.halfSize, -2 / depthRange, -(view.farClip + view.nearClip) / depthRange);
-    const Vec4 keyLight = KeyLight::Uniform();
     const bool halo = manner == HALO || manner == FRONT_HALO;
-    const Vec2 hullWeights = halo ? Vec2(0, 1) : Vec2(1, 0);
-    const Vec3 hullColor = halo ? Vec3(1) : MODEL_INK;
-    const Vec4 ground = GroundPlane(view);
-    for (Batch* batch : usedBatches) {
-        std::vector<Instance>& instances = batch->instances[manner];
-        if (instances.empty()) continue;
-        const ModelMesh& mesh = *batch->geometry->mesh;
-        const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, PaintSlots(mesh.paintCells.size()));
-        SortByDepth(instances, technique.blend);
-        instanceBuffer->Write(instances);
-        const auto draw = [&](const char* defines, int first, int end) {
-            view.Draw({.shader = &view.Shader("model", defines),
-                       .vertices = batch->geometry->vertices.get(),
-                       .indices = batch->geometry->indices.get(),
-                       .first = first,
-                       .count = end - first,
-                       .instances = instanceBuffer.get(),
-                       .instanceCount = static_cast<int>(instances.size()),
-                       .textures = {batch->geometry->paint.get(), matrixTexture},
-                       .blend = technique.blend,
-                       .depth = technique.depth,
-                       .cull = technique.cull},
-                      {{"projection", projection},
-                       {"keyLight", keyLight},
-                       {"hullWeights", hullWeights},
-                       {"hullColor", hullColor},
-                       {"ground", batch->model->buried ? ground : Vec4(0)},
-                       {"modelExtent", extent}});
-        };
-        // Most of a crowd's triangles show no paint, and a shader that need not look for any is much quicker.
-        const int all = static_cast<int>(mesh.indices.size());
-        const int firstBare = manner == PLAIN ? batch->geometry->markedIndexCount : all;
-        draw(technique.defines, 0, firstBare);
-        if (firstBare < all) draw("PLAIN BARE", firstBare, all);
-    }
+    const ModelMesh& mesh = *batch.geometry->mesh;
+    const Vec3 extent(mesh.low.y, mesh.high.y - mesh.low.y, PaintSlots(mesh.paintCells.size()));
+    const int all = static_cast<int>(mesh.indices.size()), count = static_cast<int>(instances.size());
+    instanceBuffer->Write(instances);
+    const auto draw = [&](const std::string& defines, int first, int end, int firstInstance, int endInstance) {
+        if (everyShader) first = 0, end = all, firstInstance = 0, endInstance = count;
+        view.Draw({.shader = &view.Shader("model", defines),
+                   .vertices = batch.geometry->vertices.get(),
+                   .indices = batch.geometry->indices.get(),
+                   .first = first,
+                   .count = end - first,
+                   .instances = instanceBuffer.get(),
+                   .firstInstance = firstInstance,
+                   .instanceCount = endInstance - firstInstance,
+                   .textures = {batch.geometry->paint.get(), matrixTexture},
+                   .blend = technique.blend,
+                   .depth = technique.depth,
+                   .cull = technique.cull},
+                  {{"projection", projection},
+                   {"keyLight", KeyLight::Uniform()},
+                   {"hullWeights", halo ? Vec2(0, 1) : Vec2(1, 0)},
+                   {"hullColor", halo ? Vec3(1) : MODEL_INK},
+                   {"ground", batch.model->buried ? GroundPlane(view) : Vec4(0)},
+                   {"modelExtent", extent}});
+    };
+    // The flat triangles, last, take the normal of their last corner. An inflated copy needs no normal.
+    const auto drawWithFlat = [&](const std::string& defines, int first, int end, int firstInstance, int endInstance) {
+        if (defines == "HULL") return draw(defines, first, end, firstInstance, endInstance);
+        const int firstFlat = std::clamp(all - mesh.flatIndexCount, first, end);
+        draw(defines, first, firstFlat, firstInstance, endInstance);
+        draw(defines.empty() ? "FACETED" : defines + " FACETED", firstFlat, end, firstInstance, endInstance);
+    };
+    if (manner != PLAIN) return drawWithFlat(technique.defines, 0, all, 0, count);
+    // Most of a crowd's triangles show no paint, and a shader that need not look for any is much quicker. Each triangle
+    // is also set up for every value that the shader hands on, and the flash would add one.
+    const int marked = batch.geometry->markedIndexCount;
+    const auto flashing = std::ranges::find_if(instances, [](const Instance& instance) { return instance.flash != 0; });
+    const int steady = static_cast<int>(flashing - instances.begin());
+    draw(technique.defines, 0, marked, 0, count);
+    drawWithFlat("PLAIN BARE STEADY", marked, all, 0, steady);
+    drawWithFlat("PLAIN BARE", marked, all, steady, count);
 }
 
 void ModelPass::Clear() {
@@ -265,4 +285,5 @@ void ModelPass::Clear() {
     usedBatches.clear();
     matrices.clear();
     translucent = false;
+    warmingUp = false;
 }

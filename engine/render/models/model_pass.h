@@ -72,6 +72,7 @@ private:
         const Model* model;
         const Geometry* geometry; // chosen for each view
         std::array<std::vector<Instance>, MANNER_COUNT> instances;
+        Instance point; // shrunk to nothing: see WarmUp
         bool inUse = false;
     };
 
@@ -83,6 +84,8 @@ private:
     void SortByDepth(std::vector<Instance>& instances, Blend blend) const;
     void UploadMatrices();
     void DrawManner(RenderView& view, Manner manner);
+    void DrawInstances(RenderView& view, Manner manner, const Batch& batch, std::span<const Instance> instances,
+                       bool everyShader);
 
     GraphicsDevice& device;
     std::map<const ModelMesh*, Geometry> geometries;
@@ -101,5 +104,6 @@ private:
     std::unique_ptr<GpuBuffer> instanceBuffer;
     bool crowded = false;
     bool warmedUp = false;
+    bool warmingUp = false;   // in the first frame
     bool translucent = false; // whether a figure drawn after the halos lets through what lies under it
 };

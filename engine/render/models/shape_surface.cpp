@@ -209,6 +209,26 @@ void WeldHullNormals(ShapeSurface& surface) {
     }
 }
 
+// Gives each triangle a point of its own as its last corner, which carries the triangle's normal, and lets the other
+// two corners share points with its neighbours: about a third as many points for a shader to transform.
+void ShareFacets(ShapeSurface& surface) {
+    std::vector<bool> owned(surface.points.size(), false);
+    for (auto& triangle : surface.triangles) {
+        const Vec3 normal = glm::normalize(FaceNormal(surface, triangle));
+        int last = 2;
+        while (last >= 0 && owned[triangle[last]]) --last;
+        if (last < 0) {
+            surface.points.push_back(surface.points[triangle[2]]);
+            owned.push_back(false);
+            triangle[last = 2] = static_cast<std::uint32_t>(surface.points.size() - 1);
+        }
+        std::rotate(triangle.begin(), triangle.begin() + last + 1, triangle.end()); // the same winding
+        owned[triangle[2]] = true;
+        surface.points[triangle[2]].normal = normal;
+    }
+    surface.flat = true;
+}
+
 void Facet(ShapeSurface& surface) {
     std::vector<ShapeSurface::Point> points;
     for (auto& triangle : surface.triangles) {
@@ -251,6 +271,7 @@ ShapeSurface BuildSurface(const Shape& shape) {
     }
     if (shape.kind != Shape::Kind::BOX) Stretch(surface, shape.size);
     WeldHullNormals(surface);
-    if (shape.faceted) Facet(surface);
+    // Where paint lies, each facet keeps points of its own, since whether the paint reaches round follows the normal.
+    if (shape.faceted) shape.paint.empty() ? ShareFacets(surface) : Facet(surface);
     return surface;
 }

@@ -18,6 +18,7 @@ struct ShapeSurface {
     std::vector<Point> points;                           // in the shape's own space
     std::vector<std::array<std::uint32_t, 3>> triangles; // anticlockwise from outside
     glm::mat4 placement{1};                              // from there to the model's space
+    bool flat = false; // each triangle takes its last corner's normal, and shares the other corners' points
 };
 
 ShapeSurface BuildSurface(const Shape& shape);

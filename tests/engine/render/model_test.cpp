@@ -5,6 +5,8 @@
 #include "engine/render/models/model_renderer.h"
 #include "tests/support/engine_test.h"
 
+#include <set>
+
 namespace {
 
 using testing::HasSubstr;
@@ -69,6 +71,29 @@ TEST_F(ModelTest, EveryShippedModelBuilds) {
         const auto isSound = [](const auto& vertex) { return std::isfinite(glm::dot(vertex.position, vertex.normal)); };
         EXPECT_TRUE(std::ranges::all_of(mesh.vertices, isSound)) << id;
     }
+}
+
+// A facet's last corner is its own and carries its normal, and the others are shared; where paint lies, none is.
+TEST_F(ModelTest, FacetsShareAllButTheirLastCornersUnlessPainted) {
+    const Model plain("test", DataNode::ParseXml(R"(<model skin="ffffff">
+        <sphere seg="8" at="1 0 0" facet="1" mirror="1"/></model>)",
+                                                 "test.xml"));
+    const ModelMesh& mesh = plain.Mesh();
+    ASSERT_EQ(mesh.flatIndexCount, std::ssize(mesh.indices));
+    EXPECT_LT(mesh.vertices.size(), mesh.indices.size() / 2);
+    std::set<std::uint32_t> lastCorners;
+    for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+        const auto corner = [&](std::size_t index) { return mesh.vertices[mesh.indices[first + index]].position; };
+        const Vec3 face = glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0)));
+        EXPECT_THAT(mesh.vertices[mesh.indices[first + 2]].normal, IsNear(face)) << first;
+        EXPECT_TRUE(lastCorners.insert(mesh.indices[first + 2]).second) << first;
+    }
+
+    const Model painted("test", DataNode::ParseXml(R"(<model skin="ffffff"><sphere seg="8" facet="1" face="0">
+        <eye at=".4 .3" size=".08 .08"/></sphere></model>)",
+                                                   "test.xml"));
+    EXPECT_EQ(painted.Mesh().flatIndexCount, 0);
+    EXPECT_EQ(painted.Mesh().vertices.size(), painted.Mesh().indices.size());
 }
 
 // The shader that skips the paint takes the triangles on which no mark can show, even from a coarse mipmap.

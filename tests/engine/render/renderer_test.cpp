@@ -3,6 +3,8 @@
 #include "engine/render/renderer.h"
 #include "tests/support/engine_test.h"
 
+#include <set>
+
 namespace {
 
 using Rgb = std::array<int, 3>;
@@ -99,20 +101,44 @@ TEST_F(RendererTest, FiguresSideBySideAndOverlappingInRowsAreOutlinedWhole) {
 }
 
 TEST_F(RendererTest, FlashesAndTintsStayWithTheirInstancesAndACrowdCostsNoCalls) {
+    const auto flash = [](ModelRenderer& ball) { ball.OwnMaterial()->exposure = Material::FULL_EXPOSURE; };
     AddBall();
     AddBall(R"(position="-3 0 0" color="#000000")");
+    flash(AddBall(R"(position="3 0 0")"));
     Renderer::DrawFrame(); // the first frame also warms up the shaders
     Renderer::DrawFrame();
-    const int callsForTwo = Renderer::GetFrameStats().drawCalls;
+    const int callsForThree = Renderer::GetFrameStats().drawCalls;
 
-    AddBall(R"(position="3 0 0")").OwnMaterial()->exposure = Material::FULL_EXPOSURE;
-    for (int extra = 0; extra < 300; ++extra) AddBall(R"(position="0 0 8")");
+    for (int extra = 0; extra < 300; ++extra) {
+        ModelRenderer& ball = AddBall(R"(position="0 0 8")");
+        if (extra % 10 == 0) flash(ball);
+    }
     AddBall(R"(position="0 0 -8")");
     EXPECT_EQ(ColorAt({0, 0, 0}), RED);
     EXPECT_EQ(ColorAt({3, 0, 0}), WHITE);
     EXPECT_EQ(ColorAt({-3, 0, 0}), Rgb{});
     EXPECT_EQ(ColorAt({0, 0, -8}), RED);
-    EXPECT_EQ(Renderer::GetFrameStats().drawCalls, callsForTwo);
+    EXPECT_EQ(Renderer::GetFrameStats().drawCalls, callsForThree);
+}
+
+// Only its paint keeps the facets of the marked gem apart, and where the mark does not show the two look the same.
+TEST_F(RendererTest, FacetsThatShareCornersAreLitAsThoseThatDoNot) {
+    InstantiateXml(R"(<ModelRenderer name="Gem" model="gem" position="-3 0 0" scale="2"/>)");
+    InstantiateXml(R"(<ModelRenderer name="Marked" model="marked_gem" position="3 0 0" scale="2"/>)");
+    const Bitmap picture = Renderer::Capture();
+    const Int2 centre(glm::round(Vec2(camera.WorldToScreenPoint({-3, 1, 0}))));
+    const Int2 apart(glm::round(Vec2(camera.WorldToScreenPoint({3, 1, 0}))) - Vec2(centre));
+    std::set<Rgb> colors;
+    for (int y = -15; y <= 15; ++y) {
+        for (int x = -15; x <= 15; ++x) {
+            const Rgb color = PixelAt(picture, centre + Int2(x, y)),
+                      twin = PixelAt(picture, centre + apart + Int2(x, y));
+            for (int channel = 0; channel < 3; ++channel)
+                ASSERT_NEAR(color[channel], twin[channel], 3) << x << ' ' << y;
+            colors.insert(color);
+        }
+    }
+    EXPECT_GT(colors.size(), 4u);
 }
 
 TEST_F(RendererTest, LeanAndLimitedTurnChangeOnlyThePicture) {
