@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 
 namespace {
 
@@ -41,6 +42,11 @@ void FetchObjects(const auto& bodies, size_t i) {
 
 float BoundingRadius(const Volume& volume) {
     return volume.isBox ? glm::length(volume.halfSize) : volume.radius;
+}
+
+// Straight into the entry, where assigning would copy the volume field by field once more.
+void ReadVolume(ColliderEntry& entry) {
+    new (&entry.volume) Volume(entry.collider->WorldVolume());
 }
 
 bool HasListener(const SceneObject& object) {
@@ -111,7 +117,7 @@ void PhysicsWorld::ReadSolids() {
         if (!entry.isSolid) continue;
 
         ReadMoverAndLayer(entry);
-        entry.volume = entry.collider->WorldVolume();
+        ReadVolume(entry);
         if (entry.mover != 0) bodies[entry.mover - 1].move.y = 0;
         const Vec2 halfMove = movers[entry.mover].move / 2.0f;
         const float reach = BoundingRadius(entry.volume) + glm::length(halfMove) + PUSH_MARGIN;
@@ -163,7 +169,7 @@ void PhysicsWorld::PlaceColliders() {
         if (!entry.collider) continue;
         if (!entry.isSolid) {
             ReadMoverAndLayer(entry);
-            entry.volume = entry.collider->WorldVolume();
+            ReadVolume(entry);
         } else if (entry.mover != 0) {
             entry.volume.center += bodies[entry.mover - 1].move;
         }
