@@ -184,7 +184,9 @@ GlTarget::GlTarget(const TextureSettings& settings, bool withDepth)
     colors.drawnInto = true;
     if (!withDepth) return;
     const TextureSettings depthSettings{.width = width, .height = height, .filter = TextureFilter::NEAREST};
-    depths = std::make_unique<GlTexture>(depthSettings, GL_DEPTH_COMPONENT24);
+    // Floats: a software renderer tests and samples them as they are, where it converts 24-bit depths at every pixel,
+    // and between the planes they are nowhere coarser.
+    depths = std::make_unique<GlTexture>(depthSettings, GL_DEPTH_COMPONENT32F);
     depths->drawnInto = true;
     withDepths = CreateFramebuffer(colors, depths.get());
 }
