@@ -12,7 +12,7 @@ REGISTER_COMPONENT(BoxCollider);
 
 namespace {
 
-Vec3 WorldCenter(const Collider& collider) {
+inline Vec3 WorldCenter(const Collider& collider) {
     const SceneObject& object = collider.Object();
     return collider.center == Vec3(0) ? object.Position() : object.LocalToWorld(collider.center);
 }
