@@ -17,10 +17,22 @@ constexpr float CARRIED_PUSH = 0.8f;
 constexpr float MENDED_OVERLAP = 0.8f;
 constexpr int PASSES = 6;
 
+#ifndef __SSE__
 void Push(Mover& first, Mover& second, Vec2 push) {
     first.move -= push * first.inverseMass;
     second.move += push * second.inverseMass;
 }
+#endif
+
+#ifdef __SSE__
+__m128 LoadPair(const Vec2& pair) {
+    return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&pair)));
+}
+
+void StorePair(Vec2& pair, __m128 values) {
+    _mm_storel_pi(reinterpret_cast<__m64*>(&pair), values);
+}
+#endif
 
 // A link as the passes read it: its movers at hand, and its normal and their inverse masses laid out for both movers
 // at once.
@@ -41,12 +53,8 @@ void Relax(Tie& tie) {
     Mover& firstMover = *tie.first;
     Mover& secondMover = *tie.second;
 #ifdef __SSE__
-    const auto load = [](const Vec2& pair) {
-        return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&pair)));
-    };
-    const auto store = [](Vec2& pair, __m128 value) { _mm_storel_pi(reinterpret_cast<__m64*>(&pair), value); };
-    const __m128 first = load(firstMover.move);
-    const __m128 second = load(secondMover.move);
+    const __m128 first = LoadPair(firstMover.move);
+    const __m128 second = LoadPair(secondMover.move);
     const __m128 normals = _mm_load_ps(tie.normals.data());
     const __m128 along = _mm_mul_ps(normals, _mm_sub_ps(second, first));
     const __m128 gap = _mm_add_ss(_mm_load_ss(&tie.slack), _mm_add_ss(along, _mm_shuffle_ps(along, along, 1)));
@@ -55,8 +63,8 @@ void Relax(Tie& tie) {
     const __m128 change = _mm_sub_ss(push, last);
     const __m128 moves =
         _mm_mul_ps(_mm_mul_ps(normals, _mm_shuffle_ps(change, change, 0)), _mm_load_ps(tie.inverseMasses.data()));
-    store(firstMover.move, _mm_sub_ps(first, moves));
-    store(secondMover.move, _mm_add_ps(second, _mm_movehl_ps(moves, moves)));
+    StorePair(firstMover.move, _mm_sub_ps(first, moves));
+    StorePair(secondMover.move, _mm_add_ps(second, _mm_movehl_ps(moves, moves)));
     _mm_store_ss(&tie.push, push);
 #else
     const Vec2 normal{tie.normals[0], tie.normals[1]};
@@ -106,16 +114,32 @@ struct Schedule {
             link.share = 1 / (first.inverseMass + second.inverseMass);
             link.slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
             link.push *= CARRIED_PUSH;
-            Push(first, second, link.normal * link.push);
             const int place = roundStarts[rounds[i]]++;
             order[place] = int(i);
-            ties[place] = {&first,
-                           &second,
-                           {link.normal.x, link.normal.y, link.normal.x, link.normal.y},
-                           {first.inverseMass, first.inverseMass, second.inverseMass, second.inverseMass},
-                           link.slack,
-                           link.share,
-                           link.push};
+            Tie& tie = ties[place];
+            tie.first = &first;
+            tie.second = &second;
+            tie.slack = link.slack;
+            tie.share = link.share;
+            tie.push = link.push;
+#ifdef __SSE__
+            // The carried push, as Push makes it, for both movers in one register.
+            const __m128 normal = LoadPair(link.normal);
+            const __m128 normals = _mm_movelh_ps(normal, normal);
+            const __m128 masses = _mm_unpacklo_ps(_mm_load_ss(&first.inverseMass), _mm_load_ss(&second.inverseMass));
+            const __m128 inverseMasses = _mm_unpacklo_ps(masses, masses);
+            _mm_store_ps(tie.normals.data(), normals);
+            _mm_store_ps(tie.inverseMasses.data(), inverseMasses);
+            const __m128 moves = _mm_mul_ps(_mm_mul_ps(normals, _mm_set1_ps(link.push)), inverseMasses);
+            const __m128 firstMove = LoadPair(first.move);
+            const __m128 secondMove = LoadPair(second.move);
+            StorePair(first.move, _mm_sub_ps(firstMove, moves));
+            StorePair(second.move, _mm_add_ps(secondMove, _mm_movehl_ps(moves, moves)));
+#else
+            tie.normals = {link.normal.x, link.normal.y, link.normal.x, link.normal.y};
+            tie.inverseMasses = {first.inverseMass, first.inverseMass, second.inverseMass, second.inverseMass};
+            Push(first, second, link.normal * link.push);
+#endif
         }
     }
 
