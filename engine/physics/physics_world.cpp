@@ -17,29 +17,6 @@ constexpr float PUSH_MARGIN = 0.04f;
 
 AppStatic<PhysicsWorld> world;
 
-// For a pass over all slots: asks for the collider of a slot far ahead, since the pass skips through some slots
-// quickly; for the object and body of a nearer one if the pass reads them; and for the parent of the object of a
-// nearer one still, which has arrived by then.
-void FetchAhead(const ColliderTable& colliders, int slot, bool wantsSolids) {
-    if (slot + 3 * FETCH_AHEAD < colliders.SlotCount()) FetchSoon(colliders[slot + 3 * FETCH_AHEAD].collider);
-    if (slot + FETCH_AHEAD < colliders.SlotCount()) {
-        const ColliderEntry& entry = colliders[slot + FETCH_AHEAD];
-        if (entry.isSolid == wantsSolids) {
-            FetchSoon(entry.object);
-            __builtin_prefetch(entry.bodyAddress);
-        }
-    }
-    if (slot + FETCH_AHEAD / 2 < colliders.SlotCount()) {
-        const ColliderEntry& entry = colliders[slot + FETCH_AHEAD / 2];
-        if (entry.object && entry.isSolid == wantsSolids) FetchSoon(entry.object->Parent());
-    }
-}
-
-// Asks for the object of a body that a loop reads later.
-void FetchObjects(const auto& bodies, size_t i) {
-    if (i + FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + FETCH_AHEAD].object);
-}
-
 float BoundingRadius(const Volume& volume) {
     return volume.isBox ? glm::length(volume.halfSize) : volume.radius;
 }
@@ -109,7 +86,6 @@ void PhysicsWorld::PlanMoves(float seconds) {
 void PhysicsWorld::ReadSolids() {
     for (GroundGrid& grid : solids) grid.Clear();
     for (int slot = 0; slot < colliders.SlotCount(); ++slot) {
-        FetchAhead(colliders, slot, true);
         ColliderEntry& entry = colliders[slot];
         if (!entry.collider) continue;
         if (!entry.knowsBody) LookUpBody(entry);
@@ -148,7 +124,6 @@ void PhysicsWorld::SeparateSolids() {
 
 void PhysicsWorld::MoveBodies() {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchObjects(bodies, i);
         BodyEntry& entry = bodies[i];
         entry.move = {movers[i + 1].move.x, entry.move.y, movers[i + 1].move.y};
         if (entry.move == Vec3(0)) continue;
@@ -164,7 +139,6 @@ void PhysicsWorld::PlaceColliders() {
     for (GroundGrid& grid : triggers) grid.Clear();
     newcomers.clear();
     for (int slot = 0; slot < colliders.SlotCount(); ++slot) {
-        FetchAhead(colliders, slot, false);
         ColliderEntry& entry = colliders[slot];
         if (!entry.collider) continue;
         if (!entry.isSolid) {
@@ -197,7 +171,6 @@ void PhysicsWorld::FindTriggerMeetings() {
 
 void PhysicsWorld::Interpolate(float stepFraction) {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        FetchObjects(bodies, i);
         const BodyEntry& entry = bodies[i];
         SceneObject& object = *entry.object;
         object.drawOffset = object.LocalPosition() == entry.arrival ? entry.move * (stepFraction - 1) : Vec3(0);
