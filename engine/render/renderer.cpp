@@ -48,8 +48,12 @@ public:
         const std::vector<Camera*> cameras = Camera::AllEnabled();
         for (Camera* camera : cameras)
             if (camera->HasTexture()) DrawTexture(*camera);
+        // The canvases, which may show those textures, are painted before the world: a software renderer makes this
+        // thread wait while it catches up before the outline, and that wait then covers their painting.
+        RenderView canvas(resources, *screen, nullptr);
+        PaintCanvas(canvas);
         DrawWorld(cameras, size);
-        DrawCanvas();
+        canvas.DrawStages();
         return *screen;
     }
 
@@ -112,12 +116,10 @@ private:
         view.Cover(view.Shader(shader), from.Colors(), Blend::OPAQUE, uniforms);
     }
 
-    void DrawCanvas() {
-        RenderView view(resources, *screen, nullptr);
+    void PaintCanvas(RenderView& view) {
         for (const bool front : {false, true})
             for (const Ref<Drawable>& drawable : DrawList::Current().All())
                 if (drawable->front == front) Log::Guard([&] { drawable->SubmitToScreen(view); });
-        view.DrawStages();
     }
 
     GraphicsDevice& device = Engine::GetHost().Graphics();

@@ -5,8 +5,7 @@
 #include "engine/ui/paint/canvas_pass.h"
 
 WorldPainter::WorldPainter(RenderView& view, const SceneObject& object, bool low)
-    : painter(low ? view.Pass<LowCanvasPass>().GetPainter(view) : view.Pass<CanvasPass>().GetPainter(view)),
-      scope(painter) {
+    : painter(view.Pass<LabelPass>().GetPainter(view, low)), scope(painter) {
     const Vec2 clip(view.viewProjection * Vec4(object.DrawPosition(), 1));
     painter.Move((clip + 1.0f) / 2.0f * Vec2(view.target.Width(), view.target.Height()));
     painter.Scale(Vec2(object.WorldScale()) * view.pixelsPerUnit);

@@ -31,10 +31,14 @@ Painter& CanvasPass::GetPainter(RenderView& view) {
 void CanvasPass::Draw(RenderStage drawn, RenderView& view) {
     if (drawn != stage || painted.batches.empty()) return;
     if (!std::exchange(warmedUp, true)) WarmUp();
-    vertices->Write(painted.vertices);
-    indices->Write(painted.indices);
+    DrawBatches(painted, view);
+}
+
+void CanvasPass::DrawBatches(const CanvasBatches& batches, RenderView& view) {
+    vertices->Write(batches.vertices);
+    indices->Write(batches.indices);
     const Vec2 targetSize = SizeOf(view.target);
-    for (const CanvasBatch& batch : painted.batches) {
+    for (const CanvasBatch& batch : batches.batches) {
         view.Draw({.shader = &view.Shader("canvas", ShaderDefines(batch)),
                    .vertices = vertices.get(),
                    .indices = indices.get(),
@@ -62,4 +66,20 @@ void CanvasPass::WarmUp() {
 void CanvasPass::Clear() {
     painted.Clear();
     atlas.Trim();
+}
+
+Painter& LabelPass::GetPainter(RenderView& view, bool low) {
+    if (low) return CanvasPass::GetPainter(view);
+    highPainter.Begin(view);
+    return highPainter;
+}
+
+void LabelPass::Draw(RenderStage drawn, RenderView& view) {
+    CanvasPass::Draw(drawn, view);
+    if (drawn == RenderStage::CANVAS && !high.batches.empty()) DrawBatches(high, view);
+}
+
+void LabelPass::Clear() {
+    high.Clear();
+    CanvasPass::Clear();
 }

@@ -16,10 +16,14 @@ public:
     void Draw(RenderStage stage, RenderView& view) override;
     void Clear() override;
 
+protected:
+    void DrawBatches(const CanvasBatches& batches, RenderView& view);
+
+    CanvasAtlas atlas;
+
 private:
     void WarmUp();
 
-    CanvasAtlas atlas;
     CanvasBatches painted;
     Painter painter{atlas, painted};
     std::unique_ptr<GpuBuffer> vertices;
@@ -30,10 +34,21 @@ private:
     RenderStage stage;
 };
 
-// Labels painted with the hero's effects, under the figures drawn in front and under the other labels.
-class LowCanvasPass final : public CanvasPass {
+// Labels over a camera's picture, from one atlas: the low ones painted with the hero's effects, under the figures drawn
+// in front and under the other labels, which come over everything. The screen's canvases keep a pass of their own, so
+// that they can be painted before the world is drawn.
+class LabelPass final : public CanvasPass {
 public:
-    explicit LowCanvasPass(GraphicsDevice& device) : CanvasPass(device, RenderStage::ON_TOP) {}
+    explicit LabelPass(GraphicsDevice& device) : CanvasPass(device, RenderStage::ON_TOP) {}
+
+    Painter& GetPainter(RenderView& view, bool low);
+
+    void Draw(RenderStage stage, RenderView& view) override;
+    void Clear() override;
     // After the effects.
     int Order() const override { return 1; }
+
+private:
+    CanvasBatches high;
+    Painter highPainter{atlas, high};
 };
