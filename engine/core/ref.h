@@ -15,7 +15,7 @@ public:
     Referable& operator=(const Referable&) = delete;
 
 protected:
-    Referable() : lifeline(new Lifeline) {}
+    Referable() : lifeline(NewLifeline()) {}
     ~Referable() {
         Expire();
         Release(lifeline);
@@ -36,6 +36,7 @@ private:
     static void Release(Lifeline* lifeline) {
         if (lifeline && --lifeline->holders == 0) Free(lifeline);
     }
+    static Lifeline* NewLifeline();
     static void Free(Lifeline* lifeline);
     [[noreturn]] static void ThrowUnusable(const std::type_info& pointerType, bool wasSet);
 
