@@ -32,6 +32,11 @@ Mat4 PartMotion(const ModelPart& part, Swing swing, const PartPose* pose) {
     return motion;
 }
 
+// The parts' common frame: the placement, the model's own scale and hover, and the squash of its bob.
+Mat4 BodyMatrix(const Model& model, const Mat4& placement, Swing swing) {
+    return glm::scale(placement * ModelToObject(model), Squash(model, swing.phase));
+}
+
 } // namespace
 
 Mat4 PartRotation(const ModelPart& part, Swing swing) {
@@ -44,10 +49,17 @@ Mat4 ModelToObject(const Model& model) {
 
 void PlaceParts(const Model& model, const Mat4& placement, Swing swing, std::span<const PartPose> poses,
                 std::span<Mat4> matrices) {
-    const Mat4 body = glm::scale(placement * ModelToObject(model), Squash(model, swing.phase));
+    const Mat4 body = BodyMatrix(model, placement, swing);
     for (std::size_t index = 0; index < model.parts.size(); ++index) {
         const ModelPart& part = model.parts[index];
         const Mat4& parent = part.parent < 0 ? body : matrices[part.parent];
         matrices[index] = parent * PartMotion(part, swing, poses.empty() ? nullptr : &poses[index]);
     }
+}
+
+Mat4 PlacePart(const Model& model, const Mat4& placement, Swing swing, std::span<const PartPose> poses, int index) {
+    const ModelPart& part = model.parts[index];
+    const Mat4 parent =
+        part.parent < 0 ? BodyMatrix(model, placement, swing) : PlacePart(model, placement, swing, poses, part.parent);
+    return parent * PartMotion(part, swing, poses.empty() ? nullptr : &poses[index]);
 }

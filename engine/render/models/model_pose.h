@@ -39,5 +39,7 @@ Mat4 PartRotation(const ModelPart& part, Swing swing);
 // object's. `poses` may be empty.
 void PlaceParts(const Model& model, const Mat4& placement, Swing swing, std::span<const PartPose> poses,
                 std::span<Mat4> matrices);
+// The one matrix that PlaceParts gives the part at `index`, from that part and those above it alone.
+Mat4 PlacePart(const Model& model, const Mat4& placement, Swing swing, std::span<const PartPose> poses, int index);
 // From the model file's space to the object's, at rest.
 Mat4 ModelToObject(const Model& model);

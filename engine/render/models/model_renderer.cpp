@@ -119,9 +119,9 @@ PartPose& ModelRenderer::Pose(std::string_view part) {
 
 Mat4 ModelRenderer::GetPartMatrix(std::string_view part) const {
     const int index = PartIndex(part);
-    std::vector<Mat4> matrices(model->parts.size());
-    PlacePosedParts(Mat4(1), matrices);
-    return matrices[index];
+    if (!poseSourceComponent || !poseSourceComponent->IsEnabled())
+        return PlacePart(*model, Mat4(1), GetSwing(), poses, index);
+    return PlacePart(*model, Mat4(1), GetSwing(), AnimatedPoses(), index);
 }
 
 int ModelRenderer::PartIndex(std::string_view part) const {
@@ -133,10 +133,14 @@ int ModelRenderer::PartIndex(std::string_view part) const {
 void ModelRenderer::PlacePosedParts(const Mat4& placement, std::span<Mat4> matrices) const {
     if (!poseSourceComponent || !poseSourceComponent->IsEnabled())
         return PlaceParts(*model, placement, GetSwing(), poses, matrices);
+    PlaceParts(*model, placement, GetSwing(), AnimatedPoses(), matrices);
+}
+
+std::vector<PartPose> ModelRenderer::AnimatedPoses() const {
     std::vector<PartPose> animated = poses;
     animated.resize(model->parts.size());
     poseSource->Pose(*model, animated);
-    PlaceParts(*model, placement, GetSwing(), animated, matrices);
+    return animated;
 }
 
 // The topmost renderer at or above this one.

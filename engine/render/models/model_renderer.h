@@ -67,6 +67,8 @@ private:
     int PartIndex(std::string_view part) const;
     double SwingCycles() const;
     void PlacePosedParts(const Mat4& placement, std::span<Mat4> matrices) const;
+    // The poses that code has set, with what the pose source adds to them.
+    std::vector<PartPose> AnimatedPoses() const;
     const ModelRenderer& Figure() const;
     Mat4 Stance(const RenderView& view) const;
     void SubmitShadow(RenderView& view, Vec3 position, float scale) const;

@@ -96,6 +96,25 @@ TEST_F(ModelTest, FacetsShareAllButTheirLastCornersUnlessPainted) {
     EXPECT_EQ(painted.Mesh().vertices.size(), painted.Mesh().indices.size());
 }
 
+// An anchor places its one part apart from the drawing, which places them all: the two must agree to the bit.
+TEST_F(ModelTest, OnePartIsPlacedAsAmongAllTheParts) {
+    Mat4 placement = glm::mat4_cast(Math::AngleAxis(30, Math::UP));
+    placement[3] = Vec4(1, 2, 3, 1);
+    for (const std::string& id : Model::AllIds()) {
+        if (id == "loop") continue;
+        const Model& model = Model::Get(id);
+        std::vector<PartPose> poses(model.parts.size());
+        for (std::size_t index = 0; index < poses.size(); ++index)
+            poses[index] = {Math::AngleAxis(7.0f * float(index), Math::RIGHT), Vec3(0.1f * float(index)), Vec3(1.1f)};
+        for (const std::span<const PartPose> posed : {std::span<const PartPose>(), std::span<const PartPose>(poses)}) {
+            std::vector<Mat4> all(model.parts.size());
+            PlaceParts(model, placement, {0.3f, 0.8f}, posed, all);
+            for (int index = 0; index < std::ssize(all); ++index)
+                EXPECT_EQ(PlacePart(model, placement, {0.3f, 0.8f}, posed, index), all[index]) << id << ' ' << index;
+        }
+    }
+}
+
 // The shader that skips the paint takes the triangles on which no mark can show, even from a coarse mipmap.
 TEST_F(ModelTest, OnlyTrianglesThatAMarkCanReachAreDrawnWithThePaint) {
     const Model model("test", DataNode::ParseXml(R"(<model skin="ffffff"><sphere seg="40" face="0">
