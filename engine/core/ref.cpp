@@ -25,6 +25,13 @@ struct LifelinePool {
     LifelineSlot* firstFree = nullptr;
 };
 
+// Under the address sanitizer each lifeline is an allocation of its own, so that a use after its last holder is caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool POOLED = false;
+#else
+constexpr bool POOLED = true;
+#endif
+
 // Lasts as long as the process, since a Ref may outlive every application.
 LifelinePool& Pool() {
     static auto* pool = new LifelinePool;
@@ -35,6 +42,7 @@ LifelinePool& Pool() {
 
 Referable::Lifeline* Referable::NewLifeline() {
     static_assert(sizeof(Lifeline) <= sizeof(LifelineSlot::lifeline) && alignof(Lifeline) <= 8);
+    if constexpr (!POOLED) return new Lifeline;
     LifelinePool& pool = Pool();
     if (!pool.firstFree) {
         LifelineSlot* block = pool.blocks.emplace_back(new LifelineSlot[LIFELINES_PER_BLOCK]).get();
@@ -47,6 +55,10 @@ Referable::Lifeline* Referable::NewLifeline() {
 }
 
 void Referable::Free(Lifeline* lifeline) {
+    if constexpr (!POOLED) {
+        delete lifeline;
+        return;
+    }
     lifeline->~Lifeline();
     auto* slot = reinterpret_cast<LifelineSlot*>(lifeline);
     slot->nextFree = std::exchange(Pool().firstFree, slot);

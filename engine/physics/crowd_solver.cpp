@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 #ifdef __SSE__
+#include <cstring>
 #include <immintrin.h>
 #endif
 
@@ -25,8 +26,12 @@ void Push(Mover& first, Mover& second, Vec2 push) {
 #endif
 
 #ifdef __SSE__
+// A pair of floats lies on a four-byte boundary only, so it is read as a double's bits by copying.
 __m128 LoadPair(const Vec2& pair) {
-    return _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&pair)));
+    static_assert(sizeof(Vec2) == sizeof(double));
+    double bits;
+    std::memcpy(&bits, &pair, sizeof bits);
+    return _mm_castpd_ps(_mm_set_sd(bits));
 }
 
 void StorePair(Vec2& pair, __m128 values) {
