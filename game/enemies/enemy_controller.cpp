@@ -29,6 +29,8 @@
 #include "game/run/presentation/performance_manager.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
+#include <unordered_map>
+
 namespace {
 
 constexpr const char* FORCEFIELD_MODIFIER_ID = "ENEMY_SPEED_FORCEFIELD";
@@ -70,6 +72,13 @@ float SquashOf(const EnemyConfig::Enemy& row) {
     return row.isBoss ? 0.16f : row.isMiniBoss ? 0.24f : 0.4f;
 }
 
+// The first enemy created on each object. Every object above a collider that meets is active, so all its components
+// have been created; and a component goes only with its object.
+std::unordered_map<const SceneObject*, EnemyController*>& Enemies() {
+    static auto* enemies = new std::unordered_map<const SceneObject*, EnemyController*>;
+    return *enemies;
+}
+
 } // namespace
 
 void EnemyController::Describe(Fields& fields) {
@@ -84,7 +93,21 @@ void EnemyController::Describe(Fields& fields) {
     fields.Check(generateInterval > 0, "\"generateInterval\" must be positive");
 }
 
+EnemyController::~EnemyController() {
+    if (!listed) return;
+    if (const auto found = Enemies().find(&Object()); found->second == this) Enemies().erase(found);
+}
+
+EnemyController* EnemyController::Above(const SceneObject& object) {
+    for (const SceneObject* each = &object; each; each = each->Parent()) {
+        if (const auto found = Enemies().find(each); found != Enemies().end()) return found->second;
+    }
+    return nullptr;
+}
+
 void EnemyController::OnCreate() {
+    listed = true;
+    Enemies().try_emplace(&Object(), this);
     config = EnemyManager::GetEnemyConfig(type);
     body = Object().Get<Body>();
     body->drag = 1;

@@ -25,6 +25,12 @@ public:
     static constexpr float KILL = -1;
     static constexpr float REGULAR_DEATH_RECYCLE_DELAY = 0.4f; // seconds of dissolving
 
+    ~EnemyController() override;
+
+    // The enemy that the nearest object on or above this one has, as a search of their components would find it;
+    // null where there is none.
+    static EnemyController* Above(const SceneObject& object);
+
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void OnRecycle() override;
@@ -158,4 +164,5 @@ private:
     Tween knockBackTween;
     bool pushed = false; // whether knockBackTween may still be playing
     RoutineHandle hitEffect;
+    bool listed = false; // as its object's enemy, for Above
 };

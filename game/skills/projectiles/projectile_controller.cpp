@@ -14,6 +14,8 @@
 #include "game/run/pickups/collectible_generator.h"
 #include "game/skills/weapons/weapon_controller.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float SWEEP_RADIUS = 0.6f;    // of a shot of size 1
@@ -47,7 +49,7 @@ void ProjectileController::SetValues(WeaponController& firedBy, ProjectileGroupP
     projectileGroup = std::move(group);
     weapon = firedBy.ShareWeapon();
     SetStartPosition(startPosition, weapon->Size());
-    enemiesInCollision.clear();
+    ForgetRecentHits();
     ResetTrail();
     currentSpeed = weapon->Speed();
     currentHealth = weapon->Health();
@@ -111,7 +113,7 @@ void ProjectileController::Hit(float damagePower, bool recycleByHit) {
     if (currentHealth > 0) return;
 
     currentHealth = 0;
-    enemiesInCollision.clear();
+    ForgetRecentHits();
     if (projectileGroup)
         weaponController->RecycleProjectileGroups(projectileGroup);
     else
@@ -135,7 +137,7 @@ void ProjectileController::Raycasting(bool recycleByHit, bool useModelScale) {
 }
 
 EnemyController* ProjectileController::EnemyOf(const Collider& collider) {
-    return collider.Object().HasTag("Enemy") ? collider.Object().FindInParents<EnemyController>() : nullptr;
+    return collider.Object().HasTag("Enemy") ? EnemyController::Above(collider.Object()) : nullptr;
 }
 
 void ProjectileController::ShowHitEffect(const Collider& enemy, float height) {
@@ -149,20 +151,33 @@ void ProjectileController::BreakBox(SceneObject& box) {
 }
 
 bool ProjectileController::CheckEnemyInList(const SceneObject& enemy) const {
-    return std::ranges::any_of(enemiesInCollision,
-                               [&](const RecentHit& hit) { return hit.where == &enemy && hit.enemy.Get() == &enemy; });
+    const auto first = hitPlaces.begin(), end = hitPlaces.end();
+    for (auto place = std::find(first, end, &enemy); place != end; place = std::find(place + 1, end, &enemy))
+        if (enemiesInCollision[place - first].enemy.Get() == &enemy) return true;
+    return false;
 }
 
 void ProjectileController::AddEnemyToList(SceneObject& enemy) {
-    enemiesInCollision.push_back({&enemy, ObjectUse(enemy)});
+    enemiesInCollision.push_back({ObjectUse(enemy)});
+    hitPlaces.push_back(&enemy);
 }
 
 void ProjectileController::UpdateEnemyInCollisionList(float maxLifeTime, float deltaTime) {
     for (RecentHit& hit : enemiesInCollision) hit.age += deltaTime;
     // A sum of steps may fall a rounding error short of the time that it stands for. An entry whose enemy has gone
-    // waits for its age like the others: it matches no one, and asking every entry would visit the whole crowd.
+    // waits for its age like the others: it matches no one, and asking every entry would visit the whole crowd. The
+    // oldest come first, so those that have reached the limit lead.
     const float limit = maxLifeTime - 1e-4f;
-    std::erase_if(enemiesInCollision, [&](const RecentHit& hit) { return hit.age >= limit; });
+    const auto kept = std::ranges::find_if(enemiesInCollision, [&](const RecentHit& hit) { return hit.age < limit; });
+    const auto expired = kept - enemiesInCollision.begin();
+    if (expired == 0) return;
+    enemiesInCollision.erase(enemiesInCollision.begin(), kept);
+    hitPlaces.erase(hitPlaces.begin(), hitPlaces.begin() + expired);
+}
+
+void ProjectileController::ForgetRecentHits() {
+    enemiesInCollision.clear();
+    hitPlaces.clear();
 }
 
 void ProjectileController::ChangeMovementDirection(const SceneObject& wall) {

@@ -82,13 +82,16 @@ protected:
 
 private:
     struct RecentHit {
-        const SceneObject* where; // compared before `enemy`, which is asked only for the one that matches
         ObjectUse enemy;
         float age = 0; // seconds
     };
 
     void Reflect(float wallYaw);
+    void ForgetRecentHits();
 
     std::vector<RecentHit> enemiesInCollision; // oldest first
+    // Their objects, side by side for a quick search: only an entry whose place matches is asked whether its use goes
+    // on.
+    std::vector<const SceneObject*> hitPlaces;
     LayerMask enemyLayer;
 };
