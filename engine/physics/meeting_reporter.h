@@ -25,6 +25,11 @@ private:
         bool isTrigger;
     };
 
+    // Finds the meetings that go on from the last step by their slots, and sorts only the others. False if two
+    // meetings of one step share their slots.
+    bool MatchPrevious();
+    // Sorts all of them, for a step that MatchPrevious cannot take.
+    void SortAndReport();
     void ReportOngoing(const Meeting& meeting, bool isNew);
     void ReportEnded(const Meeting& meeting);
     void TellBoth(const Meeting& meeting, Hook hook);
@@ -34,4 +39,10 @@ private:
     const ColliderTable& colliders;
     std::vector<Meeting> current;
     std::vector<Meeting> previous; // in order of age
+    // Indices into `previous` by a hash of their slots, in open addressing, and -1 where free.
+    std::vector<int> previousBySlots;
+    // For each of `previous`, the index of the meeting in `current` that goes on from it, or -1.
+    std::vector<int> goesOnAs;
+    std::vector<int> arrivals;    // the indices of the others in `current`, in order of age
+    std::vector<Meeting> ordered; // `current`, as it is told
 };

@@ -153,6 +153,28 @@ TEST_F(PhysicsTest, TriggersReportInOrderOfCreationByLayerAndByHeight) {
     EXPECT_THAT(recorder.Next(), ElementsAre("stay first", "exit second"));
 }
 
+TEST_F(PhysicsTest, ArrivalsGoingsOnAndEndingsComeInOneOrderOfAge) {
+    SceneObject& shot = Trigger("shot", "Weapon", {});
+    std::vector<SceneObject*> crowd;
+    for (const std::string name : {"a", "b", "c", "d", "e"}) crowd.push_back(&Solid(name, "Enemy", {}));
+    // Round the shot, each out of the others' reach; or far off.
+    const auto place = [&](std::string_view near) {
+        for (size_t i = 0; i < crowd.size(); ++i) {
+            const float angle = float(i) * 2 * Math::PI / float(crowd.size());
+            const Vec3 round = Vec3(std::cos(angle), 0, std::sin(angle)) * 0.9f;
+            crowd[i]->SetPosition(near.find(crowd[i]->Name()) != std::string_view::npos ? round : round * 20.0f);
+        }
+    };
+    Recorder& recorder = shot.Add<Recorder>();
+    place("bd");
+    EXPECT_THAT(recorder.Next(), ElementsAre("enter b", "stay b", "enter d", "stay d"));
+    place("abce");
+    EXPECT_THAT(recorder.Next(),
+                ElementsAre("enter a", "stay a", "stay b", "enter c", "stay c", "exit d", "enter e", "stay e"));
+    place("e");
+    EXPECT_THAT(recorder.Next(), ElementsAre("exit a", "exit b", "exit c", "stay e"));
+}
+
 TEST_F(PhysicsTest, NothingIsSaidToOrAboutAPooledObjectAndItsNextUseEntersAnew) {
     SceneObject& shot = Trigger("shot", "Weapon", {});
     Solid("a", "Enemy", {});
