@@ -6,11 +6,31 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+#include <array>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+
 namespace {
 
+// The first T of the object, if it is enabled. A cast that fails walks the whole ancestry of the component's class,
+// and most components of a canvas are no T: the classes found not to be are remembered, by the address of their
+// type, in a small table where one may push another out.
 template <class T>
 T* FindEnabled(const SceneObject& object) {
-    T* component = object.Find<T>();
+    static std::array<const std::type_info*, 64> others{};
+    T* component = nullptr;
+    if constexpr (std::is_final_v<T>) {
+        component = object.Find<T>();
+    } else {
+        for (const auto& each : object.Components()) {
+            const std::type_info& type = typeid(*each);
+            const size_t at = (reinterpret_cast<uintptr_t>(&type) >> 4) % others.size();
+            if (others[at] == &type) continue;
+            if ((component = dynamic_cast<T*>(each.get()))) break;
+            others[at] = &type;
+        }
+    }
     return component && component->IsEnabled() ? component : nullptr;
 }
 
