@@ -3,6 +3,7 @@
 #include "engine/app/engine.h"
 #include "engine/app/time.h"
 #include "engine/render/renderer.h"
+#include "host/common/large_page_heap.h"
 #include "host/common/vector_rasterizer.h"
 #include "host/desktop/input_events.h"
 
@@ -12,6 +13,7 @@
 
 DesktopHost::DesktopHost(const std::vector<std::string>& dataFolders, const std::string& profileFolder)
     : profileLock(profileFolder), assets(dataFolders), disk(profileFolder, FolderDisk::Durability::SYNCED) {
+    ReserveLargePageHeap();
     if (const std::optional<std::string> icon = assets.Read("icons/app-icon.svg")) window.SetIcon(*icon);
 }
 

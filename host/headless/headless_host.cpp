@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/data_error.h"
+#include "host/common/large_page_heap.h"
 #include "host/common/offscreen_graphics.h"
 #include "host/common/vector_rasterizer.h"
 
@@ -35,7 +36,9 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       disk(options.profile.empty() ? scratch.Path() + "/profile" : options.profile), screen{options.size,
                                                                                             {{0, 0},
                                                                                              Vec2(options.size)}},
-      echoLog(options.echoLog) {}
+      echoLog(options.echoLog) {
+    ReserveLargePageHeap();
+}
 
 GraphicsDevice& HeadlessHost::Graphics() {
     return OffscreenGraphics();
