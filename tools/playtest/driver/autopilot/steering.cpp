@@ -30,10 +30,13 @@ float Nearness(float gap, float range) {
     return share * share * share;
 }
 
-// How much of `distance` the hero can go before a wall stops him.
+// How much of `distance` the hero can go before a wall stops him. One whose nearest point is not ahead cannot, even
+// when he touches it: a sweep would not start from there, and every way would look as closed as the way into it.
 float FreeDistance(const Surroundings& view, Vec3 heading, float distance) {
+    const Volume hero = Volume::Sphere(view.hero, HERO_RADIUS / 2);
     for (const Volume& wall : view.walls) {
-        distance = wall.Sweep(Volume::Sphere(view.hero, HERO_RADIUS / 2), heading, distance).value_or(distance);
+        if (glm::dot(wall.ClosestPoint(hero.center) - hero.center, heading) <= 0) continue;
+        distance = wall.Sweep(hero, heading, distance).value_or(distance);
     }
     return distance;
 }
