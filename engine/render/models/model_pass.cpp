@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -66,6 +68,24 @@ Rect Footprint(std::span<const ModelMesh::PartBox> boxes, const Mat4* toView, co
     return area;
 }
 
+// Renumbers the indices so that corners alike in every value, as where shapes or facets meet, are one vertex. A
+// software renderer shades every vertex that a draw names, and a crowd's meshes have about a tenth fewer so.
+std::vector<ModelMesh::Vertex> JoinAlike(std::span<const ModelMesh::Vertex> vertices,
+                                         std::vector<std::uint32_t>& indices) {
+    static_assert(sizeof(ModelMesh::Vertex) == 18 * sizeof(float), "compared as bytes");
+    std::vector<ModelMesh::Vertex> joined;
+    std::vector<std::uint32_t> numbers(vertices.size());
+    std::unordered_map<std::string_view, std::uint32_t> firsts;
+    for (std::size_t index = 0; index < vertices.size(); ++index) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&vertices[index]), sizeof(ModelMesh::Vertex));
+        const auto [first, isNew] = firsts.try_emplace(bytes, static_cast<std::uint32_t>(joined.size()));
+        if (isNew) joined.push_back(vertices[index]);
+        numbers[index] = first->second;
+    }
+    for (std::uint32_t& index : indices) index = numbers[index];
+    return joined;
+}
+
 } // namespace
 
 ModelPass::ModelPass(GraphicsDevice& device) : device(device), instanceBuffer(device.CreateBuffer({4, 4, 3})) {}
@@ -117,11 +137,11 @@ const ModelPass::Geometry& ModelPass::GeometryOf(const ModelMesh& mesh) {
     Geometry& geometry = geometries[&mesh];
     if (geometry.paint) return geometry;
     geometry.mesh = &mesh;
-    geometry.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
-    geometry.vertices->Write(mesh.vertices);
     const Bitmap paint = PaintCells(mesh.paintCells);
     std::vector<std::uint32_t> indices = mesh.indices;
     geometry.markedIndexCount = PutMarkedFirst(mesh, paint, indices);
+    geometry.vertices = device.CreateBuffer({4, 4, 4, 3, 3});
+    geometry.vertices->Write(JoinAlike(mesh.vertices, indices));
     geometry.indices = device.CreateIndexBuffer();
     geometry.indices->Write(indices);
     geometry.paint = device.CreateTexture(
