@@ -6,14 +6,6 @@
 namespace Math {
 namespace {
 
-constexpr float TINY_LENGTH = 1e-5f;
-
-template <class Vector>
-Vector NormalizedOrZero(Vector vector) {
-    const float length = glm::length(vector);
-    return length > TINY_LENGTH ? vector / length : Vector(0);
-}
-
 template <class Vector>
 Vector Shortened(Vector vector, float maxLength) {
     const float length = glm::length(vector);
@@ -72,14 +64,6 @@ float DeltaAngle(float from, float to) {
 
 float LerpAngle(float from, float to, float t) {
     return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
-Vec2 Normalized(Vec2 vector) {
-    return NormalizedOrZero(vector);
-}
-
-Vec3 Normalized(Vec3 vector) {
-    return NormalizedOrZero(vector);
 }
 
 Vec2 ClampLength(Vec2 vector, float maxLength) {

@@ -84,9 +84,15 @@ int TruncateToInt(double value);
 float DeltaAngle(float from, float to);
 float LerpAngle(float from, float to, float t);
 
-// A unit vector, or zero for a vector no longer than 1e-5.
-Vec2 Normalized(Vec2 vector);
-Vec3 Normalized(Vec3 vector);
+// A unit vector, or zero for a vector no longer than 1e-5. Inline, since a crowd asks for thousands a frame.
+inline Vec2 Normalized(Vec2 vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vec2(0);
+}
+inline Vec3 Normalized(Vec3 vector) {
+    const float length = glm::length(vector);
+    return length > 1e-5f ? vector / length : Vec3(0);
+}
 Vec2 ClampLength(Vec2 vector, float maxLength);
 Vec3 ClampLength(Vec3 vector, float maxLength);
 inline float LengthSquared(Vec3 vector) {

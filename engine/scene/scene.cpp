@@ -10,9 +10,6 @@
 
 namespace {
 
-constexpr void (Component::*PHASE_HOOKS[PHASE_COUNT])() = {&Component::PhysicsStep, &Component::Update,
-                                                           &Component::LateUpdate};
-
 AppStatic<Scene> current;
 
 SceneObject* FindTagged(const std::vector<SceneObject*>& objects, std::string_view tag) {
@@ -81,33 +78,41 @@ void Scene::AdvanceLoad() {
 void Scene::Run(Phase phase) {
     StartPending();
 
-    std::vector<Component*>& list = phases[int(phase)];
+    const std::vector<Entry>& list = phases[int(phase)];
     if (holes[int(phase)] * 4 > int(list.size())) CloseHoles(phase);
+    switch (phase) {
+    case Phase::PHYSICS_STEP: return CallEach<&Component::PhysicsStep>(list);
+    case Phase::UPDATE: return CallEach<&Component::Update>(list);
+    case Phase::LATE_UPDATE: return CallEach<&Component::LateUpdate>(list);
+    }
+}
 
-    // A component that is enabled meanwhile joins behind `count`, and has its turn the next time.
+// A component that is enabled meanwhile joins behind `count`, and has its turn the next time.
+template <void (Component::*hook)()>
+void Scene::CallEach(const std::vector<Entry>& list) {
     const int count = int(list.size());
-    const auto hook = PHASE_HOOKS[int(phase)];
     for (int slot = 0; slot < count; ++slot) {
         if (slot + FETCH_AHEAD < count) {
-            if (const Component* next = list[slot + FETCH_AHEAD]) {
-                FetchSoon(next, next->size);
-                FetchSoon(next->object);
+            if (const Entry& next = list[slot + FETCH_AHEAD]; next.component) {
+                FetchSoon(next.component, next.size);
+                FetchSoon(next.object);
             }
         }
-        if (Component* component = list[slot]) Log::Guard([&] { (component->*hook)(); });
+        if (Component* component = list[slot].component) Log::Guard([&] { (component->*hook)(); });
     }
 }
 
 // Those in front of the first hole keep their slots.
 void Scene::CloseHoles(Phase phase) {
-    std::vector<Component*>& list = phases[int(phase)];
-    const auto firstHole = std::ranges::find(list, nullptr);
+    std::vector<Entry>& list = phases[int(phase)];
+    const auto isHole = [](const Entry& entry) { return entry.component == nullptr; };
+    const auto firstHole = std::ranges::find_if(list, isHole);
     const int first = int(firstHole - list.begin());
-    list.erase(std::remove(firstHole, list.end(), nullptr), list.end());
+    list.erase(std::remove_if(firstHole, list.end(), isHole), list.end());
     const int count = int(list.size());
     for (int slot = first; slot < count; ++slot) {
-        if (slot + FETCH_AHEAD < count) FetchSoon(list[slot + FETCH_AHEAD]);
-        list[slot]->phaseSlots[int(phase)] = slot;
+        if (slot + FETCH_AHEAD < count) FetchSoon(list[slot + FETCH_AHEAD].component);
+        list[slot].component->phaseSlots[int(phase)] = slot;
     }
     holes[int(phase)] = 0;
 }
@@ -140,14 +145,14 @@ void Scene::Enlist(Component& component) {
     for (int phase = 0; phase < PHASE_COUNT; ++phase) {
         if (!component.hasPhase[phase]) continue;
         component.phaseSlots[phase] = int(phases[phase].size());
-        phases[phase].push_back(&component);
+        phases[phase].push_back({&component, component.object, component.size});
     }
 }
 
 void Scene::Delist(Component& component) {
     for (int phase = 0; phase < PHASE_COUNT; ++phase) {
         if (!component.hasPhase[phase]) continue;
-        phases[phase][component.phaseSlots[phase]] = nullptr;
+        phases[phase][component.phaseSlots[phase]] = {};
         ++holes[phase];
     }
 }

@@ -75,8 +75,17 @@ private:
     std::string name;
     std::vector<SceneObject*> roots; // owned
     SceneObject* shelf = nullptr;
-    std::array<std::vector<Component*>, PHASE_COUNT> phases; // null where a component has left
-    std::array<int, PHASE_COUNT> holes{};                    // the nulls in each of those lists
+    // A component in a phase's list, with what its pass asks for ahead of its turn, so that asking reads nothing of it.
+    struct Entry {
+        Component* component; // null once it has left
+        const SceneObject* object;
+        uint32_t size; // of the component, in bytes
+    };
+    template <void (Component::*hook)()>
+    static void CallEach(const std::vector<Entry>& list);
+
+    std::array<std::vector<Entry>, PHASE_COUNT> phases;
+    std::array<int, PHASE_COUNT> holes{}; // the emptied entries in each of those lists
     std::vector<Ref<Component>> unstarted;
     std::vector<Ref<SceneObject>> doomed;
     uint32_t nextId = 1;

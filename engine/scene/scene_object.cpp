@@ -59,7 +59,7 @@ bool PathEndsIn(const SceneObject* object, std::string_view pathEnd) {
 } // namespace
 
 SceneObject::SceneObject(std::string name, SceneObject* parent)
-    : layer(parent ? parent->layer : Layer()), id(Scene::Current().nextId++), parent(parent), name(std::move(name)) {
+    : parent(parent), layer(parent ? parent->layer : Layer()), id(Scene::Current().nextId++), name(std::move(name)) {
     Siblings().push_back(this);
 }
 
@@ -231,8 +231,13 @@ void SceneObject::SetLocalScale(Vec3 scale) {
     InvalidateWorld();
 }
 
+// A body that physics moves is read again in the next step; its parent's pose is at hand now, so its own is worked out
+// here instead of on that read.
 void SceneObject::SetPosition(Vec3 position) {
-    SetLocalPosition(parent ? Unplace(parent->World(), position) : position);
+    if (!parent) return SetLocalPosition(position);
+    const Pose& above = parent->World();
+    SetLocalPosition(Unplace(above, position));
+    PlaceUnder(above);
 }
 
 void SceneObject::SetRotation(Quat rotation) {
@@ -266,15 +271,16 @@ Vec3 SceneObject::DrawPosition() const {
 }
 
 void SceneObject::ComputeWorld() const {
-    if (parent) {
-        const Pose& above = parent->World();
-        if (OnlyShifts(above))
-            world = {above.position + local.position, local.rotation, local.scale};
-        else
-            world = {Place(above, local.position), above.rotation * local.rotation, above.scale * local.scale};
-    } else {
-        world = local;
-    }
+    if (parent) return PlaceUnder(parent->World());
+    world = local;
+    worldIsStale = false;
+}
+
+void SceneObject::PlaceUnder(const Pose& above) const {
+    if (OnlyShifts(above))
+        world = {above.position + local.position, local.rotation, local.scale};
+    else
+        world = {Place(above, local.position), above.rotation * local.rotation, above.scale * local.scale};
     worldIsStale = false;
 }
 

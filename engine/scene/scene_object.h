@@ -20,7 +20,8 @@ enum class Keep { WORLD_POSE, LOCAL_POSE };
 // Whether a search enters inactive objects.
 enum class Search { ALL, ACTIVE_ONLY };
 
-class SceneObject final : public Referable {
+// The fields that a pose's reads and writes need fill its first two lines of cache.
+class alignas(64) SceneObject final : public Referable {
 public:
     // A new, empty object, at the top of the scene when it has no parent.
     static SceneObject& Create(std::string name, SceneObject* parent = nullptr);
@@ -162,9 +163,6 @@ public:
     // Where the object is shown: its position plus its own and its ancestors' `drawOffset`.
     Vec3 DrawPosition() const;
 
-    // A world-space shift for drawing only, by which bodies glide between physics steps.
-    Vec3 drawOffset{};
-
 private:
     friend class Scene;
     friend struct Blueprint;
@@ -190,6 +188,8 @@ private:
         return world;
     }
     void ComputeWorld() const;
+    // The world pose from the parent's, which is up to date.
+    void PlaceUnder(const Pose& above) const;
     void InvalidateWorld();
 
     template <class T>
@@ -203,18 +203,24 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, Search search) const;
 
-    Pose local;
-    mutable Pose world;
-    mutable bool worldIsStale = true; // if set, it is set on all descendants too
+    SceneObject* parent;
+    std::vector<SceneObject*> children; // owned
+    mutable bool worldIsStale = true;   // if set, it is set on all descendants too
     bool activeSelf = true;
     bool activeInHierarchy = false;
     bool persistent = false;
     bool dying = false;
     Layer layer;
+    Pose local;
+    mutable Pose world;
+
+public:
+    // A world-space shift for drawing only, by which bodies glide between physics steps.
+    Vec3 drawOffset{};
+
+private:
     uint32_t id;
     uint32_t useCount = 0;
-    SceneObject* parent;
-    std::vector<SceneObject*> children; // owned
     std::vector<std::unique_ptr<Component>> components;
     std::string name;
     std::string tag;
