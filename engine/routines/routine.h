@@ -60,7 +60,7 @@ public:
 class RoutineHandle final {
 public:
     RoutineHandle() = default;
-    explicit RoutineHandle(std::weak_ptr<RoutineTask> task) : task(std::move(task)) {}
+    explicit RoutineHandle(const std::shared_ptr<RoutineTask>& task) : task(task), shared(task.get()) {}
 
     bool IsRunning() const;
     // A routine that stops itself runs on to its next wait.
@@ -68,6 +68,8 @@ public:
 
 private:
     std::weak_ptr<RoutineTask> task;
+    // The task itself while `task` has not expired: a crowd asks on every hit, and a lock would cost each time.
+    RoutineTask* shared = nullptr;
 };
 
 class [[nodiscard]] Routine final {

@@ -148,12 +148,11 @@ bool ConditionHolds(RoutineTask& task) {
 } // namespace
 
 bool RoutineHandle::IsRunning() const {
-    const auto held = task.lock();
-    return held && !held->ended;
+    return !task.expired() && !shared->ended;
 }
 
 void RoutineHandle::Stop() const {
-    if (const auto held = task.lock()) End(*held);
+    if (!task.expired()) End(*shared);
 }
 
 std::coroutine_handle<> Routine::Call::await_suspend(Frame caller) const noexcept {
@@ -206,7 +205,7 @@ Routine::Suspension Routine::promise_type::await_transform(const RoutineHandle& 
 
 RoutineHandle Scheduler::Start(Routine routine, std::vector<RoutineHandle>& owned) {
     const Routine::Frame frame = routine.frame;
-    const TaskPointer task(new RoutineTask(std::move(routine), frame, ++state->started));
+    const TaskPointer task = std::make_shared<RoutineTask>(std::move(routine), frame, ++state->started);
     frame.promise().task = task.get();
     owned.emplace_back(task);
     Run(*task);
@@ -227,7 +226,8 @@ void Scheduler::Resume(Moment moment) {
     watched.clear();
     std::ranges::sort(due, {}, ORDER);
     for (size_t index = 0; index < due.size(); ++index) {
-        if (index + FETCH_AHEAD < due.size()) FetchSoon(due[index + FETCH_AHEAD].task.get());
+        if (index + 2 * FETCH_AHEAD < due.size()) FetchSoon(due[index + 2 * FETCH_AHEAD].task.get());
+        if (index + FETCH_AHEAD < due.size()) FetchSoon(due[index + FETCH_AHEAD].task->innermost.address());
         RoutineTask& task = *due[index].task;
         if (std::exchange(task.sleeping, false) && task.ended) --state->staleSleepers;
         if (task.ended) continue;

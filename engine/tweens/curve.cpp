@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-float Curve::Evaluate(float time) const {
+float Curve::Shaped(float time) const {
     if (keys.empty()) return Eased(ease, time, strength);
     if (time <= keys.front().time) return keys.front().value;
     if (!(time < keys.back().time)) return keys.back().value;

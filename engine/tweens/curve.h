@@ -21,9 +21,12 @@ public:
     // In strictly rising order of time.
     explicit Curve(std::vector<Key> keys) : keys(std::move(keys)) {}
 
-    float Evaluate(float time) const;
+    float Evaluate(float time) const { return keys.empty() && ease == Ease::LINEAR ? Linear(time) : Shaped(time); }
 
 private:
+    // As Eased gives it.
+    static float Linear(float time) { return time <= 0 ? 0 : time >= 1 ? 1 : time; }
+    float Shaped(float time) const;
     float SlopeAt(size_t index) const;
 
     std::vector<Key> keys; // empty: the ease holds

@@ -37,7 +37,7 @@ Tween PlayValue(const Referable& owner, T from, T to, float seconds, Tween::Sett
 
 template <typename Change>
 Tween Tween::Edit(Change change) const {
-    if (const TrackPointer held = track.lock(); held && held->IsActive()) change(*held);
+    if (IsActive()) change(*shared);
     return *this;
 }
 
@@ -148,7 +148,7 @@ bool Tween::IsActive() const {
 }
 
 bool Tween::IsPlaying() const {
-    return IsActive() && !track.lock()->paused;
+    return IsActive() && !shared->paused;
 }
 
 void Tween::Pause() const {
@@ -191,9 +191,18 @@ void Tween::Reserve(int count) {
     playing->reserve(count);
 }
 
+// Those that stop playing alone as they advance leave the list at once; those that a later one's callback stops leave
+// it in the next frame. The list keeps its order, and every entry stays valid for the callbacks' walks.
 void Tween::AdvanceAll(float gameSeconds, float realSeconds) {
-    ForEachPlaying([&](TweenTrack& each) {
-        if (PlaysAlone(each)) each.Advance(gameSeconds, realSeconds);
-    });
-    std::erase_if(*playing, [](const TrackPointer& each) { return !PlaysAlone(*each); });
+    std::vector<TrackPointer>& tracks = *playing;
+    const size_t count = tracks.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + FETCH_AHEAD < count) FetchSoon(tracks[i + FETCH_AHEAD].get(), sizeof(TweenTrack));
+        TweenTrack& each = *tracks[i];
+        if (!PlaysAlone(each)) continue;
+        each.Advance(gameSeconds, realSeconds);
+        if (PlaysAlone(each)) std::swap(tracks[kept++], tracks[i]);
+    }
+    tracks.erase(tracks.begin() + std::ptrdiff_t(kept), tracks.begin() + std::ptrdiff_t(count));
 }

@@ -29,7 +29,7 @@ void TweenTrack::Advance(float gameSeconds, float realSeconds) {
     if (time + TOLERANCE < delay) return;
 
     Show(time);
-    if (IsActive()) Notify(onUpdate);
+    if (onUpdate && IsActive()) Notify(onUpdate);
     // Asked only now, since the callback may have restarted or ended it.
     if (!IsActive() || !IsOverAt(time)) return;
     ended = true;
@@ -98,7 +98,10 @@ void TweenTrack::Show(double moment) {
         timeInLoop -= wanted * duration;
     }
 
-    EnterLoop(wanted);
+    if (members.empty())
+        loop = wanted;
+    else
+        EnterLoop(wanted);
     if (IsBackward(loop)) timeInLoop = duration - timeInLoop;
     if (motion && !Log::Guard([&] { ShowMotion(timeInLoop); })) Kill();
     if (!members.empty() && !killed) ShowMembers(timeInLoop);
