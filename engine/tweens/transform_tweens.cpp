@@ -58,7 +58,7 @@ private:
 
 template <typename Start>
 Tween PlayFrom(SceneObject& object, float seconds, Start begin) {
-    return Tween::Play(object, seconds, std::make_unique<LambdaMotion<Start>>(std::move(begin)));
+    return Tween::Play(object, seconds, LambdaMotion<Start>(std::move(begin)));
 }
 
 // A half turn keeps the direction in which it was asked for.

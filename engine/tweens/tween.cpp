@@ -2,7 +2,7 @@
 
 #include "engine/core/app_static.h"
 #include "engine/core/prefetch.h"
-#include "engine/tweens/tween_track.h"
+#include "engine/tweens/tween_motion.h"
 
 #include <algorithm>
 
@@ -10,8 +10,17 @@ namespace {
 
 using TrackPointer = std::shared_ptr<TweenTrack>;
 
+// Of a motion that lies beside its track, what a frame's walk asks for with the track; most motions fit.
+constexpr size_t PLACED_MOTION_BYTES = 96;
+
+// A track beside its target's address, so that a walk for one target reads only the tracks of that address.
+struct Playing {
+    const Referable* target;
+    TrackPointer track;
+};
+
 // Oldest first. Callbacks add to it, so it is walked by index and only AdvanceAll removes from it.
-AppStatic<std::vector<TrackPointer>> playing;
+AppStatic<std::vector<Playing>> playing;
 
 bool PlaysAlone(const TweenTrack& track) {
     return track.IsActive() && !track.IsMember();
@@ -19,11 +28,12 @@ bool PlaysAlone(const TweenTrack& track) {
 
 // Leaves out the tweens that `act` itself starts.
 template <typename Act>
-void ForEachPlaying(Act act) {
-    const std::vector<TrackPointer>& tracks = *playing;
+void ForEachPlayingOn(const Referable& target, Act act) {
+    const std::vector<Playing>& tracks = *playing;
     for (size_t i = 0, count = tracks.size(); i < count; ++i) {
-        if (i + FETCH_AHEAD < count) FetchSoon(tracks[i + FETCH_AHEAD].get(), sizeof(TweenTrack));
-        act(*tracks[i]);
+        if (tracks[i].target != &target) continue;
+        TweenTrack& each = *tracks[i].track;
+        if (each.HasTarget(target) && PlaysAlone(each)) act(each);
     }
 }
 
@@ -42,7 +52,11 @@ Tween Tween::Edit(Change change) const {
 }
 
 Tween Tween::Play(const Referable& target, float seconds, std::unique_ptr<TweenMotion> motion) {
-    return Tween(playing->emplace_back(std::make_shared<TweenTrack>(target, seconds, std::move(motion))));
+    return Start(target, std::make_shared<TweenTrack>(target, seconds, std::move(motion)));
+}
+
+Tween Tween::Start(const Referable& target, const std::shared_ptr<TweenTrack>& track) {
+    return Tween(playing->emplace_back(&target, track).track);
 }
 
 Tween Tween::Value(const Referable& owner, float from, float to, float seconds, Setter<float> set) {
@@ -176,15 +190,11 @@ void Tween::Complete() const {
 }
 
 void Tween::KillAll(const Referable& target) {
-    ForEachPlaying([&](TweenTrack& each) {
-        if (each.HasTarget(target) && PlaysAlone(each)) each.Kill();
-    });
+    ForEachPlayingOn(target, [](TweenTrack& each) { each.Kill(); });
 }
 
 void Tween::CompleteAll(const Referable& target) {
-    ForEachPlaying([&](TweenTrack& each) {
-        if (each.HasTarget(target) && PlaysAlone(each)) each.Complete();
-    });
+    ForEachPlayingOn(target, [](TweenTrack& each) { each.Complete(); });
 }
 
 void Tween::Reserve(int count) {
@@ -194,12 +204,13 @@ void Tween::Reserve(int count) {
 // Those that stop playing alone as they advance leave the list at once; those that a later one's callback stops leave
 // it in the next frame. The list keeps its order, and every entry stays valid for the callbacks' walks.
 void Tween::AdvanceAll(float gameSeconds, float realSeconds) {
-    std::vector<TrackPointer>& tracks = *playing;
+    std::vector<Playing>& tracks = *playing;
     const size_t count = tracks.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        if (i + FETCH_AHEAD < count) FetchSoon(tracks[i + FETCH_AHEAD].get(), sizeof(TweenTrack));
-        TweenTrack& each = *tracks[i];
+        if (i + FETCH_AHEAD < count)
+            FetchSoon(tracks[i + FETCH_AHEAD].track.get(), sizeof(TweenTrack) + PLACED_MOTION_BYTES);
+        TweenTrack& each = *tracks[i].track;
         if (!PlaysAlone(each)) continue;
         each.Advance(gameSeconds, realSeconds);
         if (PlaysAlone(each)) std::swap(tracks[kept++], tracks[i]);

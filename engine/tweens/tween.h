@@ -14,6 +14,7 @@
 #include "engine/core/ref.h"
 #include "engine/tweens/ease.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -146,8 +147,13 @@ public:
 
     // Plays a motion of your own making; see tween_motion.h.
     static Tween Play(const Referable& target, float seconds, std::unique_ptr<TweenMotion> motion);
+    // The same, with the motion kept in one allocation with the tween's own state, so that the frame's walk over the
+    // tweens finds both together.
+    template <std::derived_from<TweenMotion> Motion>
+    static Tween Play(const Referable& target, float seconds, Motion motion);
 
 private:
+    static Tween Start(const Referable& target, const std::shared_ptr<TweenTrack>& track);
     explicit Tween(const std::shared_ptr<TweenTrack>& track) : track(track), shared(track.get()) {}
     template <typename Change>
     Tween Edit(Change change) const;

@@ -3,6 +3,7 @@
 
 #include "engine/core/math.h"
 #include "engine/tweens/tween.h"
+#include "engine/tweens/tween_track.h"
 
 #include <concepts>
 
@@ -48,5 +49,20 @@ private:
 // `target` exists.
 template <typename T, typename Get, typename Set>
 Tween TweenProperty(const Referable& target, T to, float seconds, Get get, Set set) {
-    return Tween::Play(target, seconds, std::make_unique<ValueMotion<T, Get, Set>>(std::move(get), std::move(set), to));
+    return Tween::Play(target, seconds, ValueMotion<T, Get, Set>(std::move(get), std::move(set), to));
+}
+
+template <std::derived_from<TweenMotion> Motion>
+Tween Tween::Play(const Referable& target, float seconds, Motion motion) {
+    struct Placed {
+        Placed(const Referable& target, float seconds, Motion&& placed)
+            : track(target, seconds, nullptr), motion(std::move(placed)) {
+            track.Drive(motion);
+        }
+
+        TweenTrack track;
+        Motion motion;
+    };
+    const auto placed = std::make_shared<Placed>(target, seconds, std::move(motion));
+    return Start(target, std::shared_ptr<TweenTrack>(placed, &placed->track));
 }

@@ -1,6 +1,7 @@
 #include "engine/tweens/tween_track.h"
 
 #include "engine/core/log.h"
+#include "engine/tweens/tween_motion.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,10 @@ void Notify(Tween::Callback callback) {
 } // namespace
 
 TweenTrack::TweenTrack(const Referable& target, float seconds, std::unique_ptr<TweenMotion> motion)
-    : target(target), targetAddress(&target), motion(std::move(motion)), duration(seconds > 0 ? seconds : 0) {}
+    : target(target), targetAddress(&target), ownMotion(std::move(motion)), motion(ownMotion.get()),
+      duration(seconds > 0 ? seconds : 0) {}
+
+TweenTrack::~TweenTrack() = default;
 
 void TweenTrack::Advance(float gameSeconds, float realSeconds) {
     const float step = realTime ? realSeconds : gameSeconds;

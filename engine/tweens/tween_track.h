@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/tweens/curve.h"
-#include "engine/tweens/tween_motion.h"
+#include "engine/tweens/tween.h"
 
 #include <memory>
 #include <vector>
@@ -15,6 +15,9 @@ public:
 
     // A timer and a sequence have no motion.
     TweenTrack(const Referable& target, float seconds, std::unique_ptr<TweenMotion> motion);
+    ~TweenTrack();
+    // Drives a motion that lives as long as this track and beside it.
+    void Drive(TweenMotion& placed) { motion = &placed; }
 
     bool IsActive() const { return !ended && target; }
     const Referable& Target() const { return *target; }
@@ -64,7 +67,8 @@ private:
 
     Ref<const Referable> target;
     const Referable* targetAddress;
-    std::unique_ptr<TweenMotion> motion;
+    std::unique_ptr<TweenMotion> ownMotion;
+    TweenMotion* motion;         // ownMotion's, or one placed beside the track
     std::vector<Member> members; // in order of start
     double duration;             // seconds of one loop
     double lastAppendedAt = 0;
