@@ -101,17 +101,20 @@ void BeginWait(RoutineTask& task, Scheduler::Moment moment, int frames) {
     task.condition = nullptr;
 }
 
-// Moves those whose time has come to `due`.
+// Moves those whose time has come to `due`, each one's place taken by the last. Most are still asleep, so the walk
+// keeps its ends in registers, which a push to `due` would otherwise make it read again.
 void WakeUp(std::vector<Sleeper>& sleepers, double now, std::vector<Queued>& due) {
-    for (size_t index = 0; index < sleepers.size();) {
-        if (sleepers[index].wakeTime > now) {
-            ++index;
+    Sleeper* each = sleepers.data();
+    Sleeper* end = each + sleepers.size();
+    while (each != end) {
+        if (each->wakeTime > now) {
+            ++each;
             continue;
         }
-        due.push_back(std::move(sleepers[index].queued));
-        sleepers[index] = std::move(sleepers.back());
-        sleepers.pop_back();
+        due.push_back(std::move(each->queued));
+        *each = std::move(*--end);
     }
+    sleepers.erase(sleepers.begin() + (end - sleepers.data()), sleepers.end());
 }
 
 // Frees the routines that have ended, in the order of starting.

@@ -22,6 +22,7 @@
 #include "game/run/save/in_game_save_manager.h"
 #include "game/skills/projectiles/projectile_generator.h"
 
+#include <optional>
 #include <ranges>
 
 REGISTER_COMPONENT(LevelController);
@@ -60,9 +61,13 @@ bool IsOrdinary(const EnemyController& enemy) {
     return !enemy.IsBoss() && !enemy.IsMiniBoss();
 }
 
-bool IsLeftBehind(const EnemyController& enemy) {
+// `screen` is the rectangle on screen, taken at the first question that needs it: in a walk over the crowd only a
+// recycling or a wait may move it, and the walk then forgets it.
+bool IsLeftBehind(const EnemyController& enemy, std::optional<CameraManager::Area>& screen) {
     const float age = StoryManager::Instance().GetCurrentTime() - enemy.GetGenerationTime();
-    return age >= LevelController::OLD_ENEMY_KILL_TIME && IsOrdinary(enemy) && !IsOnScreen(enemy.Object());
+    if (!(age >= LevelController::OLD_ENEMY_KILL_TIME) || !IsOrdinary(enemy)) return false;
+    if (!screen) screen = CameraManager::Instance().VisibleArea(ScreenSizeType::VISIBLE_ENEMY);
+    return !screen->Contains(enemy.Object().Position());
 }
 
 } // namespace
@@ -177,16 +182,19 @@ Routine LevelController::RecycleEmptiedGroups(std::vector<ObjectUse> groups) {
 Routine LevelController::RemoveOldEnemies() {
     while (true) {
         double sliceStart = Time::Real();
+        std::optional<CameraManager::Area> screen;
         for (size_t index = 0; index < enemies.size();) {
             EnemyController& enemy = *enemies[index];
-            if (IsLeftBehind(enemy)) {
+            if (IsLeftBehind(enemy, screen)) {
                 LevelPool::Instance().Recycle(enemy.Object());
                 RemoveEnemyFromList(enemy);
+                screen.reset();
             } else {
                 ++index;
             }
             if (Time::Real() - sliceStart < OLD_ENEMY_TIME_BUDGET) continue;
             co_await NextFrame();
+            screen.reset();
             sliceStart = Time::Real();
         }
         co_await Seconds(OLD_ENEMY_INTERVAL);
