@@ -124,6 +124,7 @@ void PhysicsWorld::SeparateSolids() {
 
 void PhysicsWorld::MoveBodies() {
     for (size_t i = 0; i < bodies.size(); ++i) {
+        if (i + FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + FETCH_AHEAD].object);
         BodyEntry& entry = bodies[i];
         entry.move = {movers[i + 1].move.x, entry.move.y, movers[i + 1].move.y};
         if (entry.move == Vec3(0)) continue;
