@@ -5,7 +5,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
-set(CMAKE_CXX_FLAGS_RELEASE "-O2")
+set(CMAKE_CXX_FLAGS_RELEASE "-O3")
 
 # Prices and stats are exact 32-bit float results: no contraction, and never fast-math.
 add_compile_options(-ffp-contract=off -fno-math-errno -pipe -ffile-prefix-map=${CMAKE_SOURCE_DIR}=.)
