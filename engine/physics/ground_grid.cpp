@@ -43,18 +43,21 @@ void AddUp(std::span<uint32_t> counts) {
     uint32_t* const end = count + counts.size();
     uint32_t sum = 0;
 #ifdef __SSE2__
-    const auto addUp = [](__m128i values, __m128i carried) {
+    const auto addUp = [](__m128i values) {
         values = _mm_add_epi32(values, _mm_slli_si128(values, 4));
-        return _mm_add_epi32(_mm_add_epi32(values, _mm_slli_si128(values, 8)), carried);
+        return _mm_add_epi32(values, _mm_slli_si128(values, 8));
     };
+    const auto last = [](__m128i values) { return _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 3, 3, 3)); };
+    // The eight are summed apart from what comes before them, so that each turn waits on the one before it for a
+    // single addition.
     __m128i carried = _mm_setzero_si128();
     for (; end - count >= 8; count += 8) {
         __m128i* const values = reinterpret_cast<__m128i*>(count);
-        const __m128i low = addUp(_mm_loadu_si128(values), carried);
-        const __m128i high = addUp(_mm_loadu_si128(values + 1), _mm_shuffle_epi32(low, _MM_SHUFFLE(3, 3, 3, 3)));
-        _mm_storeu_si128(values, low);
-        _mm_storeu_si128(values + 1, high);
-        carried = _mm_shuffle_epi32(high, _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i low = addUp(_mm_loadu_si128(values));
+        const __m128i high = _mm_add_epi32(addUp(_mm_loadu_si128(values + 1)), last(low));
+        _mm_storeu_si128(values, _mm_add_epi32(low, carried));
+        _mm_storeu_si128(values + 1, _mm_add_epi32(high, carried));
+        carried = _mm_add_epi32(carried, last(high));
     }
     sum = static_cast<uint32_t>(_mm_cvtsi128_si32(carried));
 #endif
@@ -95,14 +98,15 @@ void GroundGrid::FindPairs(GroundGrid& other, std::vector<Pair>& found) {
 void GroundGrid::Sort() {
     if (sorted || circles.size() <= FEW) return;
     sorted = true;
-    largestInCells = 0;
     cellStarts.assign(CELL_COUNT + 2, 0);
     buckets.resize(circles.size());
+    float largest = 0; // kept out of the member, which the counts' writes would make the loop store and load again
     for (size_t i = 0; i < circles.size(); ++i) {
         buckets[i] = BucketOf(circles[i]);
         ++cellStarts[buckets[i] + 1];
-        if (circles[i].radius <= OVERSIZED_RADIUS) largestInCells = std::max(largestInCells, circles[i].radius);
+        if (circles[i].radius <= OVERSIZED_RADIUS) largest = std::max(largest, circles[i].radius);
     }
+    largestInCells = largest;
     AddUp(cellStarts);
     spare.resize(circles.size());
     for (size_t i = 0; i < circles.size(); ++i) spare[cellStarts[buckets[i]]++] = circles[i];
