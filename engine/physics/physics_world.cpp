@@ -122,9 +122,15 @@ void PhysicsWorld::SeparateSolids() {
     for (const auto [first, second] : contacts.Touching()) reporter.Add(first, second);
 }
 
+// Setting a pose reads the flags of the object's children, so they are asked for too, in three stages a few turns
+// apart: the object, the list of its children, and the children's first lines.
 void PhysicsWorld::MoveBodies() {
     for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + FETCH_AHEAD].object);
+        if (i + 3 * FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + 3 * FETCH_AHEAD].object);
+        if (i + 2 * FETCH_AHEAD < bodies.size())
+            __builtin_prefetch(bodies[i + 2 * FETCH_AHEAD].object->Children().data());
+        if (i + FETCH_AHEAD < bodies.size())
+            for (const SceneObject* child : bodies[i + FETCH_AHEAD].object->Children()) __builtin_prefetch(child);
         BodyEntry& entry = bodies[i];
         entry.move = {movers[i + 1].move.x, entry.move.y, movers[i + 1].move.y};
         if (entry.move == Vec3(0)) continue;
