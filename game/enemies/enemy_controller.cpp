@@ -109,7 +109,7 @@ void EnemyController::OnCreate() {
     listed = true;
     Enemies().try_emplace(&Object(), this);
     config = EnemyManager::GetEnemyConfig(type);
-    body = Object().Get<Body>();
+    body = &Object().Get<Body>();
     body->drag = 1;
     playerCollider = Object().Get<Collider>();
     if (SceneObject* crowd = Object().FindChild("EnemyCollider")) enemyCollider = crowd->Get<Collider>();

@@ -109,7 +109,7 @@ protected:
     EnemyType type = EnemyType::ENEMY_SLIME_1; // the template's
     float generateInterval = 1.458f;           // seconds; the period of the kind's actions
     Ref<Animator> animator;                    // the first one on or below the object, unless data names another
-    Ref<Body> body;
+    Body* body = nullptr; // on the same object, so it goes only with this; a Ref would wait on its lifeline each step
     Ref<PlayerController> player;
     std::optional<Stat> speedStat; // a new one for each life
     Vec3 movementDirection{0};
