@@ -47,7 +47,7 @@ const ModelMesh& Model::Mesh() const {
 }
 
 const ModelMesh& Model::CoarseMesh() const {
-    constexpr float DETAIL = 0.7f;
+    constexpr float DETAIL = 0.5f;
     if (!coarseMesh) coarseMesh = std::make_unique<ModelMesh>(shapes, DETAIL);
     return *coarseMesh;
 }

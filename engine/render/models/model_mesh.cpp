@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int ANGULAR_SEGMENTS = 4;
+constexpr int ROUND_SEGMENTS = 6;
 constexpr float CELL_MARGIN = 1.08f;
 constexpr float PAINT_WRAP = 0.15f;  // how far round the side the paint reaches
 constexpr float GRADIENT_TOP = 0.8f; // share of a shape's height at which its top colour is reached
@@ -63,10 +64,12 @@ void AppendCopy(ModelMesh& mesh, std::vector<std::uint32_t>& indices, const Shap
         indices.insert(indices.end(), {first + (mirrored ? b : a), first + (mirrored ? a : b), first + c});
 }
 
-// Few segments, or facets, are meant to be seen.
+// Few segments, or facets, are meant to be seen. A coarser round shape keeps six at least where it had eight or more,
+// since with fewer it would look square; with fewer to begin with, it keeps three quarters of them.
 Shape WithDetail(Shape shape, float detail) {
     if (shape.segments > ANGULAR_SEGMENTS && !shape.faceted)
-        shape.segments = std::max(ANGULAR_SEGMENTS, static_cast<int>(std::lround(shape.segments * detail)));
+        shape.segments = std::max({ANGULAR_SEGMENTS, std::min(shape.segments * 3 / 4, ROUND_SEGMENTS),
+                                   static_cast<int>(std::lround(shape.segments * detail))});
     return shape;
 }
 

@@ -6,6 +6,7 @@
 #include "tests/support/engine_test.h"
 
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -45,6 +46,26 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwardEvenWhenMirrored) {
         const Model model("test", DataNode::ParseXml("<model skin='ffffff'>" + shape + "</model>", "test.xml"));
         EXPECT_NEAR(Volume(model.Mesh()), volume, volume * 0.01f) << shape;
     }
+}
+
+// A packed crowd is drawn coarser, as if its round shapes had half their segments, but never squarer than a hexagon
+// where they were rounder; facets and few segments are meant to be seen.
+TEST_F(ModelTest, ACoarseMeshHalvesTheSegmentsOfRoundShapesOnly) {
+    const std::tuple<std::string, std::string> cases[] = {
+        {R"(<sphere seg="20"/>)", R"(<sphere seg="10"/>)"},
+        {R"(<sphere seg="10"/>)", R"(<sphere seg="6"/>)"},
+        {R"(<sphere seg="8"/>)", R"(<sphere seg="6"/>)"},
+        {R"(<sphere seg="6"/>)", R"(<sphere seg="4"/>)"},
+        {R"(<sphere seg="4"/>)", R"(<sphere seg="4"/>)"},
+        {R"(<sphere seg="20" facet="1"/>)", R"(<sphere seg="20" facet="1"/>)"},
+        {R"(<cylinder from="0 0 0" to="0 1 0" r="1" seg="16"/>)",
+         R"(<cylinder from="0 0 0" to="0 1 0" r="1" seg="8"/>)"},
+    };
+    const auto build = [](const std::string& shape) {
+        return Model("test", DataNode::ParseXml("<model skin='ffffff'>" + shape + "</model>", "test.xml"));
+    };
+    for (const auto& [shape, like] : cases)
+        EXPECT_EQ(build(shape).CoarseMesh().indices.size(), build(like).Mesh().indices.size()) << shape;
 }
 
 TEST_F(ModelTest, MistakesAreReportedWithTheirPlace) {
