@@ -32,6 +32,7 @@ namespace {
 constexpr int FRAME_BUDGET = 10;               // hits, or recycled groups
 constexpr float START_FIRING_DELAY = 0.25f;    // seconds
 constexpr double OLD_ENEMY_TIME_BUDGET = 1e-3; // real seconds a frame
+constexpr int OLD_ENEMY_CLOCK_STRIDE = 32;     // enemies looked at, and kept, to a reading of the clock
 constexpr float OLD_ENEMY_INTERVAL = 0.1f;     // seconds of game time
 
 // The children as they are now, for a walk during which they may be recycled and even used again.
@@ -183,15 +184,19 @@ Routine LevelController::RemoveOldEnemies() {
     while (true) {
         double sliceStart = Time::Real();
         std::optional<CameraManager::Area> screen;
+        int looked = 0;
         for (size_t index = 0; index < enemies.size();) {
             EnemyController& enemy = *enemies[index];
-            if (IsLeftBehind(enemy, screen)) {
+            const bool recycled = IsLeftBehind(enemy, screen);
+            if (recycled) {
                 LevelPool::Instance().Recycle(enemy.Object());
                 RemoveEnemyFromList(enemy);
                 screen.reset();
             } else {
                 ++index;
             }
+            // A look costs less than reading the clock, a recycling more.
+            if (!recycled && ++looked % OLD_ENEMY_CLOCK_STRIDE != 0) continue;
             if (Time::Real() - sliceStart < OLD_ENEMY_TIME_BUDGET) continue;
             co_await NextFrame();
             screen.reset();
