@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <bit>
 #include <new>
+#include <span>
 
 namespace {
 
@@ -123,16 +124,19 @@ void PhysicsWorld::SeparateSolids() {
 }
 
 // Setting a pose reads the flags of the object's children, so they are asked for too, in three stages a few turns
-// apart: the object, the list of its children, and the children's first lines.
+// apart: the object, the list of its children, and the children's first lines. Placing an object adds or removes no
+// body, so the list's ends are read once.
 void PhysicsWorld::MoveBodies() {
-    for (size_t i = 0; i < bodies.size(); ++i) {
-        if (i + 3 * FETCH_AHEAD < bodies.size()) FetchSoon(bodies[i + 3 * FETCH_AHEAD].object);
-        if (i + 2 * FETCH_AHEAD < bodies.size())
-            __builtin_prefetch(bodies[i + 2 * FETCH_AHEAD].object->Children().data());
-        if (i + FETCH_AHEAD < bodies.size())
-            for (const SceneObject* child : bodies[i + FETCH_AHEAD].object->Children()) __builtin_prefetch(child);
-        BodyEntry& entry = bodies[i];
-        entry.move = {movers[i + 1].move.x, entry.move.y, movers[i + 1].move.y};
+    const std::span<BodyEntry> entries = bodies;
+    const CrowdSolver::Mover* const moved = movers.data() + 1;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i + 3 * FETCH_AHEAD < entries.size()) FetchSoon(entries[i + 3 * FETCH_AHEAD].object);
+        if (i + 2 * FETCH_AHEAD < entries.size())
+            __builtin_prefetch(entries[i + 2 * FETCH_AHEAD].object->Children().data());
+        if (i + FETCH_AHEAD < entries.size())
+            for (const SceneObject* child : entries[i + FETCH_AHEAD].object->Children()) __builtin_prefetch(child);
+        BodyEntry& entry = entries[i];
+        entry.move = {moved[i].move.x, entry.move.y, moved[i].move.y};
         if (entry.move == Vec3(0)) continue;
         SceneObject& object = *entry.object;
         object.SetPosition(object.Position() + entry.move);
