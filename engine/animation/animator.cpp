@@ -190,9 +190,10 @@ void Animator::OverrideRotation(std::string_view part, std::optional<Vec3> angle
 // A keyed rotation replaces the part's swing, so the blend starts from that swing and takes it out again at the end.
 void Animator::Pose(const Model& model, std::span<PartPose> poses) const {
     const Swing swing = renderer->GetSwing();
+    const std::span<const int> parts = PartsOf(model);
     for (int target = 0; target < std::ssize(controller->targets); ++target) {
         if (controller->targets[target].isObject) continue;
-        const int index = model.FindPart(controller->targets[target].name);
+        const int index = parts[target];
         if (index == NONE) continue;
         const Quat turn = SwingTurn(model.parts[index], swing);
         const PartPose keyed = Blend(target, {.rotation = turn});
@@ -208,11 +209,21 @@ void Animator::Pose(const Model& model, std::span<PartPose> poses) const {
     ReachFor(leftReach, controller->leftHand, model, poses);
 }
 
+std::span<const int> Animator::PartsOf(const Model& model) const {
+    PartsFound& found = partsFound;
+    if (found.model != &model || found.parts != model.parts.data() || found.controller != controller) {
+        found = {&model, model.parts.data(), controller, {}};
+        for (const Animation::Target& target : controller->targets)
+            found.byTarget.push_back(model.FindPart(target.name));
+    }
+    return found.byTarget;
+}
+
 // An arm is one rigid part: it turns about its pivot until the hand lies on the line to the target.
 void Animator::ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model,
                         std::span<PartPose> poses) const {
     if (reach.weight <= 0 || !reach.target || hand.target == NONE) return;
-    const int index = model.FindPart(controller->targets[hand.target].name);
+    const int index = PartsOf(model)[hand.target];
     if (index == NONE || model.parts[index].parent == NONE) return;
     const ModelPart& arm = model.parts[index];
     const Swing swing = renderer->GetSwing();

@@ -71,6 +71,8 @@ private:
     void PoseObjects();
     PartPose Blend(int target, PartPose pose) const;
     void ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model, std::span<PartPose> poses) const;
+    // The part of the model named by each target, or NONE. Found by name, letter by letter, so kept for the model.
+    std::span<const int> PartsOf(const Model& model) const;
 
     const Animation::Controller* controller = &Animation::Controller::Plain();
     bool unscaledTime = false;
@@ -84,4 +86,11 @@ private:
     Reach leftReach;
     Vec2 shownSwing{-1}; // the speed and amount that the renderer has
     int cuts = 0;        // counts Play and Rewind, which cancel the events still to be raised
+    struct PartsFound {
+        const Model* model = nullptr;
+        const void* parts = nullptr; // the model's own list of them, in case it is made anew
+        const Animation::Controller* controller = nullptr;
+        std::vector<int> byTarget;
+    };
+    mutable PartsFound partsFound;
 };

@@ -89,6 +89,18 @@ TEST_F(AnimatorTest, KeysPartsTheirMirrorImagesAndObjects) {
     EXPECT_AT(boss.Child("Model/Cane").LocalPosition(), 1, 1, 1);
 }
 
+TEST_F(AnimatorTest, KeysTheNamedPartsOfAModelThatReplacesAnother) {
+    animator.speed = 0;
+    animator.Play("Throw", 0, 0.5f);
+    Step();
+    EXPECT_AT(Hand(), 1, 2, 1);
+    renderer.SetModel("twin"); // the arm comes second here
+    Step();
+    EXPECT_AT(Hand(), 1, 2, 1);
+    EXPECT_AT(Hand(true), -1, 2, 1);
+    EXPECT_AT(Vec3(renderer.GetPartMatrix("hat") * Vec4(0, 3.2f, 0, 1)), 0, 3.2f, 0); // not keyed
+}
+
 TEST_F(AnimatorTest, DrivesTheSwingAtItsSpeed) {
     animator.SetBool("Run", true);
     animator.SetFloat("RunSpeed", 0.5f);
