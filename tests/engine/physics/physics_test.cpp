@@ -294,31 +294,35 @@ void SolveInOrder(std::span<CrowdSolver::Mover> movers, std::span<CrowdSolver::L
 
 TEST(CrowdSolver, GivesEveryMoverTheVeryMovesOfLinksTakenInTheirOrder) {
     RandomStream random(7);
-    // The ground, then movers of three masses, one of them immovable, some of which start at a negative zero.
-    std::vector<CrowdSolver::Mover> movers(1);
-    for (int i = 1; i < 200; ++i) {
-        const Vec2 move = i % 17 == 0 ? Vec2(-0.0f) : random.InsideUnitCircle() * 0.1f;
-        movers.push_back({move, i % 29 == 0 ? 0.0f : 1.0f / float(1 + i % 3)});
-    }
-    // Neighbours in runs, as a grid finds them, and walls.
-    std::vector<CrowdSolver::Link> links;
-    for (int i = 0; i < 900; ++i) {
-        const int first = 1 + (i / 5) % 199;
-        const int second = i % 11 == 0 ? 0 : 1 + (first + 1 + int(random.Range(0.0f, 12.0f))) % 199;
-        if (first == second || movers[first].inverseMass == 0) continue;
-        const Vec2 normal = glm::normalize(random.InsideUnitCircle() + Vec2(0.01f));
-        links.push_back({first, second, normal, random.Range(-0.3f, 0.2f), random.Range(0.0f, 0.5f) * float(i % 3)});
-    }
-    std::vector<CrowdSolver::Mover> expectedMovers = movers;
-    std::vector<CrowdSolver::Link> expectedLinks = links;
-    SolveInOrder(expectedMovers, expectedLinks);
-    CrowdSolver::Solve(movers, links);
+    // Steps of many links and then of fewer, so that nothing is left over from the step before.
+    for (const int linkCount : {900, 301, 40}) {
+        // The ground, then movers of three masses, one of them immovable, some of which start at a negative zero.
+        std::vector<CrowdSolver::Mover> movers(1);
+        for (int i = 1; i < 200; ++i) {
+            const Vec2 move = i % 17 == 0 ? Vec2(-0.0f) : random.InsideUnitCircle() * 0.1f;
+            movers.push_back({move, i % 29 == 0 ? 0.0f : 1.0f / float(1 + i % 3)});
+        }
+        // Neighbours in runs, as a grid finds them, and walls.
+        std::vector<CrowdSolver::Link> links;
+        for (int i = 0; i < linkCount; ++i) {
+            const int first = 1 + (i / 5) % 199;
+            const int second = i % 11 == 0 ? 0 : 1 + (first + 1 + int(random.Range(0.0f, 12.0f))) % 199;
+            if (first == second || movers[first].inverseMass == 0) continue;
+            const Vec2 normal = glm::normalize(random.InsideUnitCircle() + Vec2(0.01f));
+            links.push_back(
+                {first, second, normal, random.Range(-0.3f, 0.2f), random.Range(0.0f, 0.5f) * float(i % 3)});
+        }
+        std::vector<CrowdSolver::Mover> expectedMovers = movers;
+        std::vector<CrowdSolver::Link> expectedLinks = links;
+        SolveInOrder(expectedMovers, expectedLinks);
+        CrowdSolver::Solve(movers, links);
 
-    const auto bits = [](const auto& values) {
-        return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0]));
-    };
-    EXPECT_EQ(bits(movers), bits(expectedMovers));
-    EXPECT_EQ(bits(links), bits(expectedLinks));
+        const auto bits = [](const auto& values) {
+            return std::string(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(values[0]));
+        };
+        EXPECT_EQ(bits(movers), bits(expectedMovers)) << linkCount;
+        EXPECT_EQ(bits(links), bits(expectedLinks)) << linkCount;
+    }
 }
 
 } // namespace
