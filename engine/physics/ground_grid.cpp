@@ -2,14 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #ifdef __SSE2__
 #include <immintrin.h>
 #endif
 
 namespace {
 
-constexpr int SIDE = 64; // cells; a power of two
-constexpr int CELL_COUNT = SIDE * SIDE;
+constexpr int SIDE = GroundGrid::SIDE;
 constexpr float CELL_SIZE = 1.5f;        // units: about one enemy
 constexpr float OVERSIZED_RADIUS = 1.5f; // a larger circle would widen every search, and is always tried instead
 constexpr size_t FEW = 8;                // circles or searches, for which sorting does not pay
@@ -35,6 +35,10 @@ std::array<int, 4> CellsRound(Vec2 center, float reach) {
 #else
     return {CellOf(center.x - reach), CellOf(center.y - reach), CellOf(center.x + reach), CellOf(center.y + reach)};
 #endif
+}
+
+int Wrapped(int cell) {
+    return cell & (SIDE - 1);
 }
 
 // Makes each count the sum of those up to it, eight at a time where the processor can.
@@ -64,14 +68,27 @@ void AddUp(std::span<uint32_t> counts) {
     for (; count != end; ++count) *count = sum += *count;
 }
 
-int Wrapped(int cell) {
-    return cell & (SIDE - 1);
-}
-
-// 0 for an oversized circle, then one for each cell.
-int BucketOf(const GroundGrid::Circle& circle) {
-    if (circle.radius > OVERSIZED_RADIUS) return 0;
-    return 1 + Wrapped(CellOf(circle.center.y)) * SIDE + Wrapped(CellOf(circle.center.x));
+// Ranks the wrapped cells of an axis that the cells from `low` to `high` take, in their own order, and gives the
+// count of them. Where those reach all the way round, they are all taken, and `low` and `high` become 0 and the
+// largest cell.
+int RankCells(int& low, int& high, std::array<int, SIDE>& ranks) {
+    if (high < low) {
+        low = 0;
+        high = -1;
+        return 0;
+    }
+    if (high - low >= SIDE) {
+        low = 0;
+        high = INT_MAX;
+        for (int cell = 0; cell < SIDE; ++cell) ranks[cell] = cell;
+        return SIDE;
+    }
+    // The cells below the seam, the wrapped cell of `low`, come first if they are in use, and otherwise the seam does.
+    const int count = high - low + 1;
+    const int seam = Wrapped(low);
+    const int skipped = std::min(seam, SIDE - count);
+    for (int cell = 0; cell < SIDE; ++cell) ranks[cell] = cell - (cell >= seam ? skipped : 0);
+    return count;
 }
 
 } // namespace
@@ -83,61 +100,103 @@ void GroundGrid::Clear() {
 
 void GroundGrid::FindTouching(const Circle& probe, std::vector<Pair>& found) {
     Sort();
-    hits.resize(circles.size() + 1);
-    Search(probe, 0, found);
+    Search({&probe, 1}, false, found);
 }
 
 void GroundGrid::FindPairs(GroundGrid& other, std::vector<Pair>& found) {
     if (other.circles.size() < circles.size()) return other.FindPairs(*this, found);
     if (circles.size() > FEW) other.Sort();
-    other.hits.resize(other.circles.size() + 1);
-    for (size_t i = 0; i < circles.size(); ++i) other.Search(circles[i], &other == this ? i + 1 : 0, found);
+    other.Search(circles, &other == this, found);
 }
 
-// A counting sort: each bucket's start serves as its cursor, and so ends up as the start of the cell after it.
+// A counting sort: each bucket's start serves as its cursor, and so ends up as the start of the cell after it. Bucket
+// 0 holds the oversized circles, and then come only the cells in use, a few hundred for a crowd, in the order of their
+// wrapped cells. So the circles come out in the order of a sort over every cell.
 void GroundGrid::Sort() {
     if (sorted || circles.size() <= FEW) return;
     sorted = true;
-    cellStarts.assign(CELL_COUNT + 2, 0);
-    buckets.resize(circles.size());
-    float largest = 0; // kept out of the member, which the counts' writes would make the loop store and load again
+    placed.resize(circles.size());
+    Int2 low{INT_MAX};
+    Int2 high{INT_MIN};
+    float largest = 0; // kept out of the member, which the stores would make the loop store and load again
     for (size_t i = 0; i < circles.size(); ++i) {
-        buckets[i] = BucketOf(circles[i]);
-        ++cellStarts[buckets[i] + 1];
-        if (circles[i].radius <= OVERSIZED_RADIUS) largest = std::max(largest, circles[i].radius);
+        const Circle& circle = circles[i];
+        if (circle.radius > OVERSIZED_RADIUS) {
+            placed[i] = Int2(-1);
+            continue;
+        }
+        const Int2 cell{CellOf(circle.center.x), CellOf(circle.center.y)};
+        placed[i] = cell;
+        low = glm::min(low, cell);
+        high = glm::max(high, cell);
+        largest = std::max(largest, circle.radius);
     }
     largestInCells = largest;
+    width = RankCells(low.x, high.x, columnRanks);
+    const int rows = RankCells(low.y, high.y, rowStarts);
+    for (int& start : rowStarts) start *= width;
+    lowest = low;
+    highest = high;
+
+    cellStarts.assign(rows * width + 2, 0);
+    buckets.resize(circles.size());
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const Int2 cell = placed[i];
+        buckets[i] = cell.x < 0 ? 0 : 1 + rowStarts[Wrapped(cell.y)] + columnRanks[Wrapped(cell.x)];
+        ++cellStarts[buckets[i] + 1];
+    }
     AddUp(cellStarts);
     spare.resize(circles.size());
     for (size_t i = 0; i < circles.size(); ++i) spare[cellStarts[buckets[i]]++] = circles[i];
     circles.swap(spare);
 }
 
-void GroundGrid::Search(const Circle& probe, size_t first, std::vector<Pair>& found) {
+// A probe tries no circle twice, so the hits of one take at most as many places as there are circles; they are
+// handed on once they fill half of `hits`.
+void GroundGrid::Search(std::span<const Circle> probes, bool amongThese, std::vector<Pair>& found) {
+    const size_t limit = circles.size();
+    hits.resize(2 * limit + 1);
+    Pair* const hit = hits.data();
+    const Circle* const circle = circles.data();
+    const uint32_t* const starts = cellStarts.data();
     size_t count = 0;
-    // Without a branch: whether neighbours in a crowd touch is too even a bet for the processor.
-    const auto tryRange = [&](size_t begin, size_t end) {
-        for (size_t i = std::max(begin, first); i < end; ++i) {
-            const Vec2 apart = circles[i].center - probe.center;
-            const float reach = circles[i].radius + probe.radius;
-            hits[count] = circles[i].id;
-            count += glm::dot(apart, apart) <= reach * reach;
-        }
-    };
+    for (size_t p = 0; p < probes.size(); ++p) {
+        const Circle& probe = probes[p];
+        const size_t first = amongThese ? p + 1 : 0;
+        // Without a branch: whether neighbours in a crowd touch is too even a bet for the processor.
+        const auto tryRange = [&](size_t begin, size_t end) {
+            for (size_t i = std::max(begin, first); i < end; ++i) {
+                const Vec2 apart = circle[i].center - probe.center;
+                const float reach = circle[i].radius + probe.radius;
+                hit[count] = {probe.id, circle[i].id};
+                count += glm::dot(apart, apart) <= reach * reach;
+            }
+        };
 
-    const float reach = probe.radius + largestInCells;
-    if (!sorted || !(reach < CELL_SIZE * SIDE / 4)) {
-        tryRange(0, circles.size());
-    } else {
-        tryRange(0, cellStarts[0]);
-        const auto [leftmost, bottom, rightmost, top] = CellsRound(probe.center, reach);
-        const int left = Wrapped(leftmost);
-        const int right = Wrapped(rightmost);
-        for (int row = bottom; row <= top; ++row) {
-            const uint32_t* cells = &cellStarts[Wrapped(row) * SIDE];
-            if (left > right) tryRange(cells[left], cells[SIDE]);
-            tryRange(cells[left > right ? 0 : left], cells[right + 1]);
+        const float reach = probe.radius + largestInCells;
+        if (!sorted || !(reach < CELL_SIZE * SIDE / 4)) {
+            tryRange(0, circles.size());
+        } else {
+            tryRange(0, starts[0]);
+            // Only the cells in use are tried, since no circle that touches the probe lies in another.
+            const auto [leftmost, bottom, rightmost, top] = CellsRound(probe.center, reach);
+            const int left = std::max(leftmost, lowest.x);
+            const int right = std::min(rightmost, highest.x);
+            const int last = std::min(top, highest.y);
+            if (left <= right) {
+                const int from = columnRanks[Wrapped(left)];
+                const int to = columnRanks[Wrapped(right)];
+                for (int row = std::max(bottom, lowest.y); row <= last; ++row) {
+                    const uint32_t* cells = starts + rowStarts[Wrapped(row)];
+                    if (from > to) tryRange(cells[from], cells[width]);
+                    tryRange(cells[from > to ? 0 : from], cells[to + 1]);
+                }
+            }
+        }
+        if (count >= limit) {
+            found.insert(found.end(), hit, hit + count);
+            count = 0;
         }
     }
-    for (size_t i = 0; i < count; ++i) found.push_back({probe.id, hits[i]});
+    found.insert(found.end(), hit, hit + count);
 }

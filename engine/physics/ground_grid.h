@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -24,6 +25,7 @@ public:
         int first;
         int second;
     };
+    static constexpr int SIDE = 64; // cells along each side; a power of two
 
     void Clear();
     void Add(const Circle& circle) { circles.push_back(circle); }
@@ -35,14 +37,24 @@ public:
 
 private:
     void Sort();
-    // Among the circles from index `first` on.
-    void Search(const Circle& probe, size_t first, std::vector<Pair>& found);
+    // Appends the touching pairs of each probe in turn. With `amongThese` the probes are these very circles, and each
+    // is tried only against those after it.
+    void Search(std::span<const Circle> probes, bool amongThese, std::vector<Pair>& found);
 
-    std::vector<Circle> circles; // once sorted: the oversized ones, then cell after cell
+    std::vector<Circle> circles; // once sorted: the oversized ones, then cell after cell of those in use
     std::vector<Circle> spare;
-    std::vector<uint32_t> cellStarts; // indices into `circles`
-    std::vector<uint32_t> buckets;    // of each circle, while sorting
-    std::vector<int> hits;
-    float largestInCells = 0; // radius
+    // Indices into `circles`, once sorted: the oversized ones' end, then the start of each cell in use, row after row,
+    // in the order of their wrapped cells, and the end.
+    std::vector<uint32_t> cellStarts;
+    std::vector<Int2> placed;      // the cell of each circle, while sorting
+    std::vector<uint32_t> buckets; // of each circle, while sorting
+    std::vector<Pair> hits;
+    // The cells in use, counted as CellOf counts them; where they reach all the way round an axis, from 0 on.
+    Int2 lowest{0};
+    Int2 highest{-1};
+    int width = 0;                     // columns in use
+    std::array<int, SIDE> columnRanks; // of each wrapped column in use
+    std::array<int, SIDE> rowStarts;   // in `cellStarts`, for each wrapped row in use
+    float largestInCells = 0;          // radius
     bool sorted = false;
 };

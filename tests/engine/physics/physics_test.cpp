@@ -7,6 +7,8 @@
 #include "engine/tweens/tween.h"
 #include "tests/support/engine_test.h"
 
+#include <optional>
+
 namespace {
 
 using testing::ElementsAre;
@@ -264,6 +266,46 @@ TEST(GroundGrid, FindsExactlyTheTouchingPairsAcrossItsSeams) {
         }
     }
     EXPECT_TRUE(found == expected) << found.size() << " of " << expected.size();
+}
+
+// A grid lays out only the cells in use, in the order of the whole wrapped grid, so the pairs come out in the order
+// that they take when one circle far away makes the grid reach all the way round, on either axis or both.
+TEST(GroundGrid, GivesThePairsOfACrowdInTheOrderOfTheWholeGrid) {
+    struct Crowd {
+        Vec2 center;
+        float spread;
+    };
+    for (const auto& [center, spread] : {Crowd{{0, 0}, 15}, Crowd{{40, -25}, 15}, Crowd{{-7, 60}, 45}}) {
+        RandomStream random(5);
+        std::vector<GroundGrid::Circle> crowd;
+        for (int id = 0; id < 600; ++id) {
+            crowd.push_back({center + random.InsideUnitCircle() * spread, random.Range(0.2f, 1.4f), id});
+        }
+        crowd[7].radius = 4;
+        std::vector<GroundGrid::Circle> probes;
+        for (int id = 600; id < 620; ++id) {
+            probes.push_back({center + random.InsideUnitCircle() * spread, random.Range(0.0f, 3.0f), id});
+        }
+        const auto pairsWith = [&](std::optional<Vec2> farAway) {
+            GroundGrid grid;
+            GroundGrid probing;
+            for (const auto& circle : crowd) grid.Add(circle);
+            if (farAway) grid.Add({center + *farAway, 0.5f, 1000});
+            for (const auto& circle : probes) probing.Add(circle);
+            std::vector<GroundGrid::Pair> pairs;
+            grid.FindPairs(grid, pairs);
+            probing.FindPairs(grid, pairs);
+            grid.FindTouching({center, 2.5f, -1}, pairs);
+            std::vector<std::pair<int, int>> found;
+            for (const auto [a, b] : pairs) found.emplace_back(a, b);
+            return found;
+        };
+        const auto alone = pairsWith(std::nullopt);
+        EXPECT_GT(alone.size(), crowd.size() / 4);
+        for (const Vec2& farAway : {Vec2(200, 150), Vec2(200, 0), Vec2(0, -200)}) {
+            EXPECT_EQ(pairsWith(farAway), alone) << center.x << ", " << center.y << " beside " << farAway.x;
+        }
+    }
 }
 
 // The links one by one in their own order, as the solver relaxes them, and the mend against walls.
