@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <vector>
 #ifdef __SSE__
 #include <cstring>
@@ -101,91 +102,111 @@ void Relax(Tie& tie) {
 // The links in an order that gives the same moves as theirs, and keeps the processor busy: in rounds, each of links
 // that share no mover, so that no link waits for the one before it. Two links that share a mover keep their order,
 // and so every mover goes through the same pushes in the same order. The ground is shared freely, since nothing moves
-// it: pushed through its inverse mass of 0, its move stays +0. The pushes carried from the last step are made while
-// the links are placed, in their own order, which for each mover is the same.
+// it: pushed through its inverse mass of 0, its move stays +0. The pushes carried from the last step are made as the
+// links are placed, in the order of rounds, which for each mover is theirs; and the ties are written one after the
+// other, each from its two links.
 struct Schedule {
     std::vector<int> lastRound; // by mover: the round of its latest link
-    std::vector<int> places;    // by link: first its round, then its place in the order of rounds
+    std::vector<int> rounds;    // by link
     std::vector<int> roundStarts;
-    std::vector<Tie> ties; // two places each, round after round, each round of an even count of places
-    Mover spare;           // both movers of the links that fill rounds up
+    std::vector<int> order; // of the links, round after round, each round of an even count; -1 fills one up
+    std::vector<Tie> ties;  // two places of that order each
+    Mover spare;            // both movers of the links that fill rounds up
+    Link rest;              // the link that fills them up
 
     void Plan(std::span<Mover> movers, std::span<Link> given) {
         lastRound.assign(movers.size(), 0);
-        places.resize(given.size());
+        rounds.resize(given.size());
         int roundCount = 0;
         for (size_t i = 0; i < given.size(); ++i) {
-            const Link& link = given[i];
+            Link& link = given[i];
+            link.share = 1 / (movers[link.first].inverseMass + movers[link.second].inverseMass);
+            link.slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
+            link.push *= CARRIED_PUSH;
             const int round = 1 + (link.second == 0 ? lastRound[link.first]
                                                     : std::max(lastRound[link.first], lastRound[link.second]));
             lastRound[link.first] = round;
             if (link.second != 0) lastRound[link.second] = round;
-            places[i] = round;
+            rounds[i] = round;
             roundCount = std::max(roundCount, round);
         }
         roundStarts.assign(roundCount + 2, 0);
-        for (const int round : places) ++roundStarts[round + 1];
+        for (const int round : rounds) ++roundStarts[round + 1];
         for (int round = 1; round <= roundCount + 1; ++round)
             roundStarts[round] = roundStarts[round - 1] + (roundStarts[round] + 1) / 2 * 2;
-        ties.resize(size_t(roundStarts[roundCount + 1]) / 2);
-        for (size_t i = 0; i < given.size(); ++i) {
-            Link& link = given[i];
-            Mover& first = movers[link.first];
-            Mover& second = movers[link.second];
-            link.share = 1 / (first.inverseMass + second.inverseMass);
-            link.slack = std::max(link.gap, link.gap * MENDED_OVERLAP);
-            link.push *= CARRIED_PUSH;
-            const unsigned place = unsigned(roundStarts[places[i]]++);
-            places[i] = int(place);
-            Place(ties[place / 2], place % 2, link, first, second);
-        }
+        order.resize(roundStarts[roundCount + 1]);
+        for (size_t i = 0; i < given.size(); ++i) order[roundStarts[rounds[i]]++] = int(i);
         // Each round has now moved its start to the end of its links, and an odd end is a place to fill.
         for (int round = 1; round <= roundCount; ++round) {
-            const unsigned end = unsigned(roundStarts[round]);
-            if (end % 2 != 0) Place(ties[end / 2], 1, Link{}, spare, spare);
+            if (roundStarts[round] % 2 != 0) order[roundStarts[round]] = -1;
+        }
+        ties.resize(order.size() / 2);
+        const int* places = order.data();
+        for (Tie& tie : ties) {
+            Place(tie, movers, given, places[0], places[1]);
+            places += 2;
         }
     }
 
-    // The link's values, and the push that it carries, made as Push makes it.
-    static void Place(Tie& tie, unsigned half, const Link& link, Mover& first, Mover& second) {
-        tie.firsts[half] = &first;
-        tie.seconds[half] = &second;
-        const unsigned lane = 2 * half;
+    // Of the two links, only the second may fill up.
+    void Place(Tie& tie, std::span<Mover> movers, std::span<const Link> given, int lower, int upper) {
+        const Link& lowerLink = given[lower];
+        const Link& upperLink = upper >= 0 ? given[upper] : rest;
+        Mover& lowerFirst = movers[lowerLink.first];
+        Mover& lowerSecond = movers[lowerLink.second];
+        Mover& upperFirst = upper >= 0 ? movers[upperLink.first] : spare;
+        Mover& upperSecond = upper >= 0 ? movers[upperLink.second] : spare;
+        tie.firsts = {&lowerFirst, &upperFirst};
+        tie.seconds = {&lowerSecond, &upperSecond};
 #ifdef __SSE__
-        const auto storeHalf = [lane](std::array<float, 4>& row, __m128 values) {
-            _mm_storel_pi(reinterpret_cast<__m64*>(row.data() + lane), values);
-        };
-        const __m128 normal = LoadPair(link.normal);
-        const __m128 firstMass = _mm_set1_ps(first.inverseMass);
-        const __m128 secondMass = _mm_set1_ps(second.inverseMass);
-        storeHalf(tie.normals, normal);
-        storeHalf(tie.slacks, _mm_set1_ps(link.slack));
-        storeHalf(tie.shares, _mm_set1_ps(link.share));
-        storeHalf(tie.pushes, _mm_set1_ps(link.push));
-        storeHalf(tie.firstMasses, firstMass);
-        storeHalf(tie.secondMasses, secondMass);
-        const __m128 carried = _mm_mul_ps(normal, _mm_set1_ps(link.push));
-        _mm_storel_pi(reinterpret_cast<__m64*>(&first.move),
-                      _mm_sub_ps(LoadPair(first.move), _mm_mul_ps(carried, firstMass)));
-        _mm_storel_pi(reinterpret_cast<__m64*>(&second.move),
-                      _mm_add_ps(LoadPair(second.move), _mm_mul_ps(carried, secondMass)));
+        // A link's gap, push, share and slack lie in that order, and are read at once.
+        static_assert(offsetof(Link, push) == offsetof(Link, gap) + 4 &&
+                      offsetof(Link, share) == offsetof(Link, gap) + 8 &&
+                      offsetof(Link, slack) == offsetof(Link, gap) + 12);
+        const __m128 lowerValues = _mm_loadu_ps(&lowerLink.gap);
+        const __m128 upperValues = _mm_loadu_ps(&upperLink.gap);
+        const __m128 normals = LoadPairs(lowerLink.normal, upperLink.normal);
+        const __m128 pushes = _mm_shuffle_ps(lowerValues, upperValues, 0x55);
+        const __m128 firstMasses =
+            _mm_shuffle_ps(_mm_load_ss(&lowerFirst.inverseMass), _mm_load_ss(&upperFirst.inverseMass), 0);
+        const __m128 secondMasses =
+            _mm_shuffle_ps(_mm_load_ss(&lowerSecond.inverseMass), _mm_load_ss(&upperSecond.inverseMass), 0);
+        _mm_store_ps(tie.normals.data(), normals);
+        _mm_store_ps(tie.slacks.data(), _mm_shuffle_ps(lowerValues, upperValues, 0xff));
+        _mm_store_ps(tie.shares.data(), _mm_shuffle_ps(lowerValues, upperValues, 0xaa));
+        _mm_store_ps(tie.pushes.data(), pushes);
+        _mm_store_ps(tie.firstMasses.data(), firstMasses);
+        _mm_store_ps(tie.secondMasses.data(), secondMasses);
+        // The carried pushes, as Push makes them.
+        const __m128 pulls = _mm_mul_ps(normals, pushes);
+        StorePairs(lowerFirst.move, upperFirst.move,
+                   _mm_sub_ps(LoadPairs(lowerFirst.move, upperFirst.move), _mm_mul_ps(pulls, firstMasses)));
+        StorePairs(lowerSecond.move, upperSecond.move,
+                   _mm_add_ps(LoadPairs(lowerSecond.move, upperSecond.move), _mm_mul_ps(pulls, secondMasses)));
 #else
-        for (const unsigned axis : {0U, 1U}) {
-            tie.normals[lane + axis] = link.normal[int(axis)];
-            tie.slacks[lane + axis] = link.slack;
-            tie.shares[lane + axis] = link.share;
-            tie.pushes[lane + axis] = link.push;
-            tie.firstMasses[lane + axis] = first.inverseMass;
-            tie.secondMasses[lane + axis] = second.inverseMass;
+        for (const int half : {0, 1}) {
+            const Link& link = half == 0 ? lowerLink : upperLink;
+            Mover& first = *tie.firsts[half];
+            Mover& second = *tie.seconds[half];
+            for (const int lane : {2 * half, 2 * half + 1}) {
+                tie.normals[lane] = link.normal[lane % 2];
+                tie.slacks[lane] = link.slack;
+                tie.shares[lane] = link.share;
+                tie.pushes[lane] = link.push;
+                tie.firstMasses[lane] = first.inverseMass;
+                tie.secondMasses[lane] = second.inverseMass;
+            }
+            Push(first, second, link.normal * link.push);
         }
-        Push(first, second, link.normal * link.push);
 #endif
     }
 
-    void Return(std::span<Link> given) const {
-        for (size_t i = 0; i < given.size(); ++i) {
-            const unsigned place = unsigned(places[i]);
-            given[i].push = ties[place / 2].pushes[place % 2 * 2];
+    void Return(std::span<Link> given) {
+        const int* places = order.data();
+        for (const Tie& tie : ties) {
+            given[places[0]].push = tie.pushes[0];
+            (places[1] >= 0 ? given[places[1]] : rest).push = tie.pushes[2];
+            places += 2;
         }
     }
 };
