@@ -30,6 +30,15 @@ Quat InPlaceOfSwing(Quat rotation, const ModelPart& part, Swing swing) {
     return rotation * glm::conjugate(SwingTurn(part, swing));
 }
 
+// Whether the part at `index` places the one at `only`: it is that one or lies above it. Any part, without `only`.
+bool Places(const Model& model, int index, int only) {
+    if (only == NONE) return true;
+    for (int part = only; part >= 0; part = model.parts[part].parent) {
+        if (part == index) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Animator::Animator() {
@@ -47,6 +56,11 @@ void Animator::Describe(Fields& fields) {
 
 void Animator::OnCreate() {
     renderer = Object().FindInChildren<ModelRenderer>();
+    // A clip without a length asks for the model's rate in every frame, so the renderer tells of a new model instead.
+    if (renderer && renderer->SetModelWatcher(*this)) {
+        watchesModel = true;
+        OnModelChanged(renderer->GetModel());
+    }
     BindTargets();
 }
 
@@ -131,10 +145,18 @@ void Animator::Play(std::string_view state, int layer, float time) {
     ++cuts;
 }
 
+void Animator::OnModelChanged(const Model* model) {
+    modelRate = model && model->rate > 0 ? model->rate : 1;
+}
+
 float Animator::LengthOf(const Animation::Clip& clip) const {
-    if (clip.length) return *clip.length;
+    return clip.length ? *clip.length : 1 / (clip.pace * ModelRate());
+}
+
+float Animator::ModelRate() const {
+    if (watchesModel) return modelRate;
     const Model* model = renderer ? renderer->GetModel() : nullptr;
-    return 1 / (clip.pace * (model && model->rate > 0 ? model->rate : 1));
+    return model && model->rate > 0 ? model->rate : 1;
 }
 
 // An endless speed, as a cooldown of 0 would give, must not hang the clock.
@@ -188,13 +210,13 @@ void Animator::OverrideRotation(std::string_view part, std::optional<Vec3> angle
 }
 
 // A keyed rotation replaces the part's swing, so the blend starts from that swing and takes it out again at the end.
-void Animator::Pose(const Model& model, std::span<PartPose> poses) const {
+void Animator::Pose(const Model& model, std::span<PartPose> poses, int only) const {
     const Swing swing = renderer->GetSwing();
     const std::span<const int> parts = PartsOf(model);
     for (int target = 0; target < std::ssize(controller->targets); ++target) {
         if (controller->targets[target].isObject) continue;
         const int index = parts[target];
-        if (index == NONE) continue;
+        if (index == NONE || !Places(model, index, only)) continue;
         const Quat turn = SwingTurn(model.parts[index], swing);
         const PartPose keyed = Blend(target, {.rotation = turn});
         PartPose& pose = poses[index];
@@ -203,10 +225,11 @@ void Animator::Pose(const Model& model, std::span<PartPose> poses) const {
     }
     for (const auto& [part, rotation] : overrides) {
         const int index = model.FindPart(part);
-        if (index != NONE) poses[index].rotation = InPlaceOfSwing(rotation, model.parts[index], swing);
+        if (index != NONE && Places(model, index, only))
+            poses[index].rotation = InPlaceOfSwing(rotation, model.parts[index], swing);
     }
-    ReachFor(rightReach, controller->rightHand, model, poses);
-    ReachFor(leftReach, controller->leftHand, model, poses);
+    ReachFor(rightReach, controller->rightHand, model, poses, only);
+    ReachFor(leftReach, controller->leftHand, model, poses, only);
 }
 
 std::span<const int> Animator::PartsOf(const Model& model) const {
@@ -220,11 +243,11 @@ std::span<const int> Animator::PartsOf(const Model& model) const {
 }
 
 // An arm is one rigid part: it turns about its pivot until the hand lies on the line to the target.
-void Animator::ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model,
-                        std::span<PartPose> poses) const {
+void Animator::ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model, std::span<PartPose> poses,
+                        int only) const {
     if (reach.weight <= 0 || !reach.target || hand.target == NONE) return;
     const int index = PartsOf(model)[hand.target];
-    if (index == NONE || model.parts[index].parent == NONE) return;
+    if (index == NONE || model.parts[index].parent == NONE || !Places(model, index, only)) return;
     const ModelPart& arm = model.parts[index];
     const Swing swing = renderer->GetSwing();
 

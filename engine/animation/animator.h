@@ -9,7 +9,7 @@
 
 class ModelRenderer;
 
-class Animator final : public Component, public PoseSource {
+class Animator final : public Component, public PoseSource, public ModelWatcher {
 public:
     enum class Side { RIGHT, LEFT };
 
@@ -19,7 +19,8 @@ public:
     void OnCreate() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void Pose(const Model& model, std::span<PartPose> poses) const override;
+    void Pose(const Model& model, std::span<PartPose> poses, int only) const override;
+    void OnModelChanged(const Model* model) override;
 
     // Triggers act late in this frame, in the order in which they were set. One that leads nowhere then is dropped.
     void SetTrigger(std::string_view name);
@@ -64,13 +65,15 @@ private:
     void BindTargets();
     int ParameterIndex(std::string_view name) const;
     float LengthOf(const Animation::Clip& clip) const;
+    float ModelRate() const;
     float SpeedOf(const Animation::State& state) const;
     void Raise(const Animation::Event& event);
     // Hands the renderer the first layer's swing, whose state goes at `stateSpeed`.
     void DriveSwing(float stateSpeed);
     void PoseObjects();
     PartPose Blend(int target, PartPose pose) const;
-    void ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model, std::span<PartPose> poses) const;
+    void ReachFor(const Reach& reach, const Animation::Hand& hand, const Model& model, std::span<PartPose> poses,
+                  int only) const;
     // The part of the model named by each target, or NONE. Found by name, letter by letter, so kept for the model.
     std::span<const int> PartsOf(const Model& model) const;
 
@@ -86,6 +89,8 @@ private:
     Reach leftReach;
     Vec2 shownSwing{-1}; // the speed and amount that the renderer has
     int cuts = 0;        // counts Play and Rewind, which cancel the events still to be raised
+    float modelRate = 1; // of the renderer's model, while the renderer tells of its changes
+    bool watchesModel = false;
     struct PartsFound {
         const Model* model = nullptr;
         const void* parts = nullptr; // the model's own list of them, in case it is made anew

@@ -20,11 +20,22 @@ struct PartPose {
 // Whatever animates a model. It is asked only when the pose is needed: to draw, or to place an anchor.
 class PoseSource {
 public:
-    // One pose for each of the model's parts, holding what code has set.
-    virtual void Pose(const Model& model, std::span<PartPose> poses) const = 0;
+    // One pose for each of the model's parts, holding what code has set. With `only` a part's index, just that part's
+    // and those above it must come out right: what places that one part.
+    virtual void Pose(const Model& model, std::span<PartPose> poses, int only) const = 0;
 
 protected:
     ~PoseSource() = default;
+};
+
+// Whatever keeps something that it read of a renderer's model, such as the rate of its swing.
+class ModelWatcher {
+public:
+    // After each change of the model, and with null as the renderer goes.
+    virtual void OnModelChanged(const Model* model) = 0;
+
+protected:
+    ~ModelWatcher() = default;
 };
 
 // The motion that the model file itself describes.

@@ -37,7 +37,7 @@ float LargestScale(const SceneObject& object) {
 
 void ModelRenderer::Describe(Fields& fields) {
     Drawable::Describe(fields);
-    fields("model", model);
+    if (fields("model", model)) TellWatcher(model);
     fields("material", sharedMaterial);
     if (Color color; fields("color", color)) {
         sharedMaterial = std::make_shared<Material>(GetMaterial());
@@ -55,6 +55,10 @@ void ModelRenderer::Describe(Fields& fields) {
     fields("unscaledTime", unscaledTime);
 }
 
+ModelRenderer::~ModelRenderer() {
+    TellWatcher(nullptr);
+}
+
 void ModelRenderer::OnCreate() {
     if (swingSpeed != 0) swingOffset += Object().Id() * GOLDEN_STEP;
 }
@@ -62,6 +66,11 @@ void ModelRenderer::OnCreate() {
 void ModelRenderer::SetModel(std::string_view id) {
     model = id.empty() ? nullptr : &Model::Get(id);
     poses.clear();
+    TellWatcher(model);
+}
+
+void ModelRenderer::TellWatcher(const Model* shown) const {
+    if (watcherComponent) modelWatcher->OnModelChanged(shown);
 }
 
 Bounds ModelRenderer::GetBounds() const {
@@ -121,7 +130,7 @@ Mat4 ModelRenderer::GetPartMatrix(std::string_view part) const {
     const int index = PartIndex(part);
     if (!poseSourceComponent || !poseSourceComponent->IsEnabled())
         return PlacePart(*model, Mat4(1), GetSwing(), poses, index);
-    return PlacePart(*model, Mat4(1), GetSwing(), AnimatedPoses(), index);
+    return PlacePart(*model, Mat4(1), GetSwing(), AnimatedPoses(index), index);
 }
 
 int ModelRenderer::PartIndex(std::string_view part) const {
@@ -136,10 +145,10 @@ void ModelRenderer::PlacePosedParts(const Mat4& placement, std::span<Mat4> matri
     PlaceParts(*model, placement, GetSwing(), AnimatedPoses(), matrices);
 }
 
-std::vector<PartPose> ModelRenderer::AnimatedPoses() const {
+std::vector<PartPose> ModelRenderer::AnimatedPoses(int only) const {
     std::vector<PartPose> animated = poses;
     animated.resize(model->parts.size());
-    poseSource->Pose(*model, animated);
+    poseSource->Pose(*model, animated, only);
     return animated;
 }
 

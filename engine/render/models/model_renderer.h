@@ -16,6 +16,7 @@ public:
     // GROUND lies on the plane y = 0; FEET stays with the object, as in a preview.
     NESTED_ENUM(ShadowPlace, NONE, GROUND, FEET);
 
+    ~ModelRenderer() override;
     void Describe(Fields& fields) override;
     void OnCreate() override;
     void Submit(RenderView& view) override;
@@ -52,6 +53,14 @@ public:
         poseSource = &source;
         poseSourceComponent = static_cast<Component*>(&source);
     }
+    // Told of each new model, and of the renderer's end, for as long as it lives. False while another one is.
+    template <class Animator>
+    bool SetModelWatcher(Animator& watcher) {
+        if (watcherComponent && watcherComponent != static_cast<Component*>(&watcher)) return false;
+        modelWatcher = &watcher;
+        watcherComponent = static_cast<Component*>(&watcher);
+        return true;
+    }
     // From a part's rest position in the model file to this object's space, as the part stands now.
     Mat4 GetPartMatrix(std::string_view part) const;
 
@@ -67,9 +76,10 @@ private:
     int PartIndex(std::string_view part) const;
     double SwingCycles() const;
     void PlacePosedParts(const Mat4& placement, std::span<Mat4> matrices) const;
-    // The poses that code has set, with what the pose source adds to them.
-    std::vector<PartPose> AnimatedPoses() const;
+    // The poses that code has set, with what the pose source adds to them: all, or those that place the part `only`.
+    std::vector<PartPose> AnimatedPoses(int only = -1) const;
     const ModelRenderer& Figure() const;
+    void TellWatcher(const Model* shown) const;
     Mat4 Stance(const RenderView& view) const;
     void SubmitShadow(RenderView& view, Vec3 position, float scale) const;
 
@@ -79,6 +89,8 @@ private:
     std::vector<PartPose> poses; // empty until code sets one
     const PoseSource* poseSource = nullptr;
     Ref<Component> poseSourceComponent;
+    ModelWatcher* modelWatcher = nullptr;
+    Ref<Component> watcherComponent;
     float swingSpeed = 1;
     float swingAmount = 1;
     double swingOffset = 0;    // cycles at time 0

@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/fields.h"
+#include "engine/render/models/model.h"
 #include "engine/render/models/model_renderer.h"
 #include "tests/support/engine_test.h"
 
@@ -112,6 +113,25 @@ TEST_F(AnimatorTest, DrivesTheSwingAtItsSpeed) {
     EXPECT_EQ(renderer.GetSwing().amount, 1);
 }
 
+// A clip without a length lasts a cycle of the swing of whatever model the renderer shows now, even when another
+// animator drives the same renderer, and one cycle at rate 1 once the renderer is gone.
+TEST_F(AnimatorTest, ClipsOfTheSwingLastAsLongAsTheModelNowShownSays) {
+    SceneObject& pair = InstantiateXml(R"(<Object name="Pair"><Animator controller="puppet"/><Object name="Cane"/>
+        <ModelRenderer name="Body" model="puppet"><Animator controller="puppet"/><Object name="Cane"/></ModelRenderer>
+        </Object>)");
+    const std::vector<Animator*> animators = {&animator, &pair.Get<Animator>(), &pair.Get<Animator>("Body")};
+    for (Animator* each : animators) each->Play("Run");
+    for (Animator* each : animators) EXPECT_FLOAT_EQ(each->CurrentLength(), 0.5f);
+    renderer.SetModel("twin");
+    pair.Get<ModelRenderer>("Body").SetModel("twin");
+    for (Animator* each : animators) EXPECT_FLOAT_EQ(each->CurrentLength(), 0.25f);
+
+    pair.Child("Body").Destroy();
+    Step();
+    pair.Get<Animator>().Play("Run");
+    EXPECT_FLOAT_EQ(pair.Get<Animator>().CurrentLength(), 1);
+}
+
 TEST_F(AnimatorTest, LayersOverridesAndHandsTakeThePlaceOfTheSwing) {
     animator.SetLayerWeight(1, 0.5f);
     Step();
@@ -128,6 +148,31 @@ TEST_F(AnimatorTest, LayersOverridesAndHandsTakeThePlaceOfTheSwing) {
     grip.SetPosition({4, 2, 4});
     animator.SetHandTarget(Animator::Side::RIGHT, &grip, 1);
     EXPECT_AT(Hand(true), -1.6f, 2, 0.8f);
+}
+
+// An anchor's part is placed from the poses of that part and those above it alone: it must stand as in the whole pose,
+// to the bit, with keys, fades, layers, an override and a reaching hand.
+TEST_F(AnimatorTest, APartPlacedAloneStandsAsInTheWholePose) {
+    SceneObject& hero = InstantiateXml(R"(<ModelRenderer name="Hero" model="hero_unarmed">
+        <Animator controller="hero"/><Object name="Shotgun"><Object name="ShotgunParent"/></Object></ModelRenderer>)");
+    Animator& figure = hero.Get<Animator>();
+    const ModelRenderer& shown = hero.Get<ModelRenderer>();
+    SceneObject& grip = SceneObject::Create("Grip");
+    grip.SetPosition({1, 2, -3});
+    figure.SetBool("Run", true);
+    figure.SetTrigger("Rifle");
+    figure.SetHandTarget(Animator::Side::RIGHT, &grip, 0.6f);
+    figure.OverrideRotation("head", Vec3(0, 20, 0));
+    for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        const Model& model = *shown.GetModel();
+        std::vector<PartPose> poses(model.parts.size());
+        figure.Pose(model, poses, -1);
+        std::vector<Mat4> all(model.parts.size());
+        PlaceParts(model, Mat4(1), shown.GetSwing(), poses, all);
+        for (int index = 0; index < std::ssize(all); ++index)
+            EXPECT_EQ(shown.GetPartMatrix(model.parts[index].name), all[index]) << model.parts[index].name;
+    }
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreErrors) {
