@@ -88,8 +88,10 @@ void Animator::OnDisable() {
 }
 
 void Animator::Rewind() {
-    layers.clear();
-    for (const Animation::Layer& layer : controller->layers) layers.emplace_back(layer);
+    baseLayer = Animation::LayerPlayer(controller->layers.front());
+    upperLayers.clear();
+    for (size_t layer = 1; layer < controller->layers.size(); ++layer)
+        upperLayers.emplace_back(controller->layers[layer]);
     values = controller->defaults;
     triggers.clear();
     ++cuts;
@@ -98,15 +100,16 @@ void Animator::Rewind() {
 void Animator::LateUpdate() {
     const float seconds = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * std::max(0.0f, speed);
     std::vector<const Animation::Event*> passed;
-    float mainSpeed = 1; // of the first layer's state, which drives the swing
-    for (Animation::LayerPlayer& layer : layers) {
+    const auto advance = [&](Animation::LayerPlayer& layer) {
         for (const int trigger : triggers) layer.OnTrigger(trigger, values);
         layer.FollowRules(values);
         const Animation::State& state = layer.Current();
         const float stateSpeed = SpeedOf(state);
-        if (&layer == &layers.front()) mainSpeed = stateSpeed;
         layer.Advance(seconds * stateSpeed / LengthOf(state.clip), seconds, passed);
-    }
+        return stateSpeed;
+    };
+    const float mainSpeed = advance(baseLayer); // the speed of the base layer's state, which drives the swing
+    for (Animation::LayerPlayer& layer : upperLayers) advance(layer);
     triggers.clear();
     DriveSwing(mainSpeed);
     if (!keyedObjects.empty()) PoseObjects();
@@ -140,7 +143,7 @@ int Animator::ParameterIndex(std::string_view name) const {
 void Animator::Play(std::string_view state, int layer, float time) {
     const int index = controller->layers.at(layer).FindState(state);
     if (index == NONE) return Log::Error(Object().Path() + ": no animator state \"" + std::string(state) + '"');
-    layers[layer].Play(index, time);
+    LayerAt(layer).Play(index, time);
     if (layer == 0 && renderer) renderer->SetSwingPhase(time);
     ++cuts;
 }
@@ -175,8 +178,8 @@ void Animator::Raise(const Animation::Event& event) {
 }
 
 void Animator::DriveSwing(float stateSpeed) {
-    const Animation::State& state = layers.front().Current();
-    const Vec2 swing{speed * stateSpeed * state.clip.pace, layers.front().SwingAmount()};
+    const Animation::State& state = baseLayer.Current();
+    const Vec2 swing{speed * stateSpeed * state.clip.pace, baseLayer.SwingAmount()};
     if (swing != shownSwing && renderer) renderer->SetSwing(swing.x, swing.y);
     shownSwing = swing;
 }
@@ -194,7 +197,9 @@ void Animator::PoseObjects() {
 }
 
 PartPose Animator::Blend(int target, PartPose pose) const {
-    for (const Animation::LayerPlayer& layer : layers) pose = layer.Blend(controller->targets[target], target, pose);
+    pose = baseLayer.Blend(controller->targets[target], target, pose);
+    for (const Animation::LayerPlayer& layer : upperLayers)
+        pose = layer.Blend(controller->targets[target], target, pose);
     return pose;
 }
 

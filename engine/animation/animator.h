@@ -31,13 +31,13 @@ public:
 
     // Cuts to a state. `time` is a share of its clip.
     void Play(std::string_view state, int layer = 0, float time = 0);
-    const std::string& CurrentState(int layer = 0) const { return layers.at(layer).Current().name; }
+    const std::string& CurrentState(int layer = 0) const { return LayerAt(layer).Current().name; }
     // Seconds of the clip now playing, at speed 1.
-    float CurrentLength(int layer = 0) const { return LengthOf(layers.at(layer).Current().clip); }
+    float CurrentLength(int layer = 0) const { return LengthOf(LayerAt(layer).Current().clip); }
 
-    int LayerCount() const { return static_cast<int>(layers.size()); }
-    float GetLayerWeight(int layer) const { return layers.at(layer).weight; }
-    void SetLayerWeight(int layer, float weight) { layers.at(layer).weight = Math::Clamp01(weight); }
+    int LayerCount() const { return 1 + static_cast<int>(upperLayers.size()); }
+    float GetLayerWeight(int layer) const { return LayerAt(layer).weight; }
+    void SetLayerWeight(int layer, float weight) { LayerAt(layer).weight = Math::Clamp01(weight); }
 
     // Points that arm at `target`, by `weight` from 0 to 1.
     void SetHandTarget(Side side, SceneObject* target, float weight);
@@ -61,6 +61,9 @@ private:
         Quat rotation;
     };
 
+    // Throws std::out_of_range for a layer that the controller does not have.
+    Animation::LayerPlayer& LayerAt(int layer) { return layer == 0 ? baseLayer : upperLayers.at(layer - 1); }
+    const Animation::LayerPlayer& LayerAt(int layer) const { return const_cast<Animator*>(this)->LayerAt(layer); }
     void Rewind();
     void BindTargets();
     int ParameterIndex(std::string_view name) const;
@@ -80,7 +83,9 @@ private:
     const Animation::Controller* controller = &Animation::Controller::Plain();
     bool unscaledTime = false;
     Ref<ModelRenderer> renderer;
-    std::vector<Animation::LayerPlayer> layers;
+    // The base layer lies in the animator itself, which the scene fetches whole: most animators have no other.
+    Animation::LayerPlayer baseLayer{controller->layers.front()};
+    std::vector<Animation::LayerPlayer> upperLayers;
     std::vector<float> values; // by parameter
     std::vector<int> triggers; // set since the last frame
     std::vector<KeyedObject> keyedObjects;
