@@ -40,7 +40,7 @@ void LayerPlayer::OnTrigger(int trigger, const std::vector<float>& values) {
     }
 }
 
-void LayerPlayer::FollowRules(const std::vector<float>& values) {
+void LayerPlayer::FollowAnyRule(const std::vector<float>& values) {
     for (const Exit& exit : Current().exits) {
         if (exit.triggers.empty() && IsOpen(exit, values)) return FadeTo(exit.state);
     }
@@ -56,17 +56,12 @@ bool LayerPlayer::IsOpen(const Exit& exit, const std::vector<float>& values) con
     return (!exit.atEnd || now.time > 1) && exit.condition.Holds(values);
 }
 
-void LayerPlayer::Advance(float clipShare, float seconds, std::vector<const Event*>& passed) {
-    const State& state = Current();
-    const double from = now.time;
-    now.time += clipShare;
-    if (faded < 1) faded = std::min(1.0f, faded + seconds / state.fade);
-    if (state.events.empty()) return;
-
-    // An event at the very end of a loop is passed only when the next one has begun.
+// An event at the very end of a loop is passed only when the next one has begun.
+void LayerPlayer::Pass(const std::vector<Event>& events, bool loops, double from,
+                       std::vector<const Event*>& passed) const {
     const double firstLoop = std::max(0.0, std::ceil(from) - 1);
-    for (double loop = firstLoop; loop <= (state.clip.loops ? now.time : 0); ++loop) {
-        for (const Event& event : state.events) {
+    for (double loop = firstLoop; loop <= (loops ? now.time : 0); ++loop) {
+        for (const Event& event : events) {
             if (from <= loop + event.time && loop + event.time < now.time) passed.push_back(&event);
         }
     }
