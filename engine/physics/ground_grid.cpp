@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
 #ifdef __SSE2__
 #include <immintrin.h>
@@ -16,21 +17,26 @@ constexpr size_t FEW = 8;                // circles or searches, for which sorti
 constexpr float FARTHEST_CELL = 1 << 20;
 
 // Counted from a far corner, so that it is never negative. Defined for any float.
-int CellOf(float coordinate) {
+[[maybe_unused]] int CellOf(float coordinate) {
     const float cell = coordinate / CELL_SIZE + FARTHEST_CELL;
     return cell > 0 ? static_cast<int>(std::min(cell, 2 * FARTHEST_CELL)) : 0;
 }
+
+#ifdef __SSE2__
+// CellOf of each lane: the maximum gives 0 for "not a number", and the minimum comes second.
+__m128 CellsOf(__m128 coordinates) {
+    const __m128 cells = _mm_add_ps(_mm_div_ps(coordinates, _mm_set1_ps(CELL_SIZE)), _mm_set1_ps(FARTHEST_CELL));
+    return _mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), _mm_set1_ps(2 * FARTHEST_CELL));
+}
+#endif
 
 // CellOf of the four sides of a square round a point, all at once: left, bottom, right and top.
 std::array<int, 4> CellsRound(Vec2 center, float reach) {
 #ifdef __SSE2__
     const __m128 sides =
         _mm_sub_ps(_mm_setr_ps(center.x, center.y, center.x, center.y), _mm_setr_ps(reach, reach, -reach, -reach));
-    const __m128 cells = _mm_add_ps(_mm_div_ps(sides, _mm_set1_ps(CELL_SIZE)), _mm_set1_ps(FARTHEST_CELL));
-    // As in CellOf: the maximum gives 0 for "not a number", and the minimum comes second.
-    const __m128 kept = _mm_min_ps(_mm_max_ps(cells, _mm_setzero_ps()), _mm_set1_ps(2 * FARTHEST_CELL));
     std::array<int, 4> found;
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(found.data()), _mm_cvttps_epi32(kept));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(found.data()), _mm_cvttps_epi32(CellsOf(sides)));
     return found;
 #else
     return {CellOf(center.x - reach), CellOf(center.y - reach), CellOf(center.x + reach), CellOf(center.y + reach)};
@@ -91,6 +97,40 @@ int RankCells(int& low, int& high, std::array<int, SIDE>& ranks) {
     return count;
 }
 
+// Writes the pairs of the probe with each circle from `begin` to `end` that touches it, and gives the end of them. Of
+// the many circles tried so, few touch: four at a time are tried, and only those that touch are written.
+GroundGrid::Pair* TryAll(const GroundGrid::Circle& probe, const GroundGrid::Circle* begin,
+                         const GroundGrid::Circle* end, GroundGrid::Pair* hit) {
+#ifdef __SSE2__
+    const __m128 x = _mm_set1_ps(probe.center.x);
+    const __m128 y = _mm_set1_ps(probe.center.y);
+    const __m128 radius = _mm_set1_ps(probe.radius);
+    for (; end - begin >= 4; begin += 4) {
+        const float* const numbers = &begin->center.x;
+        const __m128 first = _mm_loadu_ps(numbers);
+        const __m128 second = _mm_loadu_ps(numbers + 4);
+        const __m128 third = _mm_loadu_ps(numbers + 8);
+        const __m128 fourth = _mm_loadu_ps(numbers + 12);
+        const __m128 centers = _mm_unpacklo_ps(first, second); // x, x, y, y
+        const __m128 moreCenters = _mm_unpacklo_ps(third, fourth);
+        const __m128 radii = _mm_movelh_ps(_mm_unpackhi_ps(first, second), _mm_unpackhi_ps(third, fourth));
+        const __m128 apartX = _mm_sub_ps(_mm_movelh_ps(centers, moreCenters), x);
+        const __m128 apartY = _mm_sub_ps(_mm_movehl_ps(moreCenters, centers), y);
+        const __m128 reach = _mm_add_ps(radii, radius);
+        const __m128 distance = _mm_add_ps(_mm_mul_ps(apartX, apartX), _mm_mul_ps(apartY, apartY));
+        auto touching = static_cast<unsigned>(_mm_movemask_ps(_mm_cmple_ps(distance, _mm_mul_ps(reach, reach))));
+        for (; touching != 0; touching &= touching - 1) *hit++ = {probe.id, begin[std::countr_zero(touching)].id};
+    }
+#endif
+    for (; begin != end; ++begin) {
+        const Vec2 apart = begin->center - probe.center;
+        const float reach = begin->radius + probe.radius;
+        *hit = {probe.id, begin->id};
+        hit += glm::dot(apart, apart) <= reach * reach;
+    }
+    return hit;
+}
+
 } // namespace
 
 void GroundGrid::Clear() {
@@ -116,9 +156,36 @@ void GroundGrid::Sort() {
     if (sorted || circles.size() <= FEW) return;
     sorted = true;
     placed.resize(circles.size());
+    float largest = 0; // kept out of the member, which the stores would make the loop store and load again
+#ifdef __SSE2__
+    // Both cells of a centre at once, and the lowest and highest before they are cut to whole cells, which keeps their
+    // order.
+    __m128 lowCells = _mm_set1_ps(2 * FARTHEST_CELL);
+    __m128 highCells = _mm_setzero_ps();
+    bool anyInCells = false;
+    for (size_t i = 0; i < circles.size(); ++i) {
+        const Circle& circle = circles[i];
+        if (circle.radius > OVERSIZED_RADIUS) {
+            placed[i] = Int2(-1);
+            continue;
+        }
+        const __m128 center = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&circle.center)));
+        const __m128 cells = CellsOf(center);
+        lowCells = _mm_min_ps(lowCells, cells);
+        highCells = _mm_max_ps(highCells, cells);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&placed[i]), _mm_cvttps_epi32(cells));
+        largest = std::max(largest, circle.radius);
+        anyInCells = true;
+    }
     Int2 low{INT_MAX};
     Int2 high{INT_MIN};
-    float largest = 0; // kept out of the member, which the stores would make the loop store and load again
+    if (anyInCells) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&low), _mm_cvttps_epi32(lowCells));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&high), _mm_cvttps_epi32(highCells));
+    }
+#else
+    Int2 low{INT_MAX};
+    Int2 high{INT_MIN};
     for (size_t i = 0; i < circles.size(); ++i) {
         const Circle& circle = circles[i];
         if (circle.radius > OVERSIZED_RADIUS) {
@@ -131,6 +198,7 @@ void GroundGrid::Sort() {
         high = glm::max(high, cell);
         largest = std::max(largest, circle.radius);
     }
+#endif
     largestInCells = largest;
     width = RankCells(low.x, high.x, columnRanks);
     const int rows = RankCells(low.y, high.y, rowStarts);
@@ -175,7 +243,7 @@ void GroundGrid::Search(std::span<const Circle> probes, bool amongThese, std::ve
 
         const float reach = probe.radius + largestInCells;
         if (!sorted || !(reach < CELL_SIZE * SIDE / 4)) {
-            tryRange(0, circles.size());
+            count = TryAll(probe, circle + std::min(first, limit), circle + limit, hit + count) - hit;
         } else {
             tryRange(0, starts[0]);
             // Only the cells in use are tried, since no circle that touches the probe lies in another.
