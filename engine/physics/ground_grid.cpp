@@ -155,26 +155,31 @@ void GroundGrid::FindPairs(GroundGrid& other, std::vector<Pair>& found) {
 void GroundGrid::Sort() {
     if (sorted || circles.size() <= FEW) return;
     sorted = true;
-    placed.resize(circles.size());
-    float largest = 0; // kept out of the member, which the stores would make the loop store and load again
+    // The loops go through copies of the vectors' pointers, which their stores would make them load again and again.
+    const size_t count = circles.size();
+    placed.resize(count);
+    buckets.resize(count);
+    spare.resize(count);
+    const Circle* const all = circles.data();
+    Int2* const cells = placed.data();
+    float largest = 0;
 #ifdef __SSE2__
     // Both cells of a centre at once, and the lowest and highest before they are cut to whole cells, which keeps their
     // order.
     __m128 lowCells = _mm_set1_ps(2 * FARTHEST_CELL);
     __m128 highCells = _mm_setzero_ps();
     bool anyInCells = false;
-    for (size_t i = 0; i < circles.size(); ++i) {
-        const Circle& circle = circles[i];
-        if (circle.radius > OVERSIZED_RADIUS) {
-            placed[i] = Int2(-1);
+    for (size_t i = 0; i < count; ++i) {
+        if (all[i].radius > OVERSIZED_RADIUS) {
+            cells[i] = Int2(-1);
             continue;
         }
-        const __m128 center = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&circle.center)));
-        const __m128 cells = CellsOf(center);
-        lowCells = _mm_min_ps(lowCells, cells);
-        highCells = _mm_max_ps(highCells, cells);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(&placed[i]), _mm_cvttps_epi32(cells));
-        largest = std::max(largest, circle.radius);
+        const __m128 center = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(&all[i].center)));
+        const __m128 cell = CellsOf(center);
+        lowCells = _mm_min_ps(lowCells, cell);
+        highCells = _mm_max_ps(highCells, cell);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(&cells[i]), _mm_cvttps_epi32(cell));
+        largest = std::max(largest, all[i].radius);
         anyInCells = true;
     }
     Int2 low{INT_MAX};
@@ -186,17 +191,15 @@ void GroundGrid::Sort() {
 #else
     Int2 low{INT_MAX};
     Int2 high{INT_MIN};
-    for (size_t i = 0; i < circles.size(); ++i) {
-        const Circle& circle = circles[i];
-        if (circle.radius > OVERSIZED_RADIUS) {
-            placed[i] = Int2(-1);
+    for (size_t i = 0; i < count; ++i) {
+        if (all[i].radius > OVERSIZED_RADIUS) {
+            cells[i] = Int2(-1);
             continue;
         }
-        const Int2 cell{CellOf(circle.center.x), CellOf(circle.center.y)};
-        placed[i] = cell;
-        low = glm::min(low, cell);
-        high = glm::max(high, cell);
-        largest = std::max(largest, circle.radius);
+        cells[i] = {CellOf(all[i].center.x), CellOf(all[i].center.y)};
+        low = glm::min(low, cells[i]);
+        high = glm::max(high, cells[i]);
+        largest = std::max(largest, all[i].radius);
     }
 #endif
     largestInCells = largest;
@@ -207,26 +210,44 @@ void GroundGrid::Sort() {
     highest = high;
 
     cellStarts.assign(rows * width + 2, 0);
-    buckets.resize(circles.size());
-    for (size_t i = 0; i < circles.size(); ++i) {
-        const Int2 cell = placed[i];
-        buckets[i] = cell.x < 0 ? 0 : 1 + rowStarts[Wrapped(cell.y)] + columnRanks[Wrapped(cell.x)];
-        ++cellStarts[buckets[i] + 1];
+    uint32_t* const starts = cellStarts.data();
+    uint32_t* const bucket = buckets.data();
+    const int* const rowStart = rowStarts.data();
+    const int* const columnRank = columnRanks.data();
+    for (size_t i = 0; i < count; ++i) {
+        bucket[i] = cells[i].x < 0 ? 0 : 1 + rowStart[Wrapped(cells[i].y)] + columnRank[Wrapped(cells[i].x)];
+        ++starts[bucket[i] + 1];
     }
     AddUp(cellStarts);
-    spare.resize(circles.size());
-    for (size_t i = 0; i < circles.size(); ++i) spare[cellStarts[buckets[i]]++] = circles[i];
+    Circle* const sortedAll = spare.data();
+    for (size_t i = 0; i < count; ++i) {
+        Circle& to = sortedAll[starts[bucket[i]]++];
+#ifdef __SSE2__
+        // In one move, where the compiler would copy field by field.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(&to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(&all[i])));
+#else
+        to = all[i];
+#endif
+    }
     circles.swap(spare);
 }
 
 // A probe tries no circle twice, so the hits of one take at most as many places as there are circles; they are
-// handed on once they fill half of `hits`.
+// handed on once they fill half of `hits`. What the loop reads of the grid is copied first, since the writes of the
+// hits might otherwise change it for all that the compiler knows.
 void GroundGrid::Search(std::span<const Circle> probes, bool amongThese, std::vector<Pair>& found) {
     const size_t limit = circles.size();
     hits.resize(2 * limit + 1);
     Pair* const hit = hits.data();
     const Circle* const circle = circles.data();
     const uint32_t* const starts = cellStarts.data();
+    const std::array<int, SIDE> ranks = columnRanks;
+    const std::array<int, SIDE> rowsAt = rowStarts;
+    const Int2 low = lowest;
+    const Int2 high = highest;
+    const int columns = width;
+    const float largest = largestInCells;
+    const bool inCells = sorted;
     size_t count = 0;
     for (size_t p = 0; p < probes.size(); ++p) {
         const Circle& probe = probes[p];
@@ -241,23 +262,31 @@ void GroundGrid::Search(std::span<const Circle> probes, bool amongThese, std::ve
             }
         };
 
-        const float reach = probe.radius + largestInCells;
-        if (!sorted || !(reach < CELL_SIZE * SIDE / 4)) {
+        const float reach = probe.radius + largest;
+        if (!inCells || !(reach < CELL_SIZE * SIDE / 4)) {
             count = TryAll(probe, circle + std::min(first, limit), circle + limit, hit + count) - hit;
         } else {
             tryRange(0, starts[0]);
             // Only the cells in use are tried, since no circle that touches the probe lies in another.
             const auto [leftmost, bottom, rightmost, top] = CellsRound(probe.center, reach);
-            const int left = std::max(leftmost, lowest.x);
-            const int right = std::min(rightmost, highest.x);
-            const int last = std::min(top, highest.y);
+            const int left = std::max(leftmost, low.x);
+            const int right = std::min(rightmost, high.x);
+            const int end = std::min(top, high.y) + 1;
             if (left <= right) {
-                const int from = columnRanks[Wrapped(left)];
-                const int to = columnRanks[Wrapped(right)];
-                for (int row = std::max(bottom, lowest.y); row <= last; ++row) {
-                    const uint32_t* cells = starts + rowStarts[Wrapped(row)];
-                    if (from > to) tryRange(cells[from], cells[width]);
-                    tryRange(cells[from > to ? 0 : from], cells[to + 1]);
+                const int from = ranks[Wrapped(left)];
+                const int to = ranks[Wrapped(right)];
+                int row = std::max(bottom, low.y);
+                if (from <= to) {
+                    for (; row < end; ++row) {
+                        const uint32_t* cells = starts + rowsAt[Wrapped(row)];
+                        tryRange(cells[from], cells[to + 1]);
+                    }
+                } else {
+                    for (; row < end; ++row) {
+                        const uint32_t* cells = starts + rowsAt[Wrapped(row)];
+                        tryRange(cells[from], cells[columns]);
+                        tryRange(cells[0], cells[to + 1]);
+                    }
                 }
             }
         }
