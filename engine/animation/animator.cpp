@@ -97,6 +97,14 @@ void Animator::Rewind() {
     ++cuts;
 }
 
+// Every figure, every frame: inline in LateUpdate.
+inline void Animator::DriveSwing(float stateSpeed) {
+    const Animation::State& state = baseLayer.Current();
+    const Vec2 swing{speed * stateSpeed * state.clip.pace, baseLayer.SwingAmount()};
+    if (swing != shownSwing && renderer) renderer->SetSwing(swing.x, swing.y);
+    shownSwing = swing;
+}
+
 void Animator::LateUpdate() {
     const float seconds = (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) * std::max(0.0f, speed);
     std::vector<const Animation::Event*> passed;
@@ -177,13 +185,6 @@ void Animator::Raise(const Animation::Event& event) {
     Log::Error(Object().Path() + ": nothing answers the clip event \"" + event.action + '"');
 }
 
-void Animator::DriveSwing(float stateSpeed) {
-    const Animation::State& state = baseLayer.Current();
-    const Vec2 swing{speed * stateSpeed * state.clip.pace, baseLayer.SwingAmount()};
-    if (swing != shownSwing && renderer) renderer->SetSwing(swing.x, swing.y);
-    shownSwing = swing;
-}
-
 void Animator::PoseObjects() {
     for (const auto& [target, object, rest] : keyedObjects) {
         if (!object) continue;
@@ -238,7 +239,8 @@ void Animator::Pose(const Model& model, std::span<PartPose> poses, int only) con
 }
 
 std::span<const int> Animator::PartsOf(const Model& model) const {
-    PartsFound& found = partsFound;
+    if (!partsFound) partsFound = std::make_unique<PartsFound>();
+    PartsFound& found = *partsFound;
     if (found.model != &model || found.parts != model.parts.data() || found.controller != controller) {
         found = {&model, model.parts.data(), controller, {}};
         for (const Animation::Target& target : controller->targets)

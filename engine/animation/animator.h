@@ -80,8 +80,13 @@ private:
     // The part of the model named by each target, or NONE. Found by name, letter by letter, so kept for the model.
     std::span<const int> PartsOf(const Model& model) const;
 
+    // What every frame reads comes first, in as few lines of cache as it fits; what posing reads follows.
+    float modelRate = 1; // of the renderer's model, while the renderer tells of its changes
     const Animation::Controller* controller = &Animation::Controller::Plain();
     bool unscaledTime = false;
+    bool watchesModel = false;
+    int cuts = 0;        // counts Play and Rewind, which cancel the events still to be raised
+    Vec2 shownSwing{-1}; // the speed and amount that the renderer has
     Ref<ModelRenderer> renderer;
     // The base layer lies in the animator itself, which the scene fetches whole: most animators have no other.
     Animation::LayerPlayer baseLayer{controller->layers.front()};
@@ -92,15 +97,11 @@ private:
     std::vector<Override> overrides;
     Reach rightReach;
     Reach leftReach;
-    Vec2 shownSwing{-1}; // the speed and amount that the renderer has
-    int cuts = 0;        // counts Play and Rewind, which cancel the events still to be raised
-    float modelRate = 1; // of the renderer's model, while the renderer tells of its changes
-    bool watchesModel = false;
     struct PartsFound {
         const Model* model = nullptr;
         const void* parts = nullptr; // the model's own list of them, in case it is made anew
         const Animation::Controller* controller = nullptr;
         std::vector<int> byTarget;
     };
-    mutable PartsFound partsFound;
+    mutable std::unique_ptr<PartsFound> partsFound; // made as the first pose is asked for
 };

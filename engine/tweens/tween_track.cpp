@@ -87,6 +87,13 @@ bool TweenTrack::IsOverAt(double moment) const {
     return moment + TOLERANCE >= Length();
 }
 
+// Every tween in every frame: inline in Show.
+inline void TweenTrack::ShowMotion(double timeInLoop) {
+    if (!begun) motion->Begin(relative);
+    const float share = timeInLoop < 0 ? 0 : timeInLoop >= duration ? 1 : static_cast<float>(timeInLoop / duration);
+    motion->Apply(ease.Evaluate(share) + static_cast<float>(loopKind == LoopKind::INCREMENTAL ? loop : 0));
+}
+
 void TweenTrack::Show(double moment) {
     const double played = moment - delay;
     const bool early = played < -TOLERANCE;
@@ -110,12 +117,6 @@ void TweenTrack::Show(double moment) {
     if (motion && !Log::Guard([&] { ShowMotion(timeInLoop); })) Kill();
     if (!members.empty() && !killed) ShowMembers(timeInLoop);
     begun = true;
-}
-
-void TweenTrack::ShowMotion(double timeInLoop) {
-    if (!begun) motion->Begin(relative);
-    const float share = timeInLoop < 0 ? 0 : timeInLoop >= duration ? 1 : static_cast<float>(timeInLoop / duration);
-    motion->Apply(ease.Evaluate(share) + static_cast<float>(loopKind == LoopKind::INCREMENTAL ? loop : 0));
 }
 
 // A sequence plays out every loop that it leaves, so that a long frame swallows none of its calls.
