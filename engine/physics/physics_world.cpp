@@ -83,10 +83,17 @@ void PhysicsWorld::PlanMoves(float seconds) {
     }
 }
 
-// Each solid enters its grid as a circle round the whole of its planned move. Triggers are read later.
+// Each solid enters its grid as a circle round the whole of its planned move. Triggers are read later. The colliders,
+// their objects and their bodies lie scattered in memory, and are asked for some slots ahead.
 void PhysicsWorld::ReadSolids() {
     for (GroundGrid& grid : solids) grid.Clear();
     for (int slot = 0; slot < colliders.SlotCount(); ++slot) {
+        if (slot + 2 * FETCH_AHEAD < colliders.SlotCount()) {
+            const ColliderEntry& ahead = colliders[slot + 2 * FETCH_AHEAD];
+            FetchSoon(ahead.collider);
+            FetchSoon(ahead.object);
+            __builtin_prefetch(ahead.bodyAddress);
+        }
         ColliderEntry& entry = colliders[slot];
         if (!entry.collider) continue;
         if (!entry.knowsBody) LookUpBody(entry);
