@@ -364,6 +364,12 @@ void EnemyController::DropRewards() {
     if (const GoldEnemy* gold = Object().Find<GoldEnemy>()) gold->GiveGoldReward(IsBoss(), IsMiniBoss());
 }
 
+void EnemyController::LeaveBehind() {
+    LevelPool::Instance().Recycle(Object());
+    LevelController::Instance().RemoveEnemyFromList(*this);
+    if (enemyGroup) enemyGroup->CheckToBeRecycled();
+}
+
 void EnemyController::FinishRecycle() {
     StopAllRoutines();
     OnDeathCompleted();

@@ -38,6 +38,8 @@ public:
     // Begins a life where the object stands. XpStrategy::UNKNOWN keeps the row's drop table.
     void Init(XpStrategy overrideXpStrategy);
     void SetEnemyGroup(EnemyGroup& group);
+    // Goes back to the level pool without a death, as when the level leaves it behind; a group goes with its last.
+    void LeaveBehind();
 
     // Returns the health that it removed: 0 on a dead enemy, and unless the run is being played. A bomb kills all but
     // bosses and mini-bosses.

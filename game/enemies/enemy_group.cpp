@@ -60,6 +60,7 @@ void EnemyGroup::CheckToBeRecycled() {
 Routine EnemyGroup::InitInternal() {
     std::vector<Vec3> centres = LayOutCentres();
     VRandom::Shuffle(centres);
+    spawning = int(centres.size());
     for (const Vec3& centre : centres) {
         StartRoutine(GenerateEnemyOnAScatteredCircle(centre));
         co_await NextFrame();
@@ -91,12 +92,21 @@ Routine EnemyGroup::GenerateEnemyOnAScatteredCircle(Vec3 centre) {
     int spawned = 0;
     for (const Vec3& offset : offsets) {
         while (obeysCap && !LevelController::Instance().CanAddEnemy()) {
-            if (StoryManager::Instance().GetCurrentTime() > deadline) co_return;
+            if (StoryManager::Instance().GetCurrentTime() > deadline) {
+                SpawningEnded();
+                co_return;
+            }
             co_await pause;
         }
         Spawn(GetSpawnPosition(centre, offset));
         if (++spawned % BATCH_SIZE == 0) co_await pause;
     }
+    SpawningEnded();
+}
+
+// A group whose enemies have all gone, or never came, has no death left to recycle it.
+void EnemyGroup::SpawningEnded() {
+    if (--spawning == 0) CheckToBeRecycled();
 }
 
 Vec3 EnemyGroup::GetSpawnPosition(Vec3 centre, Vec3 offset) const {

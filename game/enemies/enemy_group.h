@@ -31,7 +31,8 @@ public:
 
     // Starts to spawn; the first enemies are there when it returns.
     void Init(Request newRequest);
-    // Returns to the pool if it holds no enemy, even with some still to come.
+    // Returns to the pool if it holds no enemy, even with some still to come. It also returns when its last centre
+    // has spawned or given up and it holds no enemy, as when its chasers waited at the cap in vain.
     void CheckToBeRecycled();
     // Gives up all that it has not spawned yet.
     void OnBossAppear() { StopAllRoutines(); }
@@ -42,7 +43,9 @@ private:
     Routine GenerateEnemyOnAScatteredCircle(Vec3 centre);
     Vec3 GetSpawnPosition(Vec3 centre, Vec3 offset) const;
     void Spawn(Vec3 position);
+    void SpawningEnded();
 
     Request request;
     const EnemyConfig::Enemy* row = nullptr;
+    int spawning = 0; // centres whose spawn routines still run
 };

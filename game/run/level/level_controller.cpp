@@ -189,8 +189,7 @@ Routine LevelController::RemoveOldEnemies() {
             EnemyController& enemy = *enemies[index];
             const bool recycled = IsLeftBehind(enemy, screen);
             if (recycled) {
-                LevelPool::Instance().Recycle(enemy.Object());
-                RemoveEnemyFromList(enemy);
+                enemy.LeaveBehind();
                 screen.reset();
             } else {
                 ++index;

@@ -56,6 +56,8 @@ TEST_F(Group, AtTheCapChasersWaitAWhileAndOthersComeAnyway) {
     EXPECT_EQ(Send(ENEMY_BAT_1, 1, 1, 30).Object().ChildCount(), 1);
     RunFor(5.5);
     EXPECT_EQ(patient.Object().ChildCount(), 0);
+    EXPECT_FALSE(patient.IsIdle());
+    EXPECT_TRUE(hasty.IsIdle()) << "a group that gave up all its enemies still holds its place";
 
     for (int i = 0; i < 10; ++i) Kill(*Enemies()[i]);
     RunFor(1);

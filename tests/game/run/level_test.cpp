@@ -54,8 +54,8 @@ TEST_F(Level, ASweepLeavesAGroupThatHasBeenUsedAgain) {
 }
 
 TEST_F(Level, OldEnemiesOffScreenGoWithoutAKillButMiniBossesStay) {
-    SpawnFarAway(3);
-    SpawnFarAway(1, EnemyType::MINI_BOSS_SLIME);
+    const EnemyGroup& left = SpawnFarAway(3);
+    const EnemyGroup& staying = SpawnFarAway(1, EnemyType::MINI_BOSS_SLIME);
     StoryManager::Instance().CheatTime(15);
     RunFor(0.3);
     EXPECT_EQ(Arena().GetEnemyList().size(), 4);
@@ -64,6 +64,8 @@ TEST_F(Level, OldEnemiesOffScreenGoWithoutAKillButMiniBossesStay) {
     ASSERT_EQ(Arena().GetEnemyList().size(), 1);
     EXPECT_TRUE(Arena().GetEnemyList()[0]->IsMiniBoss());
     EXPECT_EQ(GameManager::Instance().GetKill(), 0);
+    EXPECT_TRUE(left.IsIdle()) << "the group of enemies left behind stays in the arena";
+    EXPECT_FALSE(staying.IsIdle());
 }
 
 TEST_F(Level, OnlyBoundedSidesLimitTheFloor) {
