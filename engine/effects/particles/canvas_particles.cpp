@@ -2,6 +2,7 @@
 
 #include "engine/effects/particles/particle_system.h"
 #include "engine/effects/sprites/sprite_pass.h"
+#include "engine/effects/sprites/sprite_shape.h"
 #include "engine/render/render_view.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/paint/painter.h"
@@ -10,8 +11,9 @@ void CanvasParticles::PaintContent(Painter& painter, Rect) const {
     if (!system->IsEnabled() || system->ParticleCount() == 0) return;
     SpriteAtlas& atlas = painter.View().Pass<SpritePass>().Atlas();
     system->ForEachQuad({}, [&](const SpriteLook& look, const SpriteQuad& quad) {
+        const float reach = look.shape ? look.shape->reach : 1;
         const auto corner = [&](float x, float y) {
-            return Vec2(Object().WorldToLocal(quad.centre + quad.halfRight * x + quad.halfUp * y));
+            return Vec2(Object().WorldToLocal(quad.centre + (quad.halfRight * x + quad.halfUp * y) * reach));
         };
         painter.DrawSprite(atlas.Texture(), {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)},
                            atlas.GetUv(look), quad.color, {look.glow, look.icon != nullptr, quad.erosion});

@@ -1,6 +1,7 @@
 #include "engine/effects/sprites/sprite_pass.h"
 
 #include "engine/assets/fields.h"
+#include "engine/effects/sprites/sprite_shape.h"
 #include "engine/render/render_view.h"
 #include "engine/scene/scene_object.h"
 
@@ -18,8 +19,10 @@ SpritePass::SpritePass(GraphicsDevice& device)
 
 void SpritePass::Add(const SpriteLook& look, const SpriteQuad& quad) {
     if (quad.color.a <= 0) return;
-    const RibbonJoint ends[] = {{quad.centre - quad.halfUp, quad.halfRight, quad.color, 0},
-                                {quad.centre + quad.halfUp, quad.halfRight, quad.color, 1}};
+    const float reach = look.shape ? look.shape->reach : 1;
+    const Vec3 halfUp = quad.halfUp * reach, halfRight = quad.halfRight * reach;
+    const RibbonJoint ends[] = {{quad.centre - halfUp, halfRight, quad.color, 0},
+                                {quad.centre + halfUp, halfRight, quad.color, 1}};
     Add(look, ends, quad.erosion);
 }
 

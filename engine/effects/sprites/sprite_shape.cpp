@@ -84,8 +84,11 @@ void Blaze(ShapeBrush& b, float distance, float rim) {
     b.endurance = -distance / (rim * 2);
 }
 
+constexpr float GLOW_REACH = 0.8f; // past it, the glow is under a tenth as strong as at its heart
+
 void Glow(ShapeBrush& b) {
-    b.Wash(TINT, Square(max(0.0f, 1 - b.radius * b.radius)) * (1 - 0.5f * b.radius));
+    const float rim = smoothstep(GLOW_REACH, GLOW_REACH * 0.8f, b.radius);
+    b.Wash(TINT, Square(max(0.0f, 1 - b.radius * b.radius)) * (1 - 0.5f * b.radius) * rim);
     b.Wash(PALE, 0.6f * Square(max(0.0f, 1 - b.radius * 2)));
 }
 
@@ -380,7 +383,7 @@ void Slime(ShapeBrush& b) {
 }
 
 constexpr SpriteShape SHAPES[] = {
-    {"glow", 64, Glow},
+    {"glow", 64, Glow, GLOW_REACH},
     {"disc", 128, Disc},
     {"square", 32, Tile},
     {"block", 48, Block},
@@ -444,7 +447,8 @@ Bitmap SpriteShape::Bake() const {
     const float texelWidth = 2.0f / float(pixels - 1);
     for (int row = 0; row < pixels; ++row) {
         for (int column = 0; column < pixels; ++column) {
-            ShapeBrush brush({float(column) * texelWidth - 1, 1 - float(row) * texelWidth}, texelWidth);
+            const Vec2 point{float(column) * texelWidth - 1, 1 - float(row) * texelWidth};
+            ShapeBrush brush(point * reach, texelWidth * reach);
             paint(brush);
             const Vec4 texel = brush.Texel() * 255.0f + 0.5f;
             for (int channel = 0; channel < 4; ++channel) picture.pixels.push_back(uint8_t(texel[channel]));

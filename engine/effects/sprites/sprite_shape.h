@@ -21,5 +21,8 @@ struct SpriteShape {
     std::string_view name;
     int pixels; // across; as many as it usually covers on the screen
     void (*paint)(ShapeBrush&);
+    // The share of its square, across, that the shape is baked over and drawn on. Painting every texel of a faint rim
+    // costs a software renderer as much as the rest, so a soft shape trims it.
+    float reach = 1;
 };
 void ReadValue(const DataNode& node, const SpriteShape*& shape);

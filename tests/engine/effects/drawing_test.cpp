@@ -39,6 +39,16 @@ TEST_F(EffectDrawingTest, AClearingThinsTheTopEffectsAroundItAndNothingElse) {
     EXPECT_EQ(ColorAt({0, 0, -3}).r, 255);
 }
 
+// A glow is drawn on a smaller square than its size, without its faint rim, and keeps its shape within.
+TEST_F(EffectDrawingTest, AGlowFadesOutWithinItsSize) {
+    InstantiateXml(R"(<Sprite name="Glow" shape="glow" color="#ff0000" size="8" facing="GROUND"/>)");
+    EXPECT_GT(ColorAt({0, 0, 0}).r, 200);
+    EXPECT_GT(ColorAt({2, 0, 0}).r, 100);
+    EXPECT_GT(ColorAt({0, 0, 2.6f}).r, 25);
+    EXPECT_EQ(ColorAt({3.4f, 0, 0}).r, 0);
+    EXPECT_EQ(ColorAt({0, 0, -3.4f}).r, 0);
+}
+
 TEST_F(EffectDrawingTest, ABeamShowsOnlyItsWindow) {
     InstantiateXml(R"(<Beam name="Beam" color="#ff0000" scale="1 1 20" start="0.5" end="0.75" flare="0"/>)");
     EXPECT_EQ(ColorAt({0, 0, -2}).r, 0);
