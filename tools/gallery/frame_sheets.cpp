@@ -126,7 +126,8 @@ const Sheet TUTORIALS("menu-10-tutorials", [](Gallery& gallery) {
                 {"menu-challenges@challenges-tutorial-1", "home"},
                 {"menu-challenges@daily-tutorial", "home"},
                 {"menu-challenges@recon-tutorial", "home"},
-                {"menu-first-win@chest-tutorial", "home"}});
+                {"menu-first-win@shop-tutorial-1", "home"},
+                {"menu-first-win@chest-tutorial", "shop"}});
 });
 
 const Sheet PLANET_NAMES("menu-11-planet-names", [](Gallery& gallery) {
