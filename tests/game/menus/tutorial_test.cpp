@@ -1,3 +1,5 @@
+#include "engine/assets/string_tables.h"
+#include "engine/core/format.h"
 #include "game/menus/tutorials/ui_tutorial.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "tests/game/menus/menu_test.h"
@@ -67,6 +69,17 @@ TEST_F(TutorialTest, EveryWayOutRunsTheRemainingEndActionsOnceAndFreesTheMenus) 
     Run({Logged("a", "Canvas/RewardMenu/Background"), Logged("b")}, "hidden");
     expectLeft();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("step 1: Target button not active")));
+}
+
+// A step without a line shows the hand alone.
+TEST_F(TutorialTest, EveryStepOfTheGamesToursHasALine) {
+    for (const char* name : {"evolve", "shop", "equipment", "patrol", "daily-event"}) {
+        const MenuTutorial& tour = UiTutorialManager::Instance().GetOrCreateTutorial(name);
+        EXPECT_THAT(tour.steps, Not(IsEmpty())) << name;
+        for (size_t step = 1; step <= tour.steps.size(); ++step)
+            EXPECT_NE(StringTables::Find("PopUps", Format("tutorial.{0}.{1}", name, step)), nullptr)
+                << name << " step " << step;
+    }
 }
 
 TEST_F(TutorialTest, TheFileKeepsNamesThatNobodyRegisters) {
