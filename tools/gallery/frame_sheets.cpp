@@ -111,7 +111,11 @@ const Sheet REVIVE("run-7-revive", [](Gallery& gallery) {
 });
 
 const Sheet OVERLAYS("run-8-overlays", [](Gallery& gallery) {
-    DrawFrames(gallery, "run-8-overlays", {{"chest-evolution", "level-up"}, {"level-up", "level-up"}});
+    DrawFrames(gallery, "run-8-overlays",
+               {{"chest-evolution", "level-up"},
+                {"chest-shake@chest-shake-1", ""},
+                {"chest-shake@chest-shake-2", ""},
+                {"level-up", "level-up"}});
 });
 
 const Sheet FLOORS("run-9-floors", [](Gallery& gallery) {

@@ -26,6 +26,7 @@
 #include "game/run/screens/skills/upgrade_menu.h"
 #include "game/skills/skill_manager.h"
 #include "tests/support/screen_test.h"
+#include "tools/playtest/driver/visible_interface.h"
 
 #include <functional>
 #include <set>
@@ -38,6 +39,21 @@ namespace {
 Rect WorldRect(const RectTransform& rect) {
     const std::array<Vec3, 4> corners = rect.GetWorldCorners();
     return {Vec2(corners[0]), Vec2(corners[2])};
+}
+
+// The upright bounds of a rectangle however it is turned.
+Rect WorldBounds(const RectTransform& rect) {
+    const std::array<Vec3, 4> corners = rect.GetWorldCorners();
+    Rect bounds{Vec2(corners[0]), Vec2(corners[0])};
+    for (const Vec3& corner : corners) {
+        bounds.min = glm::min(bounds.min, Vec2(corner));
+        bounds.max = glm::max(bounds.max, Vec2(corner));
+    }
+    return bounds;
+}
+
+bool Meet(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 class RunScreensTest : public ScreenTest {
@@ -155,6 +171,38 @@ TEST_F(RunScreensTest, NoChestOpensOverAVictory) {
     StoryManager::Instance().Win();
     AwaitScreen<VictoryMenu>();
     EXPECT_FALSE(IsOpen<ChestMenu>());
+}
+
+TEST_F(RunScreensTest, TheShakingChestNeverCoversItsCoinCounter) {
+    Interface().ShowChestPanel();
+    AwaitScreen<ChestMenu>();
+    const SceneObject& main = Interface().Get<ChestMenu>()->Object().Child("Main");
+    const SceneObject& icon = main.Child("Coins/Icon");
+    // Whether the part of the chest is drawn over the coin icon where the two meet.
+    const auto covers = [&](const VisibleInterface& visible, std::string_view part) {
+        const SceneObject& chest = main.Child(part);
+        const std::vector<SceneObject*>& drawn = visible.Targets();
+        const auto iconAt = std::ranges::find(drawn, &icon);
+        return std::find(iconAt, drawn.end(), &chest) != drawn.end() &&
+               Meet(WorldBounds(chest.Get<RectTransform>()), WorldBounds(icon.Get<RectTransform>()));
+    };
+    {
+        const VisibleInterface closed;
+        const auto& drawn = closed.Targets();
+        EXPECT_TRUE(std::ranges::find(drawn, &icon) == drawn.end() || covers(closed, "ChestFront"))
+            << "the counter shows on the closed chest";
+    }
+
+    TapOn("OpenButton");
+    bool seen = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        const VisibleInterface visible;
+        seen = seen || std::ranges::find(visible.Targets(), &icon) != visible.Targets().end();
+        for (const std::string_view part : {"ChestTopClosed", "ChestFront"})
+            EXPECT_FALSE(covers(visible, part)) << part << " over the coins at frame " << frame;
+    }
+    EXPECT_TRUE(seen);
 }
 
 TEST_F(RunScreensTest, AVeteranSkipsToTheChestsFullCoins) {

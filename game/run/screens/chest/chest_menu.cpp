@@ -133,6 +133,9 @@ void ChestMenu::Reset() {
     chestTopClosed->SetActive(true);
     chestTopOpen->SetActive(false);
     coins->SetAnchoredPosition({0, 0});
+    // It lies over the closed chest, unseen until it slides out.
+    Tween::KillAll(CoinsGroup());
+    CoinsGroup().SetAlpha(0);
     for (ChestMenuLightBar* bar : Bars()) {
         bar->PreInit();
         bar->Object().SetActive(false);
@@ -145,6 +148,7 @@ void ChestMenu::Reset() {
 
 Routine ChestMenu::Open() {
     Tween::MoveAnchored(*coins, COINS_SHOWN_AT, COINS_SLIDE_DURATION).RealTime();
+    Tween::Fade(CoinsGroup(), 1, COINS_SLIDE_DURATION).RealTime();
     coinsText->SetText("0");
     chestUiData = SkillManager::Instance().GetChestUpgrades();
     canSkip = true;
@@ -241,6 +245,10 @@ void ChestMenu::LightInitialHalos() {
         halo.SetAlpha(0);
         PlaySkippable(Tween::Fade(halo, 1, HALO_FADE_DURATION).Linear());
     }
+}
+
+CanvasGroup& ChestMenu::CoinsGroup() const {
+    return coins->Object().Get<CanvasGroup>();
 }
 
 std::vector<ChestMenuLightBar*> ChestMenu::Bars() const {

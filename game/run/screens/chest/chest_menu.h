@@ -37,6 +37,7 @@ private:
     void ShowRewards();
 
     void LightInitialHalos();
+    CanvasGroup& CoinsGroup() const;
     std::vector<ChestMenuLightBar*> Bars() const;
     // Runs in real time, and jumps to its end once the player skips.
     void PlaySkippable(const Tween& tween);
