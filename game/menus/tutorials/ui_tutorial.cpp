@@ -37,8 +37,10 @@ void Extinguish(CanvasGroup& group) {
     group.SetAlpha(0);
 }
 
+// Onto the target's middle, wherever its pivot lies: the hole is centred on its group, and so is the hand.
 void MoveOnto(SceneObject& object, const RectTransform& target) {
-    object.SetPosition({Vec2(target.Object().Position()), object.Position().z});
+    const std::array<Vec3, 4> corners = target.GetWorldCorners();
+    object.SetPosition({Vec2(corners[0] + corners[2]) / 2.0f, object.Position().z});
 }
 
 } // namespace

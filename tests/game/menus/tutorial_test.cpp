@@ -1,5 +1,6 @@
 #include "engine/assets/string_tables.h"
 #include "engine/core/format.h"
+#include "engine/ui/rect_transform.h"
 #include "game/menus/tutorials/ui_tutorial.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "tests/game/menus/menu_test.h"
@@ -69,6 +70,22 @@ TEST_F(TutorialTest, EveryWayOutRunsTheRemainingEndActionsOnceAndFreesTheMenus) 
     Run({Logged("a", "Canvas/RewardMenu/Background"), Logged("b")}, "hidden");
     expectLeft();
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("step 1: Target button not active")));
+}
+
+// A button laid out against the right of its row has its pivot there.
+TEST_F(TutorialTest, TheHoleAndTheHandFrameTheMiddleOfTheTargetWhereverItsPivotLies) {
+    SceneObject& menus = UiManager::Instance().Object();
+    RectTransform& target = menus.Child(TAB).Get<RectTransform>();
+    target.SetPivot({1, 0});
+    const std::array<Vec3, 4> corners = target.GetWorldCorners();
+    const Vec2 middle = Vec2(corners[0] + corners[2]) / 2.0f;
+    Run({Logged("a")});
+    SceneObject& tutorial = UiManager::Instance().Get<UiTutorial>()->Object();
+    for (const char* part : {"HoleGroup", "HandGroup"}) {
+        const Vec2 at(tutorial.Child(part).Position());
+        EXPECT_NEAR(at.x, middle.x, 0.01f) << part;
+        EXPECT_NEAR(at.y, middle.y, 0.01f) << part;
+    }
 }
 
 // A step without a line shows the hand alone.
