@@ -303,7 +303,7 @@ void BattlePassManager::OnPassClicked(BattlePassType type) {
     // BASIC and PREMIUM are all that can be taken. A number that names no pass has no rank to compare, and changes
     // nothing.
     if (!IsDeclared(type)) {
-        VDebug::LogError("Pass purchase is not implemented: " + EnumName(type));
+        VDebug::LogError("There is no such pass to buy: " + EnumName(type));
         return SaveAndCall();
     }
     const BattlePassType owned = save.battlePassType;

@@ -113,7 +113,7 @@ bool IsQuality(EquipmentQuality quality) {
 // two.
 bool IsSound(const Slot& slot) {
     if (slot.itemType != ItemType::BLUEPRINT && slot.itemType != ItemType::EQUIPMENT) {
-        VDebug::LogError(Format("Daily shop item is not implemented: {0}", slot.itemType));
+        VDebug::LogError(Format("The daily shop sells no {0}: its slot is left out", slot.itemType));
         return false;
     }
     if (slot.discount < 0 || slot.discount > 99) return false;

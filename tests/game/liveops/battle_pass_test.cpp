@@ -102,7 +102,7 @@ TEST_F(BattlePass, OpensATrackToThePassesThatRankAtOrAboveIt) {
     Pass().OnPassClicked(FREE);
     Pass().OnPassClicked(static_cast<BattlePassType>(3)); // no pass, say from a damaged caller
     EXPECT_THAT(TakeErrors(), ElementsAre("You already bought this pass.your pass: PREMIUMyour purchase: BASIC",
-                                          "Free pass is free.", "Pass purchase is not implemented: 3"));
+                                          "Free pass is free.", "There is no such pass to buy: 3"));
     EXPECT_THAT(purchases, ElementsAre("test.pass.basic", "test.pass.upgrade"));
     EXPECT_EQ(Pass().GetSave().battlePassType, PREMIUM);
 }

@@ -126,7 +126,7 @@ TEST_F(Shop, DropsDamagedSlotsAndCountersThatWouldNeverCome) {
     EXPECT_EQ(Manager().GetGuaranteeCounter(GOOD_KEY), 0);
     EXPECT_EQ(Saved("shop.bin"),
               Pack(4, 1, GOOD_KEY, 0, NEXT_MIDNIGHT, 0, 0, 1, BLUEPRINT, false, 30, 0, 0, GLOVES, 2, true, 0));
-    EXPECT_THAT(TakeErrors(), ElementsAre("Daily shop item is not implemented: COIN"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The daily shop sells no COIN: its slot is left out"));
     Manager().DailyShopPressed(0);
     EXPECT_THAT(TakeErrors(), IsEmpty()) << "too few coins only opens the pop-up";
 }
