@@ -32,6 +32,6 @@ void TrialButton::OnPressed() {
     case TrialPlayState::UNLOCK:
     case TrialPlayState::CLAIMED: UiManager::Instance().Show<TrialInfoMenu>(false, true, 1, trialData); break;
     case TrialPlayState::COMPLETE: return std::function(trialData.claimPressed)();
-    default: VDebug::LogError("Trial state not implemented."); // a value outside the enum, as a cast could make
+    default: VDebug::LogError("A trial has no such state."); // a value outside the enum, as a cast could make
     }
 }
