@@ -1,7 +1,6 @@
 #include "engine/effects/sprites/sprite_pass.h"
 
 #include "engine/assets/fields.h"
-#include "engine/effects/sprites/sprite_shape.h"
 #include "engine/render/render_view.h"
 #include "engine/scene/scene_object.h"
 
@@ -19,10 +18,9 @@ SpritePass::SpritePass(GraphicsDevice& device)
 
 void SpritePass::Add(const SpriteLook& look, const SpriteQuad& quad) {
     if (quad.color.a <= 0) return;
-    const float reach = look.shape ? look.shape->reach : 1;
-    const Vec3 halfUp = quad.halfUp * reach, halfRight = quad.halfRight * reach;
-    const RibbonJoint ends[] = {{quad.centre - halfUp, halfRight, quad.color, 0},
-                                {quad.centre + halfUp, halfRight, quad.color, 1}};
+    const SpriteQuad drawn = quad.Trimmed(look);
+    const RibbonJoint ends[] = {{drawn.centre - drawn.halfUp, drawn.halfRight, drawn.color, 0},
+                                {drawn.centre + drawn.halfUp, drawn.halfRight, drawn.color, 1}};
     Add(look, ends, quad.erosion);
 }
 

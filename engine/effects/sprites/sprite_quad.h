@@ -16,6 +16,8 @@ struct SpriteQuad {
     void Orient(const ViewAxes& view, Facing facing, Vec3 direction, float angle, Vec2 size);
     // Moves it so that what was its centre lies at this share of its height.
     void Pivot(float share) { centre += halfUp * (1 - 2 * share); }
+    // Shrunk to the share of its square that the look's shape is drawn on.
+    SpriteQuad Trimmed(const SpriteLook& look) const;
 
     Vec3 centre{0};
     Vec3 halfRight{0};
