@@ -247,8 +247,11 @@ std::optional<BattlePassUiData> BattlePassManager::GetBattlePassUiData() {
             data.packs.emplace_back(BattlePassPackUiData{.type = pass.type, .name = pass.name});
         if (RanksAtOrAbove(save.battlePassType, pass.type)) continue;
         const BattlePassType type = pass.type;
-        pack.price = OfferPrice::Label();
-        pack.onPurchaseClicked = [this, type] { OnPassClicked(type); };
+        const std::string productId = ProductOf(type);
+        pack.price = OfferPrice::Label(productId);
+        pack.onPurchaseClicked = [this, type, productId] {
+            OfferPrice::Buy(productId, [this, type] { OnPassClicked(type); });
+        };
         std::tie(pack.rewardsToClaim, pack.rewardsToUnlock) = GetTotalRewards(type);
     }
     const auto [state, value] = GetExtraRewardState(*season);
@@ -298,6 +301,13 @@ bool BattlePassManager::OnExtraRewardClicked(bool quiet) {
     return true;
 }
 
+// Nova from Star is an upgrade of its own.
+std::string BattlePassManager::ProductOf(BattlePassType type) const {
+    if (type == BattlePassType::BASIC) return Config().basicProductId;
+    return save.battlePassType == BattlePassType::BASIC ? Config().upgradeToPremiumProductId
+                                                        : Config().premiumProductId;
+}
+
 void BattlePassManager::OnPassClicked(BattlePassType type) {
     if (type == BattlePassType::FREE) return VDebug::LogError("Free pass is free.");
     // BASIC and PREMIUM are all that can be taken. A number that names no pass has no rank to compare, and changes
@@ -310,9 +320,7 @@ void BattlePassManager::OnPassClicked(BattlePassType type) {
     if (RanksAtOrAbove(owned, type))
         return VDebug::LogError(Format("You already bought this pass.your pass: {0}your purchase: {1}", owned, type));
 
-    const std::string productId = type == BattlePassType::BASIC    ? Config().basicProductId
-                                  : owned == BattlePassType::BASIC ? Config().upgradeToPremiumProductId
-                                                                   : Config().premiumProductId;
+    const std::string productId = ProductOf(type);
     save.battlePassType = type;
     SaveAndCall();
     OfferPrice::PlayTaken();

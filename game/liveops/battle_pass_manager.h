@@ -80,6 +80,8 @@ private:
     void SaveAndCall() const;
     const Season* SavedSeason() const;
     bool RanksAtOrAbove(BattlePassType owned, BattlePassType type) const;
+    // The store's product that takes the pass from the one owned now.
+    std::string ProductOf(BattlePassType type) const;
     bool IsClaimed(BattlePassType type, int index) const;
     int ExtraRewardsEarned(const Season& season) const;
     void Load();

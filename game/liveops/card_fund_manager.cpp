@@ -181,9 +181,11 @@ CardFundUiData CardFundManager::GetCardFundUiData() {
         item.purchaseReward = std::make_shared<GemItem>(config.purchaseGemReward);
         item.dailyReward = std::make_shared<GemItem>(config.dailyGemReward);
         item.currentReward = std::make_shared<GemItem>(GetCurrentGemReward(type));
-        item.onPurchaseClicked = [this, type] { OnPurchaseClicked(type); };
+        item.onPurchaseClicked = [this, type, productId = config.productId] {
+            OfferPrice::Buy(productId, [this, type] { OnPurchaseClicked(type); });
+        };
         item.onClaimClicked = [this, type] { OnClaimClicked(type, false); };
-        item.price = OfferPrice::Label();
+        item.price = OfferPrice::Label(config.productId);
     }
     return data;
 }

@@ -139,9 +139,12 @@ GrowthFundUiData GrowthFundManager::GetGrowthFundUiData() {
         const GrowthFundType type = pack.type;
         data.packs.push_back({
             .type = type,
-            .price = OfferPrice::Label(),
+            .price = OfferPrice::Label(pack.productId),
             .purchased = IsPurchased(type),
-            .onPurchaseClicked = [this, type] { OnPackClicked(type); },
+            .onPurchaseClicked =
+                [this, type, productId = pack.productId] {
+                    OfferPrice::Buy(productId, [this, type] { OnPackClicked(type); });
+                },
         });
     }
     return data;

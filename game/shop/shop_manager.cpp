@@ -252,7 +252,10 @@ ShopMenuUiData ShopManager::GetShopUiData() {
             .name = gem.name,
             .count = gem.count,
             .valuePercent = gem.valuePercent,
-            .money = {{.canUse = true, .pressed = [this, index] { GemPressed(index); }}, OfferPrice::Label()},
+            .money = {{.canUse = true,
+                       .pressed = [this, index,
+                                   id = gem.productId] { OfferPrice::Buy(id, [this, index] { GemPressed(index); }); }},
+                      OfferPrice::Label(gem.productId)},
             .extraValue = IsGemExtraRewardAvailable(index),
         });
     }
@@ -281,7 +284,8 @@ std::optional<ShopStagePackUiData> ShopManager::GetStagePackUiData(int index) {
                                                             Format("Ch. {0} Pack", chapter), Named("chapter", chapter)),
         .rewards = GetStageRewardItems(pack.items),
         .valuePercent = pack.valuePercent,
-        .money = {{.canUse = true, .pressed = [this, index] { StagePackPressed(index); }}, OfferPrice::Label()},
+        .money = {{.canUse = true, .pressed = [this, index] { StagePackOffered(index); }},
+                  OfferPrice::Label(pack.productId)},
         .purchased = IsStagePackPurchased(pack.productId),
         .buttonTemplate = pack.buttonTemplate,
     };
@@ -374,6 +378,14 @@ void ShopManager::OpenGem(int index) {
     OfferPrice::PlayTaken();
     InventoryManager::ShowRewards({std::make_shared<GemItem>(count)}, Place::SHOP_GEM);
     OnChanged();
+}
+
+// The store's sheet comes first, unless the pack is taken already.
+void ShopManager::StagePackOffered(int index) {
+    const ShopConfig::StagePack& pack = config->stagePacks.at(index);
+    if (IsStagePackPurchased(pack.productId))
+        return ShowToast("MainMenu", "shop.pack-already-purchased", "Pack is already purchased!");
+    OfferPrice::Buy(pack.productId, [this, index] { StagePackPressed(index); });
 }
 
 void ShopManager::StagePackPressed(int index) {

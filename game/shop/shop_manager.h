@@ -70,6 +70,7 @@ public:
     void CoinGemPressed(int index);
     void GemPressed(int index);
     // A pack that has been taken is refused with a toast.
+    void StagePackOffered(int index);
     void StagePackPressed(int index);
 
     // Crates; `quiet` grants without the crate screen.

@@ -13,6 +13,7 @@
 #include "host/local_services/network/local_cloud.h"
 #include "host/local_services/network/local_web_probe.h"
 #include "host/local_services/service_journal.h"
+#include "host/local_services/store/local_store.h"
 
 class LocalServices final : public PlatformServices {
 public:
@@ -30,6 +31,7 @@ public:
     LocalNotifications& Notifications() override { return notifications; }
     LocalPageOpener& Pages() override { return pages; }
     LocalShareSheet& Sharing() override { return sharing; }
+    LocalStore& Store() override { return store; }
     LocalWebProbe& Web() override { return web; }
     std::string EncodePng(const Bitmap& picture) override { return ::EncodePng(picture); }
     std::string EncodeJpeg(const Bitmap& picture) override { return ::EncodeJpeg(picture); }
@@ -47,5 +49,6 @@ private:
     LocalNotifications notifications;
     LocalPageOpener pages{journal};
     LocalShareSheet sharing{journal};
+    LocalStore store{journal};
     LocalWebProbe web;
 };

@@ -13,6 +13,13 @@ bool ScreenTest::Sees(std::string_view pathEnd) {
     return VisibleInterface().FindByPathEnd(pathEnd) != nullptr;
 }
 
+void ScreenTest::AnswerStore(bool buy) {
+    if (!RunUntil([] { return Sees("PurchaseSheet/Sheet/Buy"); }, 2)) throw std::runtime_error("no purchase sheet");
+    RunFor(0.5);
+    TapOn(buy ? "PurchaseSheet/Sheet/Buy" : "PurchaseSheet/Sheet/Cancel");
+    RunFor(0.2);
+}
+
 std::vector<std::string> ScreenTest::Texts() {
     return VisibleInterface().Texts();
 }

@@ -11,6 +11,8 @@ protected:
     // Taps the visible object whose path ends so. Throws when there is none, or it is covered.
     void TapOn(std::string_view pathEnd);
     static bool Sees(std::string_view pathEnd);
+    // Answers the store's purchase sheet, once it has slid up, and lets the store's answer arrive.
+    void AnswerStore(bool buy);
     static std::vector<std::string> Texts();
 
     template <class Screen>

@@ -12,6 +12,7 @@ class MetricsService;
 class NotificationService;
 class PageOpener;
 class ShareSheet;
+class StoreService;
 class WebProbe;
 struct Bitmap;
 
@@ -30,6 +31,7 @@ public:
     virtual NotificationService& Notifications() = 0;
     virtual PageOpener& Pages() = 0;
     virtual ShareSheet& Sharing() = 0;
+    virtual StoreService& Store() = 0;
     virtual WebProbe& Web() = 0;
 
     // The bytes of a picture file, for screenshots and sharing. Both throw when they fail.

@@ -39,7 +39,9 @@ void BattlePassPremiumDialog::UpdateData() {
 }
 
 void BattlePassPremiumDialog::UpdateUi() {
-    if (data) Object().Get<Text>("Panel/Top/Title").SetText(data->name);
+    if (!data) return;
+    Object().Get<Text>("Panel/Top/Title").SetText(data->name);
+    Object().Get<Text>("Panel/Buy/Label").SetText(data->price);
 }
 
 void BattlePassPremiumDialog::OnBuyPressed() {

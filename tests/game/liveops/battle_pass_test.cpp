@@ -83,7 +83,7 @@ TEST_F(BattlePass, OpensATrackToThePassesThatRankAtOrAboveIt) {
 
     const BattlePassUiData before = *Pass().GetBattlePassUiData();
     EXPECT_EQ(before.packs[0].price, "");
-    EXPECT_EQ(before.packs[1].price, "Free");
+    EXPECT_EQ(before.packs[1].price, "$5.00");
     EXPECT_EQ(before.packs[2].rewardsToClaim.size(), 2u) << "gems and a key, summed by kind";
     EXPECT_EQ(before.packs[2].rewardsToClaim[0]->count, 100);
     EXPECT_EQ(before.packs[2].rewardsToUnlock[0]->count, 300);

@@ -63,7 +63,7 @@ TEST_F(FundScreens, TheVaultDrawsLocksHalosAndClaimedCells) {
     EXPECT_EQ(rows.Get<RectTransform>("BackgroundFill/Delimiter").GetAnchoredPosition().y, -167);
 
     TapOn("Top/Buttons/Regular/Button");
-    RunFor(0.2);
+    AnswerStore(true);
     EXPECT_FALSE(Shows(ScreenObject<TreasureVaultMenu>(), "Top/Buttons/Regular/Button"));
     EXPECT_TRUE(Shows(ScreenObject<TreasureVaultMenu>(), "Top/Buttons/Regular/CheckMark"));
     EXPECT_TRUE(Shows(cell(0, "Regular"), "Halo"));
@@ -83,10 +83,10 @@ TEST_F(FundScreens, TheChipsShowTheirStateAndOnlyTheirOwnBenefits) {
     EXPECT_FALSE(Shows(chips, "Regular/TimeText"));
     EXPECT_FALSE(Shows(chips, "Super/Benefits/QuickEarnings"));
     EXPECT_THAT(Texts(), Contains("Max Energy +5")) << "the test's monthly card has it";
-    EXPECT_THAT(Texts(), Contains("Free"));
+    EXPECT_THAT(Texts(), Contains("$1.00")) << "the store's price of the test's chip";
 
     TapOn("Regular/PurchaseButton");
-    RunFor(0.2);
+    AnswerStore(true);
     EXPECT_TRUE(Shows(chips, "Regular/ClaimButton"));
     EXPECT_THAT(Texts(), Contains("Time Left: 30 Days"));
     Cards().OnClaimClicked(CardFundType::MONTHLY, true);
@@ -101,7 +101,7 @@ TEST_F(FundScreens, ThePassOffersItsPassesAndKeepsTheDialogOpenAfterATake) {
     const SceneObject& menu = ScreenObject<BattlePassMenu>();
     const std::string regular = "Top/Buttons/Regular/Button/Base/Contents/";
     EXPECT_EQ(menu.Get<Text>(regular + "Title").GetText(), "Star Pass");
-    EXPECT_EQ(menu.Get<Text>(regular + "Text").GetText(), "Free");
+    EXPECT_EQ(menu.Get<Text>(regular + "Text").GetText(), "$5.00");
     const SceneObject& rows = menu.Child("Scroll View/Viewport/Content");
     EXPECT_FALSE(Shows(rows, "0/Rewards/Free/Level/TopPipe")) << "the first row";
     EXPECT_TRUE(Shows(rows, "0/Rewards/Free/Level/Level/Locked"));
@@ -109,7 +109,7 @@ TEST_F(FundScreens, ThePassOffersItsPassesAndKeepsTheDialogOpenAfterATake) {
     TapOn("Top/Buttons/Regular/Button");
     AwaitScreen<BattlePassPremiumDialog>();
     TapOn("BattlePassPremiumDialog/Panel/Buy");
-    RunFor(0.3);
+    AnswerStore(true);
     EXPECT_TRUE(IsOpen<BattlePassPremiumDialog>());
     EXPECT_EQ(Pass().GetSave().battlePassType, BattlePassType::BASIC);
     EXPECT_EQ(menu.Get<Text>(regular + "Text").GetText(), "");

@@ -109,6 +109,13 @@ void Await(Device& device, std::string_view what, const std::function<bool()>& c
     if (!device.playtest.RunUntil(condition, SETTLE_LIMIT)) device.Fail(fmt::format("{} never came", what));
 }
 
+// Buys on the store's sheet, once it has slid up.
+void BuyInStore(Device& device) {
+    Await(device, "the purchase sheet", [] { return VisibleInterface().FindByPathEnd("PurchaseSheet/Sheet/Buy"); });
+    device.playtest.RunFor(0.5);
+    Tap(device, "PurchaseSheet/Sheet/Buy");
+}
+
 // The offers that greet the player come a moment after the home screen shows.
 void GoHome(Device& device) {
     device.FindWayOut();
@@ -320,7 +327,11 @@ const Action ACTIONS[] = {
          device.Fail("no blueprint slot to buy");
      },
      ShowsRewards, true, CloseRewards},
-    {"a gem pack", GoHome, [](Device&) { ShopManager::Instance().GetShopUiData().gems[1].money.pressed(); },
+    {"a gem pack", GoHome,
+     [](Device& device) {
+         ShopManager::Instance().GetShopUiData().gems[1].money.pressed();
+         BuyInStore(device);
+     },
      ShowsRewards, true, CloseRewards},
     {"a coin pack",
      [](Device& device) {

@@ -217,7 +217,7 @@ TEST_F(Shop, AGemPackIsDoubledAtItsFirstTakeOnly) {
     Manager().GemPressed(2);
     EXPECT_EQ(User().GetGem(), gems + 4 * 1200);
     EXPECT_THAT(purchases, ElementsAre("velmora.gems.3", "velmora.gems.3", "velmora.gems.3"));
-    EXPECT_EQ(Manager().GetShopUiData().gems[0].money.price, "Free");
+    EXPECT_EQ(Manager().GetShopUiData().gems[0].money.price, "$0.99");
 }
 
 TEST_F(Shop, AChapterPackIsTakenOnceEvenFromACardShownBefore) {
@@ -226,6 +226,7 @@ TEST_F(Shop, AChapterPackIsTakenOnceEvenFromACardShownBefore) {
     EXPECT_EQ(shown.stagePacks[0].name, "Starter Pack");
     const std::int64_t gems = User().GetGem();
     shown.stagePacks[0].money.pressed();
+    AnswerStore(true);
     RunFor(3);
     shown.stagePacks[0].money.pressed();
     RunFor(0.3);

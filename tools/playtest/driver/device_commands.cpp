@@ -69,8 +69,10 @@ const Command FOREGROUND("foreground", "",
 const Command QUIT("quit", "", [](Playtest& playtest, const Arguments&) { playtest.Quit(); });
 const Command KILL("kill", "", [](Playtest& playtest, const Arguments&) { playtest.Kill(); });
 
-const Command LAUNCH("launch", "", [](Playtest& playtest, const Arguments&) {
+// "launch player" starts a player's build from then on, without the development tools.
+const Command LAUNCH("launch", "[player]", [](Playtest& playtest, const Arguments& arguments) {
     playtest.Quit();
+    if (arguments.Count() > 0) playtest.options.development = false;
     playtest.Launch();
 });
 
