@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -40,6 +41,14 @@ int RoundToEven(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+// Points only ever add up, so a sum stops at the largest score a file can hold rather than wrapping.
+int AddPoints(int score, int points) {
+    constexpr int MOST = std::numeric_limits<int>::max();
+    if (points > 0 && score > MOST - points) return MOST;
+    if (points < 0 && score < std::numeric_limits<int>::min() - points) return std::numeric_limits<int>::min();
+    return score + points;
+}
+
 } // namespace
 
 REGISTER_COMPONENT(LeaderboardsManager);
@@ -66,7 +75,8 @@ void LeaderboardsManager::Load() {
     Stored stored;
     if (!LEADERBOARDS_FILE.Load(stored, DescribeStored)) return InitFirstTime();
     playerName = stored.playerName;
-    playerPreviousScore = playerCurrentScore = stored.score;
+    // The game only ever adds points to a score that starts at 0.
+    playerPreviousScore = playerCurrentScore = std::max(stored.score, 0);
 }
 
 void LeaderboardsManager::InitFirstTime() {
@@ -86,7 +96,7 @@ void LeaderboardsManager::SetPlayerName(std::string name) {
 
 void LeaderboardsManager::OnAddScore(const Events::Leaderboards::AddScore& data) {
     playerPreviousScore = playerCurrentScore;
-    playerCurrentScore += data.score;
+    playerCurrentScore = AddPoints(playerCurrentScore, data.score);
     Save();
 }
 
@@ -111,7 +121,7 @@ void LeaderboardsManager::Rewind() {
 
 void LeaderboardsManager::AdvanceIteration() {
     if (iterator <= startingRank - (ZERO_RANKS - 1)) {
-        iterationScore += increments[incrementIndex];
+        iterationScore = AddPoints(iterationScore, increments[incrementIndex]);
         incrementIndex = (incrementIndex + 1) % static_cast<int>(increments.size());
     }
     --iterator;
@@ -135,13 +145,14 @@ void LeaderboardsManager::ResetIteration() {
         }
     }
 
+    // The rivals just below the player; a score above every rival's leaves the player over rank 1.
     Rewind();
     if (playerPreviousScore >= 1) {
         do {
             behindList.push_back(iterationScore);
             if (static_cast<int>(behindList.size()) > OPPONENTS_BELOW_PLAYER) behindList.pop_front();
             AdvanceIteration();
-        } while (iterationScore < playerPreviousScore);
+        } while (iterationScore < playerPreviousScore && iterator >= 1);
     }
     playerPreviousRank = std::min(playerPreviousRank, startingRank - ZERO_RANKS);
 }

@@ -16,7 +16,10 @@
 #include "tests/support/save_bytes.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
+
+#include <unistd.h>
 
 using namespace testing;
 
@@ -173,6 +176,43 @@ TEST_F(LeaderboardsManagerTest, AScoreAboveEveryRivalKeepsTheRankItHad) {
     EventManager::Call(Events::Leaderboards::AddScore(800000));
     Manager().ResetIteration();
     EXPECT_EQ(Manager().GetCurrentRank(), 0);
+}
+
+// A stored score above every rival's, up to the largest a file can hold, puts the player at #1 with the top three
+// rivals just below, and further points stop at that largest score; a negative one counts as none. The ranks are worked
+// out in a child with an alarm, so that a walk that never ends fails here instead of stalling the suite.
+TEST_F(LeaderboardsManagerTest, AStoredScoreAboveEveryRivalSitsOverRankOneAndANegativeOneCountsAsNone) {
+    const struct {
+        int stored;
+        int score;
+        std::vector<std::pair<int, int>> rows;
+    } cases[] = {
+        {std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), {{4, 697345}, {3, 697349}, {2, 697356}}},
+        {800000, 800000, {{4, 697345}, {3, 697349}, {2, 697356}}},
+        {-40, 0, {{S + 1, 0}, {S, 0}, {S - 1, 0}}},
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const auto& [stored, score, rows] : cases) {
+        Quit();
+        host.disk.Write("Saves/leaderboards.bin", Pack(0, "Kestrel", stored));
+        host.disk.Remove("Saves/leaderboards.bin1");
+        Launch();
+        Boot(MANAGERS);
+        ASSERT_EXIT(
+            {
+                alarm(10);
+                Manager().ResetIteration();
+                std::_Exit(0);
+            },
+            ExitedWithCode(0), "")
+            << stored;
+        EXPECT_EQ(Manager().GetCurrentScore(), score);
+        EXPECT_THAT(RanksAndScores(Rows(3)), ElementsAreArray(rows)) << stored;
+        // The player is shown one rank below the previous rank: at #1 over the top three rivals.
+        EXPECT_EQ(Manager().GetPreviousRank(), score > 0 ? 0 : S - 3) << stored;
+        EventManager::Call(Events::Leaderboards::AddScore(std::numeric_limits<int>::max()));
+        EXPECT_EQ(Manager().GetCurrentScore(), std::numeric_limits<int>::max()) << stored;
+    }
 }
 
 // The screen with as few rows as show a climb: three below the player and five above.
