@@ -92,13 +92,27 @@ const FormatArg* FindArgument(std::string_view key, std::span<const FormatArg> a
     return named != arguments.end() && !key.empty() ? &*named : nullptr;
 }
 
+// A count of one, whether it came as a number or as its text.
+bool IsOne(const std::string& text) {
+    return Strings::ParseInt(text) == 1;
+}
+
+bool IsOne(auto number) {
+    return number == 1;
+}
+
 // `placeholder` includes its braces.
 std::string Fill(std::string_view placeholder, std::span<const FormatArg> arguments) {
     const std::string_view inside = placeholder.substr(1, placeholder.size() - 2);
     const size_t colon = inside.find(':');
     const FormatArg* argument = FindArgument(inside.substr(0, colon), arguments);
     if (!argument) return std::string(placeholder);
-    return argument->ToString(colon == inside.npos ? "" : inside.substr(colon + 1));
+    const std::string_view style = colon == inside.npos ? "" : inside.substr(colon + 1);
+    if (const size_t bar = style.find('|'); bar != style.npos)
+        return std::string(std::visit([](const auto& held) { return IsOne(held); }, argument->value)
+                               ? style.substr(0, bar)
+                               : style.substr(bar + 1));
+    return argument->ToString(style);
 }
 
 } // namespace

@@ -6,7 +6,9 @@
 //     Format("Deals {damage} damage", Named("damage", 12));
 //
 // After the colon: Dn (zero-padded), Nn (grouped, n decimals), Fn (n decimals), Pn (percent), or a picture of '0', '#',
-// ',' and '.' such as "0.##". "{{" and "}}" are braces. A placeholder without an argument stays as it is written.
+// ',' and '.' such as "0.##"; or two words for a count, "{0:time|times}", the first for one and the second for any
+// other count, the number itself left out. "{{" and "}}" are braces. A placeholder without an argument stays as it is
+// written.
 
 #include <array>
 #include <concepts>

@@ -32,6 +32,20 @@ TEST(Format, StylesNumbers) {
     EXPECT_EQ(Format("{who} has {count:D3}", Named("count", 4), Named("who", "Ada")), "Ada has 004");
 }
 
+// A count picks its word, whether it comes as a number or as the text of one.
+TEST(Format, PicksTheWordForACount) {
+    const std::tuple<const char*, FormatArg, const char*> CASES[] = {
+        {"{0} {0:boss|bosses}", 1, "1 boss"},
+        {"{0} {0:boss|bosses}", 2, "2 bosses"},
+        {"Open {n} {n:crate|crates}", "1", "Open 1 crate"},
+        {"Open {n} {n:crate|crates}", "2", "Open 2 crates"},
+        {"{0:day|days}", 0, "days"},
+        {"{0:day|days}", 1.0f, "day"},
+    };
+    for (const auto& [format, argument, expected] : CASES)
+        EXPECT_EQ(Format(format, Named("n", argument), argument), expected) << format;
+}
+
 TEST(DateTime, CountsTicksFromYearOneAndRefusesToLeaveTheCalendar) {
     EXPECT_EQ(DateTime(1970, 1, 1).Ticks(), DateTime::UNIX_EPOCH_TICKS);
     EXPECT_EQ(DateTime(2028, 2, 28, 23).AddHours(2).ToString(), "2028-02-29T01:00:00");

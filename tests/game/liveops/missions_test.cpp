@@ -81,7 +81,7 @@ TEST_F(Missions, ATaskClimbsItsLadderOneTargetAtATime) {
     const MissionTaskItemUiData open = Row(Standing().GetDailyUiData(), MissionType::BATTLE_CHAPTER_PLAY);
     EXPECT_EQ(open.status, MissionStatus::ON_GOING);
     EXPECT_EQ(Format("{0}/{1} {2} {3}", open.obtained, open.required, open.xp->count, open.reward->count), "4/5 10 5");
-    EXPECT_EQ(open.description, "Play Chapter stages 5 time(s)");
+    EXPECT_EQ(open.description, "Play Chapter stages 5 times");
 
     ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 9);
     EXPECT_TRUE(Daily().OnMissionClicked(MissionType::BATTLE_CHAPTER_PLAY, true));
@@ -91,6 +91,21 @@ TEST_F(Missions, ATaskClimbsItsLadderOneTargetAtATime) {
     const MissionTaskItemUiData done = Row(Standing().GetDailyUiData(), MissionType::BATTLE_CHAPTER_PLAY);
     EXPECT_EQ(Format("{0} {1}/{2}", done.status, done.obtained, done.required), "CLAIMED 5/5");
     EXPECT_EQ(Gems() - gems, 9);
+}
+
+// The English rows read as English for a count of one as for more.
+TEST_F(Missions, ARowReadsItsCountInTheSingularAndThePlural) {
+    const std::tuple<MissionType, int, std::string_view> CASES[] = {
+        {MissionType::BATTLE_BOSS_KILL, 1, "Defeat 1 boss"},
+        {MissionType::BATTLE_BOSS_KILL, 2, "Defeat 2 bosses"},
+        {MissionType::EVOLVE_UPGRADE, 1, "Evolve 1 time"},
+        {MissionType::EVOLVE_LEVEL, 2, "Evolve 2 times in all"},
+        {MissionType::SHOP_ELITE_CRATE, 1, "Open 1 special or elite crate at the shop"},
+        {MissionType::BATTLE_ENEMY_KILL, 1, "Defeat 1 enemy"},
+        {MissionType::DAYS, 2, "Play on 2 days in all"},
+    };
+    for (const auto& [type, target, expected] : CASES)
+        EXPECT_EQ(MissionHandler::GetMissionDescription(type, "fallback", target), expected) << EnumName(type);
 }
 
 TEST_F(Missions, ReportsCountByTheirKindAndOnlyChangesAreWritten) {
