@@ -17,6 +17,8 @@ REGISTER_COMPONENT(BattlePassManager);
 namespace {
 
 constexpr float SEASON_CHECK_INTERVAL = 1; // seconds of game time
+// Beyond anything that a season gives, and far enough from the top of the range that the sums over it cannot wrap.
+constexpr int MOST_STORED_XP = 1'000'000'000;
 
 const BattlePassConfig& Config() {
     return BattlePassConfig::Get();
@@ -115,7 +117,8 @@ bool BattlePassManager::RanksAtOrAbove(BattlePassType owned, BattlePassType type
 }
 
 void BattlePassManager::AddBattlePassXp(int amount) {
-    save.battlePassXp += amount;
+    save.battlePassXp =
+        std::clamp(save.battlePassXp + std::int64_t{amount}, std::int64_t{0}, std::int64_t{MOST_STORED_XP});
     SaveAndCall();
 }
 
@@ -393,7 +396,7 @@ void BattlePassManager::Load() {
         .active = stored.active,
         .number = stored.number,
         .battlePassType = IsDeclared(stored.battlePassType) ? stored.battlePassType : BattlePassType::FREE,
-        .battlePassXp = stored.battlePassXp,
+        .battlePassXp = std::clamp(stored.battlePassXp, 0, MOST_STORED_XP),
         .claimedExtraRewardCount = std::max(0, stored.claimedExtraRewardCount),
     };
     for (const StoredTrack& track : stored.claimedItems) save.claimedItems[track.type] = track.flags;

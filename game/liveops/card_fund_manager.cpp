@@ -1,5 +1,6 @@
 #include "game/liveops/card_fund_manager.h"
 
+#include "engine/core/math.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/save_file.h"
@@ -22,6 +23,12 @@ constexpr float EXPIRY_CHECK_INTERVAL = 1; // real seconds
 constexpr const char* ICON = "Canvas/MainMenu/Menus/BattleMenu/SideButtons/Left/MonthlyChipButton/Icon";
 
 const TimeSpan ONE_DAY = TimeSpan::FromDays(1);
+
+// Beyond anything that play reaches: a thousand takes of a monthly card are 83 years of it. A card holds no more
+// uncollected takes than that, nor more uncollected days than they would have run for, so that a damaged file pays no
+// wrapped or boundless sum.
+constexpr int MOST_STORED_TAKES = 1000;
+const TimeSpan LONGEST_UNCOLLECTED_SPAN = TimeSpan::FromDays(MOST_STORED_TAKES * CardFundManager::PURCHASE_DAYS + 1);
 
 DateTime Today() {
     return GameDateTime::Today();
@@ -150,8 +157,9 @@ CardFundState CardFundManager::GetCardFundState(CardFundType type) const {
 int CardFundManager::GetCurrentGemReward(CardFundType type) const {
     const CardFundConfig::Card* config = CardFundConfig::Get().GetCard(type);
     if (!config) return 0;
-    return GetUnclaimedDailyRewardCount(type) * config->dailyGemReward +
-           GetUnclaimedPurchaseRewardCount(type) * config->purchaseGemReward;
+    // Counted wide, and held to what one grant can carry.
+    return Math::TruncateToInt(double{1} * GetUnclaimedDailyRewardCount(type) * config->dailyGemReward +
+                               double{1} * GetUnclaimedPurchaseRewardCount(type) * config->purchaseGemReward);
 }
 
 bool CardFundManager::IsAnyClaimPossible() const {
@@ -237,11 +245,13 @@ void CardFundManager::Load() {
     if (!SAVE_FILE.Load(stored, DescribeFund)) return InitFirstTime();
     for (const StoredCard& card : stored.cards) {
         if (!CardFundConfig::Get().cardsDictionary.contains(card.type)) continue;
+        const DateTime endDate = ToDate(card.endDate);
         cards[card.type] = {
-            .endDate = ToDate(card.endDate),
+            .endDate = endDate,
             .isPurchased = card.isPurchased,
-            .lastClaimDate = ToDate(card.lastClaimDate),
-            .purchaseRewardCount = std::max(0, card.purchaseRewardCount),
+            .lastClaimDate =
+                std::max(ToDate(card.lastClaimDate), ToDate(endDate.Ticks() - LONGEST_UNCOLLECTED_SPAN.ticks)),
+            .purchaseRewardCount = std::clamp(card.purchaseRewardCount, 0, MOST_STORED_TAKES),
         };
     }
     UpdateSaveIfConfigChanged();

@@ -23,6 +23,9 @@ namespace {
 
 constexpr int CHEST_DAYS = 2;   // a chest every second day
 constexpr int WINDOW_DAYS = 10; // five chests to a window
+// Beyond anything that play reaches, at one claim a day: 27 years. It keeps the count of a damaged file from wrapping,
+// and the chests that it opens countable.
+constexpr int MOST_STORED_CLAIMS = 10'000;
 
 // The ready moment is a local wall-clock time, kept as its bare ticks: after a change of time zone it is still
 // midnight of the same date.
@@ -167,10 +170,25 @@ void DailyRewardManager::OnChestClaim(int day, bool quiet) {
     EventManager::Call<Events::Game::DailyRewardChanged>();
 }
 
+// Every chest reached, in one grant and one save.
 void DailyRewardManager::CheatClaim() {
     OnDayClaim(true);
-    for (int day = CHEST_DAYS; day <= GetCurrentDay(); day += CHEST_DAYS)
-        if (!ChestFlag(day)) OnChestClaim(day, true);
+    const int lastDay = GetCurrentDay() / CHEST_DAYS * CHEST_DAYS;
+    if (lastDay < CHEST_DAYS) return;
+    ChestFlag(lastDay); // grows the list once
+    ItemList rewards;
+    bool claimed = false;
+    for (int day = CHEST_DAYS; day <= lastDay; day += CHEST_DAYS) {
+        if (GetChestStatus(day) != DailyRewardChestStatus::CLAIMABLE) continue;
+        const ItemList chest = GetChestRewards(day, false);
+        rewards.insert(rewards.end(), chest.begin(), chest.end());
+        ChestFlag(day) = true;
+        claimed = true;
+    }
+    if (!claimed) return;
+    InventoryManager::Give(rewards, Place::DAILY_REWARD, true);
+    Save();
+    EventManager::Call<Events::Game::DailyRewardChanged>();
 }
 
 void DailyRewardManager::ReportDays() const {
@@ -192,7 +210,7 @@ void DailyRewardManager::Load() {
         return Save();
     }
     nextTime = DateTime::FromTicks(save.nextTicks, DateTime::Kind::LOCAL).value_or(Tomorrow());
-    claimedRewardsCount = std::max(save.claimedRewardsCount, 0);
+    claimedRewardsCount = std::clamp(save.claimedRewardsCount, 0, MOST_STORED_CLAIMS);
     chestsClaimed = save.chestsClaimed;
 }
 

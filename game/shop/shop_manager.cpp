@@ -54,6 +54,7 @@ constexpr int CHAPTER_PACK_OFFER_TRIES = 2;
 constexpr int CHAPTER_PACK_OFFER_MAX_CHAPTERS = 9;
 constexpr int MISSING_PRICE = 1000;
 constexpr int PRE_REGISTRATION_GEMS = 1000;
+constexpr int MOST_STORED_SLOT_COUNT = 10'000; // blueprints in a daily slot; the shop sells a handful
 
 // What the file keeps. Versions 1 to 3 held the renewal's date as text.
 struct StoredShop {
@@ -117,7 +118,8 @@ bool IsSound(const Slot& slot) {
         return false;
     }
     if (slot.discount < 0 || slot.discount > 99) return false;
-    if (slot.itemType == ItemType::BLUEPRINT) return IsCategory(slot.blueprintCategory) && slot.count > 0;
+    if (slot.itemType == ItemType::BLUEPRINT)
+        return IsCategory(slot.blueprintCategory) && slot.count > 0 && slot.count <= MOST_STORED_SLOT_COUNT;
     return IsQuality(slot.equipmentQuality) && slot.equipmentType != EquipmentType::UNKNOWN &&
            std::ranges::count(EnumValues<EquipmentType>(), slot.equipmentType) > 0;
 }
@@ -811,6 +813,9 @@ void ShopManager::Load() {
     const size_t slots = stored.daily.items.size();
     std::erase_if(stored.daily.items, [](const Slot& slot) { return !IsSound(slot); });
     dailyShopSave = std::move(stored.daily);
+    // Gems taken below 0 would hand out more than a day holds.
+    dailyShopSave.freeGem = std::max(dailyShopSave.freeGem, 0);
+    dailyShopSave.adGem = std::max(dailyShopSave.adGem, 0);
     dailyShopSave.refreshTime = dailyShopSave.refreshTime.WithKind(DateTime::Kind::UTC);
     usedGemExtraRewardList = std::move(stored.usedGemExtraRewardList);
     if (loaded->version != SAVE_FILE_VERSION || dailyShopSave.items.size() != slots) Save();

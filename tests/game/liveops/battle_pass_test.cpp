@@ -186,4 +186,16 @@ TEST_F(BattlePass, KeepsItsFileAndFitsItToTheSeasonsStages) {
     EXPECT_EQ(User().GetGem(), gems);
 }
 
+TEST_F(BattlePass, ADamagedXpIsKeptInRangeAndAddsWithoutWrapping) {
+    LaunchWith("battle-pass.bin", Pack(0, true, 1, 0, INT32_MIN, 0, 0));
+    EXPECT_EQ(Pass().GetBattlePassXp(), 0);
+    EXPECT_EQ(Pass().GetBattlePassUnlockNowDialogUiData().unlockGemPrice, 100 * 2);
+
+    LaunchWith("battle-pass.bin", Pack(0, true, 1, 0, INT32_MAX, 0, 0));
+    Pass().AddBattlePassXp(INT32_MAX);
+    EXPECT_EQ(Pass().GetBattlePassXp(), 1'000'000'000);
+    EXPECT_EQ(Pass().GetExtraRewardState(Season()), std::pair(Extra::CLAIMABLE, 100));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 } // namespace

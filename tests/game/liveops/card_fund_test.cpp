@@ -145,4 +145,26 @@ TEST_F(CardFund, WritesItsFileAsItStandsAndDropsCardsOfUnknownKinds) {
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(CardFund, ADamagedFilePaysNoMoreThanAThousandTakesCouldHaveEarned) {
+    const std::int64_t yesterday = DateTime(2027, 1, 3).Ticks();
+    const std::int64_t end = DateTime(2027, 2, 3).Ticks();
+    const std::int64_t farEnd = DateTime(9000, 1, 1).Ticks();
+    const struct {
+        const char* what;
+        Bytes stored;
+        std::int64_t gems;
+    } cases[] = {
+        {"takes at the top of the range", Pack(0, 1, 0, end, true, yesterday, INT32_MAX), DAILY + 1000 * PURCHASE},
+        {"a last claim on the first day of the calendar", Pack(0, 1, 0, end, true, 0L, 0), (30'001 - 30) * DAILY},
+        {"an end thousands of years ahead", Pack(0, 1, 0, farEnd, true, 0L, 1), PURCHASE},
+    };
+    for (const auto& each : cases) {
+        LaunchWith("card-fund.bin", each.stored);
+        const std::int64_t gems = User().GetGem();
+        Cards().OnClaimClicked(MONTHLY, true);
+        EXPECT_EQ(User().GetGem() - gems, each.gems) << each.what;
+        EXPECT_THAT(TakeErrors(), IsEmpty()) << each.what;
+    }
+}
+
 } // namespace

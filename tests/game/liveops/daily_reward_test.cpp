@@ -142,4 +142,22 @@ TEST_F(DailyRewards, ItsFileKeepsItsFormAndReadsTheOlderOne) {
     }
 }
 
+TEST_F(DailyRewards, ADamagedCountNeitherWrapsNorOpensMoreChestsThanYearsOfPlayWould) {
+    const std::int64_t tuesday = DateTime(2027, 1, 5).Ticks();
+    LaunchWith("daily-reward.bin", Pack(1, tuesday, INT32_MAX, 0));
+    SetLocal(5, 12, 0);
+    Rewards().OnDayClaim(true);
+    EXPECT_EQ(Rewards().GetClaimedRewardsCount(), 10'001);
+    EXPECT_EQ(Rewards().GetCurrentDay(), 10'001);
+
+    LaunchWith("daily-reward.bin", Pack(1, tuesday, 65'535, 0));
+    SetLocal(5, 12, 0);
+    const std::int64_t gems = User().GetGem();
+    Rewards().CheatClaim();
+    // Day 10,001 is the fifth of the cycle; each window of ten days holds 260 gems of chests.
+    EXPECT_EQ(User().GetGem(), gems + 30 + 1000 * 260);
+    EXPECT_EQ(Chests(), "10000-10010: 10002 LOCKED 10004 LOCKED 10006 LOCKED 10008 LOCKED 10010 LOCKED");
+    EXPECT_EQ(Saved("daily-reward.bin").size(), Pack(1, tuesday, 10'001, 5'005).size() + 5'005);
+}
+
 } // namespace

@@ -113,9 +113,10 @@ TEST_F(Shop, ReadsEveryVersionOfItsFileAndWritesTheCurrentOneOnce) {
 }
 
 TEST_F(Shop, DropsDamagedSlotsAndCountersThatWouldNeverCome) {
-    LaunchWith("shop.bin", Pack(4, 1, GOOD_KEY, -5, NEXT_MIDNIGHT, 0, 0, 5,              //
+    LaunchWith("shop.bin", Pack(4, 1, GOOD_KEY, -5, NEXT_MIDNIGHT, -5, INT32_MIN, 6,     // gems taken below 0
                                 EQUIPMENT, false, 10, 999, 1, 0, 0,                      // no such piece
                                 BLUEPRINT, false, 100, 0, 0, GLOVES, 3,                  // given away
+                                BLUEPRINT, false, 0, 0, 0, GLOVES, INT32_MAX,            // beyond any price
                                 1, false, 0, 0, 0, 0, 0,                                 // coins are no slot
                                 BLUEPRINT, false, 30, 0, 0, GLOVES, 2,                   // sound
                                 EQUIPMENT, false, 0, int(EquipmentType::KNIFE), 7, 0, 0, // no such quality
@@ -124,6 +125,8 @@ TEST_F(Shop, DropsDamagedSlotsAndCountersThatWouldNeverCome) {
     ASSERT_EQ(slots.size(), 1u);
     EXPECT_EQ(slots[0].discount, 30);
     EXPECT_EQ(Manager().GetGuaranteeCounter(GOOD_KEY), 0);
+    EXPECT_EQ(Manager().GetDailyShopFreeRemainingAttempts(), 1);
+    EXPECT_EQ(Manager().GetDailyShopAdRemainingAttempts(), 2);
     EXPECT_EQ(Saved("shop.bin"),
               Pack(4, 1, GOOD_KEY, 0, NEXT_MIDNIGHT, 0, 0, 1, BLUEPRINT, false, 30, 0, 0, GLOVES, 2, true, 0));
     EXPECT_THAT(TakeErrors(), ElementsAre("The daily shop sells no COIN: its slot is left out"));
