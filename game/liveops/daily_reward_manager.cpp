@@ -21,8 +21,9 @@ REGISTER_COMPONENT(DailyRewardManager);
 
 namespace {
 
-constexpr int CHEST_DAYS = 2;   // a chest every second day
-constexpr int WINDOW_DAYS = 10; // five chests to a window
+constexpr int CHEST_DAYS = 2;             // a chest every second day
+constexpr int WINDOW_DAYS = 10;           // five chests to a window
+constexpr float CLOCK_CHECK_INTERVAL = 1; // real seconds
 // Beyond anything that play reaches, at one claim a day: 27 years. It keeps the count of a damaged file from wrapping,
 // and the chests that it opens countable.
 constexpr int MOST_STORED_CLAIMS = 10'000;
@@ -60,10 +61,21 @@ void DailyRewardManager::Start() {
 void DailyRewardManager::Init() {
     config = &DailyRewardConfig::Get();
     DAILY_REWARD_FILE.LoadWhole([this] { Load(); });
+    StartRoutine(WatchClock());
     // Its pop-up greets the player whenever a day's reward is ready.
     OfferManager::Instance().AddOffer(
         "daily-rewards", [this] { return IsReady(); }, "DailyRewardsMenu", OfferManager::ShowPlace::MAIN_MENU, 1000,
         true, false, std::nullopt, OfferManager::NO_LIMIT);
+}
+
+// A claim made while the clock ran ahead waits for no later midnight than one made now: the next one.
+Routine DailyRewardManager::WatchClock() {
+    for (;;) {
+        co_await RealSeconds(CLOCK_CHECK_INTERVAL);
+        if (!GameDateTime::PutRight(nextTime, Tomorrow())) continue;
+        Save();
+        EventManager::Call<Events::Game::DailyRewardChanged>();
+    }
 }
 
 bool DailyRewardManager::IsReady() const {
@@ -210,6 +222,7 @@ void DailyRewardManager::Load() {
         return Save();
     }
     nextTime = DateTime::FromTicks(save.nextTicks, DateTime::Kind::LOCAL).value_or(Tomorrow());
+    GameDateTime::PutRight(nextTime, Tomorrow());
     claimedRewardsCount = std::clamp(save.claimedRewardsCount, 0, MOST_STORED_CLAIMS);
     chestsClaimed = save.chestsClaimed;
 }

@@ -36,6 +36,7 @@ public:
 private:
     void Start() override;
     void Init();
+    Routine WatchClock();
 
     ItemList GetDayRewards(int day, bool ui) const;
     ItemList GetChestRewards(int day, bool ui) const;

@@ -276,6 +276,7 @@ Routine PatrolManager::WatchClaimable() {
     claimable = IsClaimable();
     for (;;) {
         co_await RealSeconds(CLAIM_POLL_INTERVAL);
+        if (GameDateTime::PutRight(lastClaimTime, GameDateTime::UtcNow())) Save();
         const bool now = IsClaimable();
         if (now && !claimable) Call();
         claimable = now;
@@ -321,6 +322,7 @@ void PatrolManager::Load() {
         return Save();
     }
     lastClaimTime = save.lastClaimTime.WithKind(DateTime::Kind::UTC);
+    GameDateTime::PutRight(lastClaimTime, GameDateTime::UtcNow());
     residuals.Clear();
     for (const auto& [type, residual] : save.residuals) residuals[type] = SaneResidual(residual);
     for (const PatrolConfig::Reward& reward : config->rewards) residuals[reward.type];

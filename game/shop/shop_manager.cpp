@@ -603,7 +603,10 @@ ShopSpecialCrateUiData ShopManager::GetSpecialCrateUiData() {
 
 Routine ShopManager::RefreshDailyShop() {
     for (;;) {
-        if (dailyShopSave.refreshTime <= GameDateTime::UtcNow()) RefreshDailyShopInternal();
+        const DateTime now = GameDateTime::UtcNow();
+        if (GameDateTime::PutRight(dailyShopSave.refreshTime, now.Date().AddDays(1).WithKind(DateTime::Kind::UTC)))
+            Save();
+        if (dailyShopSave.refreshTime <= now) RefreshDailyShopInternal();
         co_await RealSeconds(1);
     }
 }

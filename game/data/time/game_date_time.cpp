@@ -50,6 +50,12 @@ DateTime GameDateTime::Today() {
     return Instance().Shifted(SystemClock::Now(), "Today").Date();
 }
 
+bool GameDateTime::PutRight(DateTime& stored, DateTime latest) {
+    if (stored <= latest) return false;
+    stored = latest;
+    return true;
+}
+
 void GameDateTime::Skip(TimeSpan timeSpan) {
     GameDateTime& clock = Instance();
     timeSpan.ticks -= timeSpan.ticks % TimeSpan::TICKS_PER_SECOND;

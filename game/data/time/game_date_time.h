@@ -13,6 +13,11 @@ public:
     // The local midnight that began this day.
     static DateTime Today();
 
+    // A moment stored while the clock ran ahead may lie beyond `latest`, the most that the clock allows now that it has
+    // been put right: it is then taken as `latest`, so that a timer runs on from now rather than waiting for the clock
+    // to pass the old moment again. Whether it was.
+    static bool PutRight(DateTime& stored, DateTime latest);
+
     // Adds to the offset, in whole seconds; a negative span moves the clock back.
     static void Skip(TimeSpan timeSpan);
 

@@ -97,7 +97,7 @@ Routine TimeChargeableValue::Recharge() {
 
 void TimeChargeableValue::CatchUp() {
     const DateTime now = GameDateTime::UtcNow();
-    if (charge.lastFillTime > now) Log::Guard([&] { CatchUpWithClock(now); });
+    if (GameDateTime::PutRight(charge.lastFillTime, now)) Log::Guard([&] { CatchUpWithClock(now); });
     if (nextFillTime <= now) Log::Guard([&] { Refill(now); });
 }
 
@@ -151,7 +151,7 @@ void TimeChargeableValue::Load() {
         return Save();
     }
     charge.value = std::max(charge.value, 0);
-    charge.lastFillTime = std::min(charge.lastFillTime, GameDateTime::UtcNow());
+    GameDateTime::PutRight(charge.lastFillTime, GameDateTime::UtcNow());
 }
 
 void TimeChargeableValue::Save() const {

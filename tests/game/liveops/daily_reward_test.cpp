@@ -122,6 +122,19 @@ TEST_F(DailyRewards, TheReadyMomentIsMidnightWhereverThePlayerIs) {
     EXPECT_FALSE(Rewards().IsReady());
 }
 
+TEST_F(DailyRewards, AClaimMadeWhileTheClockRanAheadWaitsOnlyForTheNextMidnightOnceItIsPutRight) {
+    SetLocal(8, 12, 0);
+    Rewards().OnDayClaim(true);
+    SetLocal(5, 12, 0);
+    RunFor(1.1);
+    EXPECT_FALSE(Rewards().IsReady()) << "no second claim on the day";
+    EXPECT_LT(Rewards().GetTimeToNextReward(), TimeSpan::FromHours(12));
+    SetLocal(6, 13, 0);
+    EXPECT_TRUE(Rewards().IsReady());
+    const Bytes saved = Saved("daily-reward.bin");
+    EXPECT_EQ(Bytes(saved.begin(), saved.begin() + 16), Pack(1, DateTime(2027, 1, 6).Ticks(), 1));
+}
+
 TEST_F(DailyRewards, ItsFileKeepsItsFormAndReadsTheOlderOne) {
     const std::int64_t tuesday = DateTime(2027, 1, 5).Ticks();
     // Asking about a chest grows the list to hold its flag.

@@ -73,6 +73,19 @@ TEST_F(IdleEarnings, OnlyOneClaimFitsInTheShortestPeriod) {
     EXPECT_EQ(User().GetCoin(), coins + 10);
 }
 
+TEST_F(IdleEarnings, AClaimMadeWhileTheClockRanAheadCountsFromNowOnceItIsPutRight) {
+    ClaimedAtOrigin();
+    At(24);
+    Claim();
+    At(0);
+    RunFor(1.1);
+    At(2);
+    const PatrolUiData shown = Patrol().GetPatrolUiData();
+    EXPECT_FALSE(shown.claimLocked);
+    EXPECT_GE(shown.startTime, ORIGIN);
+    EXPECT_LT(shown.startTime, ORIGIN.AddSeconds(2));
+}
+
 TEST_F(IdleEarnings, AClaimRemindsThePlayerWhenTheNextIsWorthIt) {
     const auto reminders = [this] {
         std::vector<DateTime> times;

@@ -311,6 +311,22 @@ TEST_F(Shop, TheDailyShopRenewsAtEachUtcMidnightOnceAndHidesWhileLocked) {
     EXPECT_GE(renewals, 1);
 }
 
+TEST_F(Shop, ADailyShopTakenWhileTheClockRanAheadRenewsAtTheNextMidnightOnceItIsPutRight) {
+    host.clock.MoveWallClock(TimeSpan::FromDays(2).TotalSeconds());
+    RunFor(1.1);
+    Manager().DailyShopFreeGemPressed(true);
+    EXPECT_EQ(Manager().GetDailyShopSave().refreshTime, DateTime(2027, 1, 7));
+
+    host.clock.MoveWallClock(-TimeSpan::FromDays(2).TotalSeconds());
+    RunFor(1.1);
+    EXPECT_EQ(Manager().GetDailyShopSave().refreshTime, DateTime(2027, 1, 5));
+    EXPECT_EQ(Manager().GetDailyShopSave().freeGem, 1) << "no second take on the day";
+    host.clock.MoveWallClock(TimeSpan::FromHours(25).TotalSeconds());
+    RunFor(1.1);
+    EXPECT_EQ(Manager().GetDailyShopSave().freeGem, 0);
+    EXPECT_EQ(Manager().GetDailyShopSave().refreshTime, DateTime(2027, 1, 6));
+}
+
 TEST_F(Shop, ASlotIsPaidOnceAndAShortPurseOnlyOpensThePopUp) {
     const auto& slots = Manager().GetDailyShopSave().items;
     const int index = static_cast<int>(
