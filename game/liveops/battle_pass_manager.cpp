@@ -34,26 +34,13 @@ ItemPtr DisplayItem(const ItemTypeCount& reward) {
     return GameUtils::GetReward(reward, true, false, EquipmentQuality::NORMAL);
 }
 
-// The file's form of the season record.
-struct StoredTrack {
-    BattlePassType type = BattlePassType::FREE;
-    std::vector<bool> flags; // one a stage
-};
-
-struct StoredPass {
-    bool active = false;
-    int number = 0;
-    BattlePassType battlePassType = BattlePassType::FREE;
-    int battlePassXp = 0;
-    std::vector<StoredTrack> claimedItems;
-    int claimedExtraRewardCount = 0;
-};
-
 constexpr SaveFile SAVE_FILE{BattlePassManager::SAVE_FILE_NAME, BattlePassManager::SAVE_FILE_VERSION};
 
+// A track's claim flags, one a stage.
 constexpr auto DescribeTrack = [](SaveFields& fields, auto& track) {
-    fields.Field(track.type);
-    fields.Field(track.flags);
+    auto& [type, flags] = track;
+    fields.Field(type);
+    fields.Field(flags);
 };
 
 constexpr auto DescribePass = [](SaveFields& fields, auto& pass) {
@@ -390,16 +377,11 @@ void BattlePassManager::InitFirstTime() {
 // again with the season in force. A damaged count of extra rewards below 0 would pay more of them than the season
 // allows, so it reads as none claimed.
 void BattlePassManager::Load() {
-    StoredPass stored;
-    if (!SAVE_FILE.Load(stored, DescribePass)) return InitFirstTime();
-    save = {
-        .active = stored.active,
-        .number = stored.number,
-        .battlePassType = IsDeclared(stored.battlePassType) ? stored.battlePassType : BattlePassType::FREE,
-        .battlePassXp = std::clamp(stored.battlePassXp, 0, MOST_STORED_XP),
-        .claimedExtraRewardCount = std::max(0, stored.claimedExtraRewardCount),
-    };
-    for (const StoredTrack& track : stored.claimedItems) save.claimedItems[track.type] = track.flags;
+    save = {};
+    if (!SAVE_FILE.Load(save, DescribePass)) return InitFirstTime();
+    if (!IsDeclared(save.battlePassType)) save.battlePassType = BattlePassType::FREE;
+    save.battlePassXp = std::clamp(save.battlePassXp, 0, MOST_STORED_XP);
+    save.claimedExtraRewardCount = std::max(0, save.claimedExtraRewardCount);
     if (save.active && !SavedSeason()) InitSeasonSave();
     UpdateSaveIfConfigChanged();
 }
@@ -415,13 +397,5 @@ void BattlePassManager::UpdateSaveIfConfigChanged() {
 }
 
 void BattlePassManager::Save() const {
-    StoredPass stored{
-        .active = save.active,
-        .number = save.number,
-        .battlePassType = save.battlePassType,
-        .battlePassXp = save.battlePassXp,
-        .claimedExtraRewardCount = save.claimedExtraRewardCount,
-    };
-    for (const auto& [type, flags] : save.claimedItems) stored.claimedItems.push_back({type, flags});
-    SAVE_FILE.Save(stored, DescribePass);
+    SAVE_FILE.Save(save, DescribePass);
 }

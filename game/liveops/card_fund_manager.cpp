@@ -34,38 +34,32 @@ DateTime Today() {
     return GameDateTime::Today();
 }
 
-// The file's form of a card. Its dates are plain ticks of local midnights, with no time zone.
-struct StoredCard {
-    CardFundType type = CardFundType::MONTHLY;
-    std::int64_t endDate = 0;
-    bool isPurchased = false;
-    std::int64_t lastClaimDate = 0;
-    int purchaseRewardCount = 0;
-};
-
-struct StoredFund {
-    std::vector<StoredCard> cards;
-};
-
-constexpr SaveFile SAVE_FILE{CardFundManager::SAVE_FILE_NAME, CardFundManager::SAVE_FILE_VERSION};
-constexpr int CARD_SIZE = GameSave::INT_SIZE * 2 + GameSave::LONG_SIZE * 2 + GameSave::BOOL_SIZE;
-
-constexpr auto DescribeCard = [](SaveFields& fields, auto& card) {
-    fields.Field(card.type);
-    fields.Field(card.endDate);
-    fields.Field(card.isPurchased);
-    fields.Field(card.lastClaimDate);
-    fields.Field(card.purchaseRewardCount);
-};
-
-constexpr auto DescribeFund = [](SaveFields& fields, auto& fund) { fields.List(fund.cards, CARD_SIZE, DescribeCard); };
-
 // A damaged date, or the 0 of a file cut short, is kept within reach of the day arithmetic.
 DateTime ToDate(std::int64_t ticks) {
     const std::int64_t least = ONE_DAY.ticks;
     const std::int64_t most = DateTime::MAX_TICKS - TimeSpan::FromDays(2 * CardFundManager::PURCHASE_DAYS).ticks;
     return DateTime(std::clamp(ticks, least, most), DateTime::Kind::LOCAL);
 }
+
+constexpr SaveFile SAVE_FILE{CardFundManager::SAVE_FILE_NAME, CardFundManager::SAVE_FILE_VERSION};
+constexpr int CARD_SIZE = GameSave::INT_SIZE * 2 + GameSave::LONG_SIZE * 2 + GameSave::BOOL_SIZE;
+
+// A card's dates are the plain ticks of local midnights, with no time zone.
+constexpr auto DescribeDate = [](SaveFields& fields, auto& date) {
+    fields.template As<std::int64_t>(
+        date, [](DateTime day) { return day.Ticks(); }, ToDate);
+};
+
+constexpr auto DescribeCard = [](SaveFields& fields, auto& entry) {
+    auto& [type, card] = entry;
+    fields.Field(type);
+    DescribeDate(fields, card.endDate);
+    fields.Field(card.isPurchased);
+    DescribeDate(fields, card.lastClaimDate);
+    fields.Field(card.purchaseRewardCount);
+};
+
+constexpr auto DescribeFund = [](SaveFields& fields, auto& fund) { fields.List(fund.cards, CARD_SIZE, DescribeCard); };
 
 } // namespace
 
@@ -97,7 +91,7 @@ Routine CardFundManager::CheckExpiry() {
 
 void CardFundManager::TimerReset(bool firstTime) {
     bool changed = false;
-    for (auto& [type, card] : cards) {
+    for (auto& [type, card] : save.cards) {
         if (!card.isPurchased || Today() < card.endDate) continue;
         card.isPurchased = false;
         changed = true;
@@ -117,12 +111,12 @@ void CardFundManager::SaveAndCall() const {
 }
 
 const CardFundManager::Card* CardFundManager::Find(CardFundType type) const {
-    return cards.Find(type);
+    return save.cards.Find(type);
 }
 
 int CardFundManager::GetBenefitValue(CardFundBenefitType type) const {
     int sum = 0;
-    for (const auto& [kind, card] : cards) {
+    for (const auto& [kind, card] : save.cards) {
         if (!card.isPurchased) continue;
         const CardFundConfig::Card* config = CardFundConfig::Get().GetCard(kind);
         if (!config) continue;
@@ -177,7 +171,7 @@ bool CardFundManager::IsAnyCardActive() const {
 
 CardFundUiData CardFundManager::GetCardFundUiData() {
     CardFundUiData data;
-    for (const auto& [type, card] : cards) {
+    for (const auto& [type, card] : save.cards) {
         const CardFundConfig::Card& config = *CardFundConfig::Get().GetCard(type);
         CardFundItemUiData& item = data.items.emplace_back();
         item.type = type;
@@ -201,7 +195,7 @@ CardFundUiData CardFundManager::GetCardFundUiData() {
 void CardFundManager::OnClaimClicked(CardFundType type, bool quiet) {
     if (GetCardFundState(type) != CardFundState::CLAIMABLE) return;
     const int gems = GetCurrentGemReward(type);
-    Card& card = cards.At(type);
+    Card& card = save.cards.At(type);
     card.lastClaimDate = GetNewLastClaimDate(card);
     card.purchaseRewardCount = 0;
     InventoryManager::Give({std::make_shared<GemItem>(gems)}, Place::CARD_FUND, quiet);
@@ -210,7 +204,7 @@ void CardFundManager::OnClaimClicked(CardFundType type, bool quiet) {
 
 void CardFundManager::OnPurchaseClicked(CardFundType type) {
     const CardFundConfig::Card* config = CardFundConfig::Get().GetCard(type);
-    Card* card = cards.Find(type);
+    Card* card = save.cards.Find(type);
     if (!config || !card) return;
     card->isPurchased = true;
     card->purchaseRewardCount += 1;
@@ -229,7 +223,7 @@ void CardFundManager::OnPurchaseClicked(CardFundType type) {
 void CardFundManager::CheatClaim() {
     if (!UnlockManager::IsUnlocked(Unlockable::MONTHLY_CHIP)) return;
     std::vector<CardFundType> types;
-    for (const auto& [type, card] : cards) types.push_back(type);
+    for (const auto& [type, card] : save.cards) types.push_back(type);
     for (const CardFundType type : types) OnClaimClicked(type, true);
 }
 
@@ -237,45 +231,42 @@ CardFundManager::Card CardFundManager::NewCard() {
     return {.endDate = Today(), .isPurchased = false, .lastClaimDate = Today() - ONE_DAY, .purchaseRewardCount = 0};
 }
 
-// A record of a kind that the configuration lacks can only come from a damaged file: it is dropped, since every
-// question about a card needs its configuration.
 void CardFundManager::Load() {
-    cards.Clear();
-    StoredFund stored;
-    if (!SAVE_FILE.Load(stored, DescribeFund)) return InitFirstTime();
-    for (const StoredCard& card : stored.cards) {
-        if (!CardFundConfig::Get().cardsDictionary.contains(card.type)) continue;
-        const DateTime endDate = ToDate(card.endDate);
-        cards[card.type] = {
-            .endDate = endDate,
-            .isPurchased = card.isPurchased,
-            .lastClaimDate =
-                std::max(ToDate(card.lastClaimDate), ToDate(endDate.Ticks() - LONGEST_UNCOLLECTED_SPAN.ticks)),
-            .purchaseRewardCount = std::clamp(card.purchaseRewardCount, 0, MOST_STORED_TAKES),
-        };
-    }
+    save = {};
+    if (!SAVE_FILE.Load(save, DescribeFund)) return InitFirstTime();
+    Repair();
     UpdateSaveIfConfigChanged();
 }
 
+// A record of a kind that the configuration lacks can only come from a damaged file: it is dropped, since every
+// question about a card needs its configuration.
+void CardFundManager::Repair() {
+    CardFundSave loaded = std::exchange(save, {});
+    for (auto& [type, card] : loaded.cards) {
+        if (!CardFundConfig::Get().cardsDictionary.contains(type)) continue;
+        card.endDate = ToDate(card.endDate.Ticks());
+        card.lastClaimDate =
+            std::max(ToDate(card.lastClaimDate.Ticks()), ToDate(card.endDate.Ticks() - LONGEST_UNCOLLECTED_SPAN.ticks));
+        card.purchaseRewardCount = std::clamp(card.purchaseRewardCount, 0, MOST_STORED_TAKES);
+        save.cards[type] = card;
+    }
+}
+
 void CardFundManager::InitFirstTime() {
-    for (const CardFundConfig::Card& card : CardFundConfig::Get().cards) cards[card.type] = NewCard();
+    for (const CardFundConfig::Card& card : CardFundConfig::Get().cards) save.cards[card.type] = NewCard();
     Save();
 }
 
 void CardFundManager::UpdateSaveIfConfigChanged() {
     bool added = false;
     for (const CardFundConfig::Card& card : CardFundConfig::Get().cards) {
-        if (cards.Contains(card.type)) continue;
-        cards[card.type] = NewCard();
+        if (save.cards.Contains(card.type)) continue;
+        save.cards[card.type] = NewCard();
         added = true;
     }
     if (added) Save();
 }
 
 void CardFundManager::Save() const {
-    StoredFund stored;
-    for (const auto& [type, card] : cards)
-        stored.cards.push_back(
-            {type, card.endDate.Ticks(), card.isPurchased, card.lastClaimDate.Ticks(), card.purchaseRewardCount});
-    SAVE_FILE.Save(stored, DescribeFund);
+    SAVE_FILE.Save(save, DescribeFund);
 }

@@ -23,6 +23,10 @@ public:
         int purchaseRewardCount = 0; // takes whose gems have not been collected
     };
 
+    struct CardFundSave {
+        OrderedMap<CardFundType, Card> cards; // in the order in which their kinds were first met
+    };
+
     // The sum over the running cards of the first benefit of this kind of each.
     int GetBenefitValue(CardFundBenefitType type) const;
     int GetPatrolEarningsFactor() const { return GetBenefitValue(CardFundBenefitType::PATROL_EARNINGS_FACTOR); }
@@ -58,9 +62,10 @@ private:
     const Card* Find(CardFundType type) const;
     static Card NewCard();
     void Load();
+    void Repair();
     void InitFirstTime();
     void UpdateSaveIfConfigChanged();
     void Save() const;
 
-    OrderedMap<CardFundType, Card> cards;
+    CardFundSave save;
 };

@@ -37,23 +37,19 @@ ItemPtr RewardOf(const GrowthFundConfig::Stage& stage, GrowthFundType type) {
     return GameUtils::GetReward(*reward, false, false, EquipmentQuality::NORMAL);
 }
 
-// The file's form of a pack.
-struct StoredPack {
-    GrowthFundType type = GrowthFundType::FREE;
-    bool active = false;
-    std::vector<int> claimedItems;
-};
-
 constexpr SaveFile SAVE_FILE{GrowthFundManager::SAVE_FILE_NAME, GrowthFundManager::SAVE_FILE_VERSION};
 constexpr int PACK_SIZE = GameSave::INT_SIZE * 2 + GameSave::BOOL_SIZE;
 
-constexpr auto DescribePack = [](SaveFields& fields, auto& pack) {
-    fields.Field(pack.type);
+constexpr auto DescribePack = [](SaveFields& fields, auto& entry) {
+    auto& [type, pack] = entry;
+    fields.Field(type);
     fields.Field(pack.active);
-    fields.Field(pack.claimedItems);
+    fields.template As<std::vector<int>>(
+        pack.claimedItems, [](const std::set<int>& indexes) { return std::vector(indexes.begin(), indexes.end()); },
+        [](const std::vector<int>& indexes) { return std::set(indexes.begin(), indexes.end()); });
 };
 
-constexpr auto DescribeFund = [](SaveFields& fields, auto& packs) { fields.List(packs, PACK_SIZE, DescribePack); };
+constexpr auto DescribeFund = [](SaveFields& fields, auto& fund) { fields.List(fund.packs, PACK_SIZE, DescribePack); };
 
 void ShowToast(std::string_view key, std::string_view fallback, const auto&... arguments) {
     AudioManager::Sfx().Play("game", "claim-refused");
@@ -98,7 +94,7 @@ void GrowthFundManager::AddGrowthFundXp(int) const {
 }
 
 GrowthFundItemState GrowthFundManager::GetItemState(GrowthFundType type, int index) const {
-    const Pack* pack = packs.Find(type);
+    const Pack* pack = save.packs.Find(type);
     if (pack && pack->claimedItems.contains(index)) return GrowthFundItemState::CLAIMED;
     return pack && pack->active ? GrowthFundItemState::CLAIMABLE : GrowthFundItemState::LOCKED;
 }
@@ -113,7 +109,7 @@ bool GrowthFundManager::IsAnyClaimPossible() const {
 }
 
 bool GrowthFundManager::IsPurchased(GrowthFundType type) const {
-    const Pack* pack = packs.Find(type);
+    const Pack* pack = save.packs.Find(type);
     return pack && pack->active;
 }
 
@@ -163,7 +159,7 @@ bool GrowthFundManager::OnItemClicked(GrowthFundType type, int index, bool quiet
     }
     const GrowthFundItemState state = GetItemState(type, index);
     if (state == GrowthFundItemState::CLAIMABLE) {
-        packs.At(type).claimedItems.insert(index);
+        save.packs.At(type).claimedItems.insert(index);
         InventoryManager::Give({RewardOf(stage, type)}, Place::GROWTH_FUND, quiet);
         SaveAndCall();
         return true;
@@ -183,7 +179,7 @@ void GrowthFundManager::OnPackClicked(GrowthFundType type) {
     if (IsPurchased(type)) return VDebug::LogError("You already bought this pack.");
     const GrowthFundConfig::Pack* config = GrowthFundConfig::Get().GetPack(type);
     if (!config) return;
-    packs[type].active = true;
+    save.packs[type].active = true;
     SaveAndCall();
     OfferPrice::PlayTaken();
     EventManager::Call(Events::Monetization::Purchased(config->productId));
@@ -209,17 +205,16 @@ void GrowthFundManager::PrintGrowthFundUiData(const GrowthFundUiData& data) cons
 }
 
 void GrowthFundManager::Load() {
-    packs.Clear();
-    std::vector<StoredPack> stored;
-    if (!SAVE_FILE.Load(stored, DescribeFund)) return InitFirstTime();
-    for (const StoredPack& pack : stored)
-        packs[pack.type] = {pack.type, pack.active, std::set(pack.claimedItems.begin(), pack.claimedItems.end())};
+    save = {};
+    if (!SAVE_FILE.Load(save, DescribeFund)) return InitFirstTime();
+    for (auto& [type, pack] : save.packs) pack.type = type;
     UpdateSaveIfConfigChanged();
 }
 
 void GrowthFundManager::InitFirstTime() {
-    for (const GrowthFundConfig::Pack& pack : GrowthFundConfig::Get().packs) packs[pack.type] = {.type = pack.type};
-    packs[GrowthFundType::FREE].active = true;
+    for (const GrowthFundConfig::Pack& pack : GrowthFundConfig::Get().packs)
+        save.packs[pack.type] = {.type = pack.type};
+    save.packs[GrowthFundType::FREE].active = true;
     Save();
 }
 
@@ -227,11 +222,11 @@ void GrowthFundManager::InitFirstTime() {
 void GrowthFundManager::UpdateSaveIfConfigChanged() {
     bool changed = false;
     for (const GrowthFundConfig::Pack& pack : GrowthFundConfig::Get().packs) {
-        if (packs.Contains(pack.type)) continue;
-        packs[pack.type] = {.type = pack.type};
+        if (save.packs.Contains(pack.type)) continue;
+        save.packs[pack.type] = {.type = pack.type};
         changed = true;
     }
-    if (Pack* free = packs.Find(GrowthFundType::FREE); free && !free->active) {
+    if (Pack* free = save.packs.Find(GrowthFundType::FREE); free && !free->active) {
         free->active = true;
         changed = true;
     }
@@ -239,8 +234,5 @@ void GrowthFundManager::UpdateSaveIfConfigChanged() {
 }
 
 void GrowthFundManager::Save() const {
-    std::vector<StoredPack> stored;
-    for (const auto& [type, pack] : packs)
-        stored.push_back({pack.type, pack.active, std::vector(pack.claimedItems.begin(), pack.claimedItems.end())});
-    SAVE_FILE.Save(stored, DescribeFund);
+    SAVE_FILE.Save(save, DescribeFund);
 }

@@ -20,6 +20,10 @@ public:
         std::set<int> claimedItems; // stage indexes; it only grows
     };
 
+    struct GrowthFundSave {
+        OrderedMap<GrowthFundType, Pack> packs; // in the order in which their kinds were first met
+    };
+
     // The growth fund's progress is the account level.
     int GetGrowthFundXp() const;
     void AddGrowthFundXp(int amount) const;
@@ -48,5 +52,5 @@ private:
     void UpdateSaveIfConfigChanged();
     void Save() const;
 
-    OrderedMap<GrowthFundType, Pack> packs;
+    GrowthFundSave save;
 };

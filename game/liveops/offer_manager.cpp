@@ -19,11 +19,6 @@ namespace {
 constexpr int RATE_SURVIVED_SECONDS = 120; // of the first chapter
 constexpr int RATE_LIMIT = 3;              // pop-ups shown before it in a stay
 
-struct OffersSave {
-    std::vector<std::string> shown;
-    std::vector<std::pair<std::string, DateTime>> started;
-};
-
 constexpr SaveFile OFFERS_FILE{OfferManager::SAVE_FILE_NAME, OfferManager::SAVE_FILE_VERSION};
 
 constexpr auto DescribeOffers = [](SaveFields& fields, auto& save) {
@@ -91,13 +86,13 @@ bool OfferManager::IsOfferAvailable(const std::string& name) const {
     }
     if (!offer->timeLimited)
         VDebug::LogError("Checked offer availability on an offer that is not time limited: " + name);
-    const DateTime* start = startedOffers.Find(name);
+    const DateTime* start = save.started.Find(name);
     if (!start || !offer->timeLimit) return true;
     return GameDateTime::UtcNow() - *start < *offer->timeLimit;
 }
 
 bool OfferManager::IsOfferShown(const std::string& name) const {
-    return Contains(shownOffers, name);
+    return Contains(save.shown, name);
 }
 
 bool OfferManager::IsOfferQueued(const std::string& name) const {
@@ -146,10 +141,10 @@ void OfferManager::CheckOnce(ShowPlace place) {
 }
 
 void OfferManager::OnOfferShown(const std::string& name) {
-    if (!IsOfferShown(name)) shownOffers.push_back(name);
+    if (!IsOfferShown(name)) save.shown.push_back(name);
     std::erase(queuedOffers, name);
     if (Offer* offer = offers.Find(name)) {
-        if (offer->timeLimited && !startedOffers.Contains(name)) startedOffers[name] = GameDateTime::UtcNow();
+        if (offer->timeLimited && !save.started.Contains(name)) save.started[name] = GameDateTime::UtcNow();
         if (offer->place == ShowPlace::LOGIN) offer->shownThisLogin = true;
     }
     Save();
@@ -157,18 +152,14 @@ void OfferManager::OnOfferShown(const std::string& name) {
 
 // A cloud copy stands in for what this device had shown.
 void OfferManager::Load() {
-    shownOffers.clear();
-    startedOffers.Clear();
-    OffersSave save;
+    save = {};
     if (!OFFERS_FILE.Load(save, DescribeOffers)) return Save();
-    for (std::string& name : save.shown)
-        if (!IsOfferShown(name)) shownOffers.push_back(std::move(name));
-    for (auto& [name, start] : save.started)
-        if (!startedOffers.Contains(name)) startedOffers[name] = start.WithKind(DateTime::Kind::UTC);
+    std::vector<std::string> shown = std::exchange(save.shown, {});
+    for (std::string& name : shown)
+        if (!IsOfferShown(name)) save.shown.push_back(std::move(name));
+    for (auto& [name, start] : save.started) start = start.WithKind(DateTime::Kind::UTC);
 }
 
 void OfferManager::Save() const {
-    OffersSave save{.shown = shownOffers};
-    for (const auto& [name, start] : startedOffers) save.started.emplace_back(name, start);
     OFFERS_FILE.Save(save, DescribeOffers);
 }

@@ -34,7 +34,12 @@ public:
     // Whether a time-limited offer may still be shown: until its limit has passed since its first show.
     bool IsOfferAvailable(const std::string& name) const;
 
-    const std::vector<std::string>& GetShownOffers() const { return shownOffers; }
+    struct OffersSave {
+        std::vector<std::string> shown;
+        OrderedMap<std::string, DateTime> started; // UTC; the first show of each time-limited offer
+    };
+
+    const std::vector<std::string>& GetShownOffers() const { return save.shown; }
 
 private:
     void Start() override;
@@ -51,7 +56,6 @@ private:
     void Save() const;
 
     OrderedMap<std::string, Offer> offers; // in order of registration
-    std::vector<std::string> shownOffers;
-    std::vector<std::string> queuedOffers;           // in this stay in the menus
-    OrderedMap<std::string, DateTime> startedOffers; // UTC
+    std::vector<std::string> queuedOffers; // in this stay in the menus
+    OffersSave save;
 };

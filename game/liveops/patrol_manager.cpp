@@ -42,11 +42,6 @@ constexpr const char* AD_PLACEMENT = "patrol-quick-earning-ad";
 constexpr const char* ENERGY_COUNTER = "patrol-quick-earning-energy";
 constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/OfflineEarningsButton";
 
-struct PatrolSave {
-    DateTime lastClaimTime; // UTC
-    std::vector<std::pair<ItemType, float>> residuals;
-};
-
 constexpr SaveFile PATROL_FILE{PatrolManager::SAVE_FILE_NAME, PatrolManager::SAVE_FILE_VERSION};
 
 constexpr auto DescribePatrol = [](SaveFields& fields, auto& save) {
@@ -134,13 +129,13 @@ void PatrolManager::AddTutorial() const {
 PatrolUiData PatrolManager::GetPatrolUiData() {
     currentClaimTime = GameDateTime::UtcNow();
     return {
-        .rewards = GetRewards((currentClaimTime - lastClaimTime).TotalHours(), false),
+        .rewards = GetRewards((currentClaimTime - save.lastClaimTime).TotalHours(), false),
         .maxTime = TimeSpan::FromHours(config->maxHours),
-        .startTime = lastClaimTime,
+        .startTime = save.lastClaimTime,
         .coinPerHour = GetValuePerHour(ItemType::COIN),
         .xpPerHour = GetValuePerHour(ItemType::XP),
         .claimLocked = !IsClaimable(),
-        .claimTime = lastClaimTime.AddMinutes(config->claimMinutes),
+        .claimTime = save.lastClaimTime.AddMinutes(config->claimMinutes),
         .claimPressed = [this] { ClaimPressed(false); },
     };
 }
@@ -182,7 +177,7 @@ int PatrolManager::GetMaxValue(ItemType type) const {
 }
 
 bool PatrolManager::IsClaimable() const {
-    return (GameDateTime::UtcNow() - lastClaimTime).TotalMinutes() >= config->claimMinutes;
+    return (GameDateTime::UtcNow() - save.lastClaimTime).TotalMinutes() >= config->claimMinutes;
 }
 
 int PatrolManager::GetQuickEarningEnergyMax() const {
@@ -194,13 +189,13 @@ ItemList PatrolManager::GetRewards(double hours, bool claim) {
     for (const PatrolConfig::Reward& reward : config->rewards) {
         const int max = GetMaxValue(reward.type);
         const auto cap = static_cast<float>(max);
-        const float* residual = residuals.Find(reward.type);
+        const float* residual = save.residuals.Find(reward.type);
         const float value = (residual ? *residual : 0) + static_cast<float>(hours) / reward.maxHours * cap;
         const int count = value >= cap ? max : static_cast<int>(value);
         // Time that runs backward, from a clock set back, earns nothing either.
         if (count <= 0) continue;
         items.push_back(InventoryManager::GetItem(reward.type, count));
-        if (claim) residuals[reward.type] = value < cap ? std::fmod(value, 1.0f) : 0;
+        if (claim) save.residuals[reward.type] = value < cap ? std::fmod(value, 1.0f) : 0;
     }
     if (!claim) return items;
     ItemList processed = InventoryManager::ProcessItems(items);
@@ -216,9 +211,9 @@ void PatrolManager::ClaimPressed(bool quiet) {
     ReportTaskDone(MissionType::PATROL_CLAIM);
 
     // A claim that no screen has dated counts up to now.
-    if (currentClaimTime < lastClaimTime) currentClaimTime = GameDateTime::UtcNow();
-    const double hours = (currentClaimTime - lastClaimTime).TotalHours();
-    lastClaimTime = currentClaimTime;
+    if (currentClaimTime < save.lastClaimTime) currentClaimTime = GameDateTime::UtcNow();
+    const double hours = (currentClaimTime - save.lastClaimTime).TotalHours();
+    save.lastClaimTime = currentClaimTime;
     claimable = IsClaimable(); // so that the watch tells when the next claim opens, however soon that comes
     const ItemList rewards = GetRewards(hours, true);
     InventoryManager::Give(rewards, Place::PATROL, quiet);
@@ -276,7 +271,7 @@ Routine PatrolManager::WatchClaimable() {
     claimable = IsClaimable();
     for (;;) {
         co_await RealSeconds(CLAIM_POLL_INTERVAL);
-        if (GameDateTime::PutRight(lastClaimTime, GameDateTime::UtcNow())) Save();
+        if (GameDateTime::PutRight(save.lastClaimTime, GameDateTime::UtcNow())) Save();
         const bool now = IsClaimable();
         if (now && !claimable) Call();
         claimable = now;
@@ -299,7 +294,7 @@ void PatrolManager::UpdateNotification() const {
 void PatrolManager::OnUnlockableUnlocked(const std::string& name) {
     if (name != PATROL_UNLOCKABLE_NAME) return;
     InitFirstTime();
-    lastClaimTime = GameDateTime::UtcNow().AddHours(-FIRST_UNLOCK_HOURS);
+    save.lastClaimTime = GameDateTime::UtcNow().AddHours(-FIRST_UNLOCK_HOURS);
     Save();
     UpdateNotification();
 }
@@ -309,28 +304,25 @@ void PatrolManager::OnCardFundChanged() {
 }
 
 void PatrolManager::InitFirstTime() {
-    lastClaimTime = GameDateTime::UtcNow();
-    residuals.Clear();
-    for (const PatrolConfig::Reward& reward : config->rewards) residuals[reward.type] = 0;
+    save.lastClaimTime = GameDateTime::UtcNow();
+    save.residuals.Clear();
+    for (const PatrolConfig::Reward& reward : config->rewards) save.residuals[reward.type] = 0;
 }
 
 void PatrolManager::Load() {
     if (!config) return; // a cloud copy that came before the loading step, which reads it
-    PatrolSave save{.lastClaimTime = GameDateTime::UtcNow()};
+    save = {.lastClaimTime = GameDateTime::UtcNow()};
     if (!PATROL_FILE.Load(save, DescribePatrol)) {
         InitFirstTime();
         return Save();
     }
-    lastClaimTime = save.lastClaimTime.WithKind(DateTime::Kind::UTC);
-    GameDateTime::PutRight(lastClaimTime, GameDateTime::UtcNow());
-    residuals.Clear();
-    for (const auto& [type, residual] : save.residuals) residuals[type] = SaneResidual(residual);
-    for (const PatrolConfig::Reward& reward : config->rewards) residuals[reward.type];
+    save.lastClaimTime = save.lastClaimTime.WithKind(DateTime::Kind::UTC);
+    GameDateTime::PutRight(save.lastClaimTime, GameDateTime::UtcNow());
+    for (auto& [type, residual] : save.residuals) residual = SaneResidual(residual);
+    for (const PatrolConfig::Reward& reward : config->rewards) save.residuals[reward.type];
 }
 
 void PatrolManager::Save() const {
-    PatrolSave save{.lastClaimTime = lastClaimTime.WithKind(DateTime::Kind::UTC)};
-    for (const auto& entry : residuals) save.residuals.push_back(entry);
     PATROL_FILE.Save(save, DescribePatrol);
 }
 

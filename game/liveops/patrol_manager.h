@@ -23,6 +23,11 @@ public:
     static constexpr int SAVE_FILE_VERSION = 1;
     static constexpr const char* NOTIFICATION_ID = "offline-rewards";
 
+    struct PatrolSave {
+        DateTime lastClaimTime;                // UTC; the start of the running period
+        OrderedMap<ItemType, float> residuals; // the fraction of a unit carried to the next grant
+    };
+
     PatrolManager();
     ~PatrolManager() override;
 
@@ -65,10 +70,9 @@ private:
     void Call() const;
 
     const PatrolConfig* config = nullptr;
-    DateTime lastClaimTime;                // UTC; the start of the running period
-    OrderedMap<ItemType, float> residuals; // the fraction of a unit carried to the next grant
-    bool claimable = false;                // at the last poll
-    DateTime currentClaimTime;             // UTC; when the screen's record was built
+    PatrolSave save;
+    bool claimable = false;    // at the last poll
+    DateTime currentClaimTime; // UTC; when the screen's record was built
     std::unique_ptr<TimeChargeableValue> quickEarningAdValue;
     std::unique_ptr<TimeChargeableValue> quickEarningEnergyValue;
     bool initialized = false;

@@ -27,6 +27,7 @@
 #pragma once
 
 #include "engine/core/date_time.h"
+#include "engine/core/ordered_map.h"
 #include "framework/core/save/game_save.h"
 
 #include <functional>
@@ -148,6 +149,18 @@ public:
             entries.clear();
             for (int left = save.ReadCount(leastEntrySize); left > 0; --left) describe(*this, entries.emplace_back());
         }
+    }
+
+    // A map, which the file holds as a list of its entries: describe(fields, entry) names the key and the value of a
+    // std::pair. Reading replaces the map, in the file's order; of a key that comes again, the later entry holds.
+    template <class Key, class Value, class Describe>
+    void List(OrderedMap<Key, Value>& map, int leastEntrySize, Describe&& describe, int since = 0) {
+        if (!reading) return List(std::as_const(map), leastEntrySize, describe, since);
+        if (!Holds(since)) return;
+        std::vector<std::pair<Key, Value>> entries;
+        List(entries, leastEntrySize, describe, since);
+        map.Clear();
+        for (auto& [key, value] : entries) map[key] = std::move(value);
     }
 
     // Entries with no count of their own, since an earlier field implies it: all of them are written, and reading
