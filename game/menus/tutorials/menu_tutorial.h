@@ -31,6 +31,5 @@ struct MenuTutorial {
     std::string name; // its key in the save file
     int priority = 0;
     std::function<bool()> condition{};
-    bool finished = false;
     std::vector<Step> steps{};
 };

@@ -11,6 +11,7 @@
 #include "framework/core/logging/v_debug.h"
 #include "framework/services/funnels/journey.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/menus/tutorials/ui_tutorial_manager.h"
 
 REGISTER_COMPONENT(UiTutorial);
 
@@ -60,7 +61,7 @@ void UiTutorial::OnShow(const std::shared_ptr<MenuTutorial>& shown) {
     tutorial = shown;
     currentStep = 0;
     if (VDebug::Assert(tutorial != nullptr, "Tutorial is null")) {
-        VDebug::Assert(!tutorial->finished, "Tutorial is finished");
+        VDebug::Assert(!UiTutorialManager::Instance().IsFinished(tutorial->name), "Tutorial is finished");
         VDebug::Assert(!tutorial->steps.empty(), "Tutorial steps is empty");
     }
     Extinguish(*darkness);

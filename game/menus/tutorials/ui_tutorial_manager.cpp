@@ -14,17 +14,13 @@ namespace {
 
 constexpr SaveFile TUTORIALS_FILE{UiTutorialManager::SAVE_FILE_NAME, UiTutorialManager::SAVE_FILE_VERSION};
 
-// What the file keeps of a tutorial.
-struct StoredTutorial {
-    std::string name;
-    bool finished = false;
-};
-
 constexpr auto DescribeTutorials = [](SaveFields& fields, auto& tutorials) {
-    fields.List(tutorials, GameSave::MIN_STRING_SIZE + GameSave::BOOL_SIZE, [](SaveFields& entry, auto& tutorial) {
-        entry.Field(tutorial.name);
-        entry.Field(tutorial.finished);
-    });
+    fields.List(tutorials.finished, GameSave::MIN_STRING_SIZE + GameSave::BOOL_SIZE,
+                [](SaveFields& entry, auto& tutorial) {
+                    auto& [name, finished] = tutorial;
+                    entry.Field(name);
+                    entry.Field(finished);
+                });
 };
 
 constexpr float POLL_INTERVAL = 0.1f; // real seconds
@@ -54,7 +50,13 @@ void UiTutorialManager::AddTutorial(const std::string& name, std::function<bool(
 MenuTutorial& UiTutorialManager::GetOrCreateTutorial(const std::string& name) {
     for (const auto& tutorial : tutorials)
         if (tutorial->name == name) return *tutorial;
+    save.finished[name]; // saved from now on
     return *tutorials.emplace_back(std::make_shared<Tutorial>(Tutorial{.name = name}));
+}
+
+bool UiTutorialManager::IsFinished(const std::string& name) const {
+    const bool* finished = save.finished.Find(name);
+    return finished && *finished;
 }
 
 void UiTutorialManager::CheckShowTutorials() {
@@ -71,7 +73,7 @@ Routine UiTutorialManager::Poll() {
 }
 
 void UiTutorialManager::QueueIfDue(const std::shared_ptr<Tutorial>& tutorial) {
-    if (tutorial->finished || queuedTutorials.contains(tutorial->name) || !tutorial->condition ||
+    if (IsFinished(tutorial->name) || queuedTutorials.contains(tutorial->name) || !tutorial->condition ||
         !tutorial->condition())
         return;
     queuedTutorials.insert(tutorial->name);
@@ -81,18 +83,17 @@ void UiTutorialManager::QueueIfDue(const std::shared_ptr<Tutorial>& tutorial) {
 
 void UiTutorialManager::OnTutorialShown(const std::string& name) {
     queuedTutorials.erase(name);
-    GetOrCreateTutorial(name).finished = true;
+    save.finished[name] = true;
     Save();
 }
 
+// A file read again, from a cloud copy, stands in for the tutorials that it names; the others keep their state.
 void UiTutorialManager::Load() {
-    std::vector<StoredTutorial> stored;
-    if (!TUTORIALS_FILE.Load(stored, DescribeTutorials)) return Save();
-    for (const auto& [name, finished] : stored) GetOrCreateTutorial(name).finished = finished;
+    UiTutorialsSave loaded;
+    if (!TUTORIALS_FILE.Load(loaded, DescribeTutorials)) return Save();
+    for (const auto& [name, finished] : loaded.finished) save.finished[name] = finished;
 }
 
 void UiTutorialManager::Save() const {
-    std::vector<StoredTutorial> stored;
-    for (const auto& tutorial : tutorials) stored.push_back({tutorial->name, tutorial->finished});
-    TUTORIALS_FILE.Save(stored, DescribeTutorials);
+    TUTORIALS_FILE.Save(save, DescribeTutorials);
 }

@@ -2,6 +2,7 @@
 // queue. A tutorial counts as finished, for good, from the moment it shows.
 #pragma once
 
+#include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "framework/core/lifecycle/singleton.h"
 #include "game/menus/tutorials/menu_tutorial.h"
@@ -16,10 +17,17 @@ public:
     static constexpr const char* SAVE_FILE_NAME = "ui-tutorials";
     static constexpr int SAVE_FILE_VERSION = 0;
 
+    struct UiTutorialsSave {
+        // Whether each tutorial has shown, by its name, in the order in which the names were first met: a name that
+        // nobody registers now is kept too.
+        OrderedMap<std::string, bool> finished;
+    };
+
     // Of tutorials that are due together, the one of the highest priority shows first.
     void AddTutorial(const std::string& name, std::function<bool()> condition, std::vector<Tutorial::Step> steps,
                      int priority);
     Tutorial& GetOrCreateTutorial(const std::string& name);
+    bool IsFinished(const std::string& name) const;
 
 private:
     void Start() override;
@@ -32,6 +40,7 @@ private:
     void Load();
     void Save() const;
 
-    std::vector<std::shared_ptr<Tutorial>> tutorials; // in the order in which their names were first met
+    UiTutorialsSave save;
+    std::vector<std::shared_ptr<Tutorial>> tutorials; // in the order of registration
     std::set<std::string> queuedTutorials;
 };
