@@ -31,25 +31,14 @@ void SetFactor(NamedEnum auto parameter, float factor) {
 
 constexpr SaveFile TRIALS_FILE{TrialManager::SAVE_FILE_NAME, TrialManager::SAVE_FILE_VERSION};
 
-// A trial as the file keeps it: three to a chapter won, in order.
-struct StoredTrial {
-    int level = 0;
-    TrialDifficulty difficulty{};
-    TrialPlayState playState = TrialPlayState::LOCK;
-    int tries = 0;
-};
-
-struct StoredTrials {
-    int chapters = 0;
-    std::vector<StoredTrial> trials;
-};
-
+// Three trials to a chapter won, in order.
 constexpr auto DescribeTrials = [](SaveFields& fields, auto& file) {
-    fields.Field(file.chapters);
-    const int count = std::clamp(file.chapters, 0, ChapterManager::GetChapterCount()) * TrialManager::DIFFICULTY_COUNT;
+    int chapters = static_cast<int>(file.trials.size()) / TrialManager::DIFFICULTY_COUNT;
+    fields.Field(chapters);
+    const int count = std::clamp(chapters, 0, ChapterManager::GetChapterCount()) * TrialManager::DIFFICULTY_COUNT;
     fields.Repeated(file.trials, count, [](SaveFields& entry, auto& trial) {
         entry.Field(trial.level);
-        entry.Field(trial.difficulty);
+        entry.Field(trial.trial.difficulty);
         entry.Field(trial.playState);
         entry.Field(trial.tries, /*since*/ 1);
     });
@@ -81,31 +70,30 @@ void TrialManager::Init() {
 
 void TrialManager::InitializeTrialUiDatas() {
     const int due = ChapterManager::Instance().GetCompletedChapterCount() * DIFFICULTY_COUNT;
-    if (std::ssize(trialUiDatas) >= due) return;
-    while (std::ssize(trialUiDatas) < due) AppendRecord();
+    if (std::ssize(save.trials) >= due) return;
+    while (std::ssize(save.trials) < due) save.trials.push_back(NextRecord());
     SaveAndCall();
 }
 
-// The record that comes next by position, as it is before its first run.
-TrialUiData& TrialManager::AppendRecord() {
-    const auto position = static_cast<int>(trialUiDatas.size());
+TrialUiData TrialManager::NextRecord() {
+    const auto position = static_cast<int>(save.trials.size());
     const int level = position / DIFFICULTY_COUNT + 1;
     const auto difficulty = static_cast<Difficulty>(position % DIFFICULTY_COUNT + 1);
-    const bool open = difficulty == Difficulty::EASY || IsWon(trialUiDatas.back());
-    return trialUiDatas.emplace_back(TrialUiData{
+    const bool open = difficulty == Difficulty::EASY || IsWon(save.trials.back());
+    return {
         .level = level,
         .playState = open ? PlayState::UNLOCK : PlayState::LOCK,
         .icon = ChapterConfig::Get().GetChapter(level).icon,
         .title = ChapterManager::GetChapterName(level),
         .trial = TrialConfig::Get().GetTrial(difficulty),
         .claimPressed = [this, level, difficulty] { ClaimPressed(level, difficulty, false); },
-    });
+    };
 }
 
 const TrialUiData* TrialManager::GetTrialUiData(int level, Difficulty difficulty) const {
     const auto record = std::ranges::find_if(
-        trialUiDatas, [&](const TrialUiData& each) { return each.level == level && each.Difficulty() == difficulty; });
-    return record == trialUiDatas.end() ? nullptr : &*record;
+        save.trials, [&](const TrialUiData& each) { return each.level == level && each.Difficulty() == difficulty; });
+    return record == save.trials.end() ? nullptr : &*record;
 }
 
 TrialUiData* TrialManager::Find(int level, Difficulty difficulty) {
@@ -151,7 +139,7 @@ int TrialManager::GetTries() {
 
 int TrialManager::GetTotalTries() {
     int total = 0;
-    for (const TrialUiData& record : trialUiDatas) total += record.tries;
+    for (const TrialUiData& record : save.trials) total += record.tries;
     return total;
 }
 
@@ -205,7 +193,7 @@ void TrialManager::OnTrialWin() {
 }
 
 bool TrialManager::IsAnyUnclaimedRewardAvailable() const {
-    return std::ranges::count(trialUiDatas, PlayState::COMPLETE, &TrialUiData::playState) > 0;
+    return std::ranges::count(save.trials, PlayState::COMPLETE, &TrialUiData::playState) > 0;
 }
 
 void TrialManager::ClaimPressed(int level, Difficulty difficulty, bool quiet) {
@@ -221,8 +209,8 @@ void TrialManager::ClaimPressed(int level, Difficulty difficulty, bool quiet) {
 
 std::pair<int, int> TrialManager::CheatGetFirstUnlockedTrial() {
     InitializeTrialUiDatas();
-    const auto record = std::ranges::find(trialUiDatas, PlayState::UNLOCK, &TrialUiData::playState);
-    if (record == trialUiDatas.end()) return {0, 0};
+    const auto record = std::ranges::find(save.trials, PlayState::UNLOCK, &TrialUiData::playState);
+    if (record == save.trials.end()) return {0, 0};
     return {record->level, static_cast<int>(record->Difficulty())};
 }
 
@@ -234,37 +222,43 @@ void TrialManager::CheatTry(int level, int subLevel, float progress) {
 }
 
 void TrialManager::CheatClaim() {
-    for (const TrialUiData& record : trialUiDatas)
+    for (const TrialUiData& record : save.trials)
         if (record.playState == PlayState::COMPLETE) ClaimPressed(record.level, record.Difficulty(), true);
 }
 
-// A stored record that does not belong in its place is rebuilt there. Chapters after the last sound record are dropped.
 void TrialManager::Load() {
-    trialUiDatas.clear();
-    StoredTrials stored;
-    if (!TRIALS_FILE.Load(stored, DescribeTrials)) return Save();
+    save = {};
+    if (!TRIALS_FILE.Load(save, DescribeTrials)) return Save();
+    Repair();
+}
 
+// A stored record that does not belong in its place is rebuilt there. Chapters after the last sound record are dropped.
+void TrialManager::Repair() {
+    std::vector<TrialUiData> stored = std::exchange(save.trials, {});
     int soundChapters = 0;
     bool repaired = false;
-    for (const auto& [level, difficulty, playState, tries] : stored.trials) {
-        TrialUiData& record = AppendRecord();
-        if (level != record.level || difficulty != record.Difficulty() || !IsDeclared(playState)) continue;
-
-        // One that stayed locked behind a won trial could never be opened.
-        record.playState = std::max(record.playState, playState);
-        record.tries = std::clamp(tries, 0, MOST_STORED_TRIES);
-        repaired |= record.tries != tries;
-        soundChapters = level;
+    for (TrialUiData& trial : stored) {
+        TrialUiData record = NextRecord();
+        if (trial.level == record.level && trial.Difficulty() == record.Difficulty() && IsDeclared(trial.playState)) {
+            // One that stayed locked behind a won trial could never be opened.
+            trial.playState = std::max(record.playState, trial.playState);
+            const int tries = std::exchange(trial.tries, std::clamp(trial.tries, 0, MOST_STORED_TRIES));
+            repaired |= trial.tries != tries;
+            trial.icon = std::move(record.icon);
+            trial.title = std::move(record.title);
+            trial.trial = std::move(record.trial);
+            trial.claimPressed = std::move(record.claimPressed);
+            record = std::move(trial);
+            soundChapters = record.level;
+        }
+        save.trials.push_back(std::move(record));
     }
-    trialUiDatas.resize(soundChapters * DIFFICULTY_COUNT);
+    save.trials.resize(soundChapters * DIFFICULTY_COUNT);
     if (repaired) Save();
 }
 
 void TrialManager::Save() const {
-    StoredTrials stored{.chapters = static_cast<int>(trialUiDatas.size()) / DIFFICULTY_COUNT};
-    for (const TrialUiData& record : trialUiDatas)
-        stored.trials.push_back({record.level, record.Difficulty(), record.playState, record.tries});
-    TRIALS_FILE.Save(stored, DescribeTrials);
+    TRIALS_FILE.Save(save, DescribeTrials);
 }
 
 void TrialManager::SaveAndCall() const {

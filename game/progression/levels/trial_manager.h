@@ -19,6 +19,10 @@ public:
     static constexpr int SAVE_FILE_VERSION = 1;
     static constexpr int DIFFICULTY_COUNT = 3;
 
+    struct TrialsSave {
+        std::vector<TrialUiData> trials; // three for each completed chapter, by chapter and then by difficulty
+    };
+
     int GetStoryIndex() override;
     int GetStoryVariationIndex() override;
     float GetEnemyAttackStart() override;
@@ -33,7 +37,7 @@ public:
     EnvironmentType GetEnvironmentType() override;
 
     // Three for each completed chapter, by chapter and then by difficulty.
-    const std::vector<TrialUiData>& GetTrialUiDatas() const { return trialUiDatas; }
+    const std::vector<TrialUiData>& GetTrialUiDatas() const { return save.trials; }
     // Null when there is none. Copy it to keep it.
     const TrialUiData* GetTrialUiData(int level, Difficulty difficulty) const;
     bool IsAnyUnclaimedRewardAvailable() const;
@@ -50,7 +54,8 @@ private:
     void Start() override;
     void Init();
     void InitializeTrialUiDatas();
-    TrialUiData& AppendRecord();
+    // The record that comes next by position, as it is before its first run.
+    TrialUiData NextRecord();
     TrialUiData* Find(int level, Difficulty difficulty);
 
     void OnGamePreInit();
@@ -59,10 +64,11 @@ private:
     void OnTrialWin();
 
     void Load();
+    void Repair();
     void Save() const;
     void SaveAndCall() const;
 
-    std::vector<TrialUiData> trialUiDatas;
+    TrialsSave save;
     // The present run. A script can start a trial that has no record yet, which is played but not recorded.
     bool isTrial = false;
     int runLevel = 1;
