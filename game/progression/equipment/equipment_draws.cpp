@@ -51,9 +51,9 @@ EquipmentCategory EquipmentManager::GetRandomEquipmentCategory() {
 
 EquipmentManager::CategoryCounts EquipmentManager::GetNextBlueprints(int count) const {
     std::set<EquipmentCategory> served;
-    for (const Piece& piece : equipments.Pieces())
+    for (const Piece& piece : save.equipments.Pieces())
         if (piece->level > 1) served.insert(piece->category);
-    for (const auto& [category, owned] : blueprints)
+    for (const auto& [category, owned] : save.blueprints)
         if (owned > 0) served.insert(category);
 
     const auto nextCategory = [&] {

@@ -26,16 +26,17 @@ bool IsReal(EquipmentCategory category) {
     return IsDeclared(category) && category != EquipmentCategory::UNKNOWN;
 }
 
-// Calls `read` with each stored pair of a real category and a number.
-constexpr SaveFile EQUIPMENT_FILE{EquipmentManager::SAVE_FILE_NAME, EquipmentManager::SAVE_FILE_VERSION};
+// Nothing owned, every slot empty and no blueprints.
+EquipmentManager::EquipmentSave EmptySave() {
+    EquipmentManager::EquipmentSave save;
+    for (const EquipmentCategory category : EquipmentManager::REAL_CATEGORIES) {
+        save.equipped[category] = NO_PIECE;
+        save.blueprints[category] = 0;
+    }
+    return save;
+}
 
-// The file as it lies on the disk, before the manager checks it.
-struct StoredEquipment {
-    int nextId = 1;
-    std::vector<OwnedEquipment> pieces;
-    std::vector<std::pair<EquipmentCategory, int>> equipped; // the id worn in each slot
-    std::vector<std::pair<EquipmentCategory, int>> blueprints;
-};
+constexpr SaveFile EQUIPMENT_FILE{EquipmentManager::SAVE_FILE_NAME, EquipmentManager::SAVE_FILE_VERSION};
 
 constexpr auto DescribeByCategory = [](SaveFields& fields, auto& entry) {
     fields.Field(entry.first);
@@ -44,7 +45,7 @@ constexpr auto DescribeByCategory = [](SaveFields& fields, auto& entry) {
 
 constexpr auto DescribeEquipment = [](SaveFields& fields, auto& file) {
     fields.Field(file.nextId);
-    fields.List(file.pieces, 6 * GameSave::INT_SIZE, [](SaveFields& entry, auto& piece) {
+    fields.List(file.equipments, 6 * GameSave::INT_SIZE, [](SaveFields& entry, auto& piece) {
         entry.Field(piece.id);
         entry.Field(piece.type);
         entry.Field(piece.category);
@@ -68,7 +69,7 @@ void EquipmentManager::Start() {
 void EquipmentManager::Init() {
     EQUIPMENT_FILE.LoadWhole([this] { Load(); });
     UnlockManager::AddUnlockable(
-        UNLOCKABLE_NAME, [this] { return !equipments.Empty(); },
+        UNLOCKABLE_NAME, [this] { return !save.equipments.Empty(); },
         "Canvas/MainMenu/BottomBar/Buttons/EquipmentButton/Contents/IconParent/Icon");
     AddEquipmentTutorial();
     anyBetterEquipmentAvailableToEquipCached = IsAnyBetterEquipmentAvailableForEquippedItems(false);
@@ -122,15 +123,15 @@ int EquipmentManager::MaxLevelOf(const Equipment& piece) {
 }
 
 EquipmentManager::Piece EquipmentManager::GetPiece(int id) const {
-    Piece piece = equipments.Find(id);
+    Piece piece = save.equipments.Find(id);
     if (!piece) VDebug::LogError(Format("Equipment with ID \"{0}\" does not exist.", id));
     return piece;
 }
 
 std::vector<EquipmentManager::Piece> EquipmentManager::GetEquippedPieces() const {
     std::vector<Piece> pieces;
-    for (const auto& [category, id] : equipped)
-        if (id != NO_PIECE) pieces.push_back(equipments.Find(id));
+    for (const auto& [category, id] : save.equipped)
+        if (id != NO_PIECE) pieces.push_back(save.equipments.Find(id));
     return pieces;
 }
 
@@ -142,7 +143,7 @@ int EquipmentManager::GetFunctionValue(EquipmentFunction function) const {
 }
 
 EquipmentType EquipmentManager::GetEquippedWeapon() const {
-    const Piece weapon = equipments.Find(equipped.At(EquipmentCategory::WEAPON));
+    const Piece weapon = save.equipments.Find(save.equipped.At(EquipmentCategory::WEAPON));
     return weapon ? weapon->type : EquipmentType::UNKNOWN;
 }
 
@@ -180,19 +181,19 @@ void EquipmentManager::ReportEquippedMinimums() const {
 }
 
 bool EquipmentManager::HasAnyEquipment(EquipmentCategory category) const {
-    return std::ranges::any_of(equipments.Pieces(), [&](const Piece& piece) {
+    return std::ranges::any_of(save.equipments.Pieces(), [&](const Piece& piece) {
         return category == EquipmentCategory::UNKNOWN || piece->category == category;
     });
 }
 
 bool EquipmentManager::IsEquipped(int id) const {
     const Piece piece = GetPiece(id);
-    return piece && equipped.At(piece->category) == id;
+    return piece && save.equipped.At(piece->category) == id;
 }
 
 std::map<int, bool> EquipmentManager::CalculateIsBetterThanEquipped() const {
     using namespace MergeLadder;
-    const std::vector<Piece> pieces = equipments.Pieces();
+    const std::vector<Piece> pieces = save.equipments.Pieces();
 
     std::map<EquipmentCategory, Step> best;
     for (const Piece& piece : pieces) {
@@ -203,7 +204,7 @@ std::map<int, bool> EquipmentManager::CalculateIsBetterThanEquipped() const {
 
     std::map<int, bool> isBetter;
     for (const Piece& piece : pieces) {
-        const Piece worn = equipments.Find(equipped.At(piece->category));
+        const Piece worn = save.equipments.Find(save.equipped.At(piece->category));
         const bool isBest = piece->type != EquipmentType::UNKNOWN && StepOf(*piece) == best.at(piece->category);
         isBetter[piece->id] = isBest && (!worn || IsAbove(StepOf(*piece), StepOf(*worn)));
     }
@@ -222,7 +223,7 @@ void EquipmentManager::Equip(int id) {
         return;
     VDebug::Assert(!IsEquipped(id), "Equipment is already equipped.");
 
-    equipped.At(piece->category) = id;
+    save.equipped.At(piece->category) = id;
     ReportEquippedMinimums();
     SaveAndCall();
     Journey::Send("EquipmentEquip");
@@ -234,22 +235,22 @@ void EquipmentManager::Unequip(int id) {
     VDebug::Assert(piece->type != EquipmentType::UNKNOWN, "Equipment with unknown type can not be unequipped.");
     if (!VDebug::Assert(IsEquipped(id), "Equipment is not equipped.")) return;
 
-    equipped.At(piece->category) = NO_PIECE;
+    save.equipped.At(piece->category) = NO_PIECE;
     SaveAndCall();
 }
 
 EquipmentManager::Equipment EquipmentManager::GetNewEquipment(EquipmentType type, EquipmentQuality quality) const {
-    return {.id = nextId, .type = type, .category = GetEquipmentCategory(type), .quality = quality};
+    return {.id = save.nextId, .type = type, .category = GetEquipmentCategory(type), .quality = quality};
 }
 
 EquipmentManager::Equipment EquipmentManager::GetNewUpgradeMaterial(EquipmentCategory category,
                                                                     EquipmentQuality quality) const {
-    return {.id = nextId, .category = category, .quality = quality};
+    return {.id = save.nextId, .category = category, .quality = quality};
 }
 
 int EquipmentManager::Store(const Equipment& piece) {
-    equipments.Add(piece);
-    return nextId++;
+    save.equipments.Add(piece);
+    return save.nextId++;
 }
 
 int EquipmentManager::AddEquipment(EquipmentType type, EquipmentQuality quality) {
@@ -293,12 +294,12 @@ void EquipmentManager::ConsumeBlueprint(EquipmentCategory category, int amount) 
 }
 
 void EquipmentManager::AddBlueprintInternal(EquipmentCategory category, int amount) {
-    blueprints.At(category) += amount;
+    save.blueprints.At(category) += amount;
     EventManager::Call<Events::Game::BlueprintsChanged>();
 }
 
 void EquipmentManager::ConsumeBlueprintInternal(EquipmentCategory category, int amount) {
-    int& count = blueprints.At(category);
+    int& count = save.blueprints.At(category);
     count -= amount;
     if (count < 0) VDebug::LogError(Format("Negative blueprint count: {0}", std::exchange(count, 0)));
     EventManager::Call<Events::Game::BlueprintsChanged>();
@@ -310,24 +311,27 @@ void EquipmentManager::SaveAndCall() {
 }
 
 void EquipmentManager::Load() {
-    nextId = 1;
-    equipments = {};
-    for (const EquipmentCategory category : REAL_CATEGORIES) {
-        equipped[category] = NO_PIECE;
-        blueprints[category] = 0;
+    save = {};
+    if (!EQUIPMENT_FILE.Load(save, DescribeEquipment)) {
+        save = EmptySave();
+        return InitFirstTime();
     }
-    StoredEquipment stored;
-    if (!EQUIPMENT_FILE.Load(stored, DescribeEquipment)) return InitFirstTime();
+    Repair();
+}
 
-    if (stored.nextId > 0 && stored.nextId <= HIGHEST_STORED_NUMBER) nextId = stored.nextId;
-    for (const Equipment& piece : stored.pieces) KeepStoredPiece(piece);
+// What a damaged file may hold: ids beyond the range of play, pieces that cannot be told what they are, a piece worn in
+// a slot that is not its own, counts below 0.
+void EquipmentManager::Repair() {
+    EquipmentSave stored = std::exchange(save, EmptySave());
+    if (stored.nextId > 0 && stored.nextId <= HIGHEST_STORED_NUMBER) save.nextId = stored.nextId;
+    for (const Equipment& piece : stored.equipments) KeepStoredPiece(piece);
     for (const auto& [slot, id] : stored.equipped) {
-        const Piece piece = equipments.Find(id);
+        const Piece piece = save.equipments.Find(id);
         if (IsReal(slot) && piece && piece->category == slot && piece->type != EquipmentType::UNKNOWN)
-            equipped[slot] = id;
+            save.equipped[slot] = id;
     }
     for (const auto& [category, count] : stored.blueprints)
-        if (IsReal(category)) blueprints[category] = std::clamp(count, 0, HIGHEST_STORED_NUMBER);
+        if (IsReal(category)) save.blueprints[category] = std::clamp(count, 0, HIGHEST_STORED_NUMBER);
 }
 
 void EquipmentManager::InitFirstTime() {
@@ -338,7 +342,7 @@ void EquipmentManager::InitFirstTime() {
 
 // A piece that cannot be told what it is, is dropped. One whose grade or level is out of range is brought back into it.
 void EquipmentManager::KeepStoredPiece(Equipment piece) {
-    if (piece.id <= 0 || piece.id >= HIGHEST_STORED_NUMBER || equipments.Find(piece.id)) return;
+    if (piece.id <= 0 || piece.id >= HIGHEST_STORED_NUMBER || save.equipments.Find(piece.id)) return;
     if (!IsDeclared(piece.type) || !IsDeclared(piece.quality)) return;
     const bool isMaterial = piece.type == EquipmentType::UNKNOWN;
     if (!isMaterial) piece.category = GetEquipmentCategory(piece.type);
@@ -346,14 +350,10 @@ void EquipmentManager::KeepStoredPiece(Equipment piece) {
 
     piece.grade = isMaterial ? 0 : std::clamp(piece.grade, 0, MergeLadder::GradeCount(piece.quality) - 1);
     piece.level = isMaterial ? 1 : std::clamp(piece.level, 1, MaxLevelOf(piece));
-    equipments.Add(piece);
-    nextId = std::max(nextId, piece.id + 1);
+    save.equipments.Add(piece);
+    save.nextId = std::max(save.nextId, piece.id + 1);
 }
 
 void EquipmentManager::Save() const {
-    StoredEquipment stored{.nextId = nextId,
-                           .equipped = {equipped.begin(), equipped.end()},
-                           .blueprints = {blueprints.begin(), blueprints.end()}};
-    for (const Piece& piece : equipments.Pieces()) stored.pieces.push_back(*piece);
-    EQUIPMENT_FILE.Save(stored, DescribeEquipment);
+    EQUIPMENT_FILE.Save(save, DescribeEquipment);
 }

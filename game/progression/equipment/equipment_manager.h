@@ -24,6 +24,13 @@ public:
     static constexpr const char* UNLOCKABLE_NAME = "Equipment";
     static constexpr const char* SAVE_FILE_NAME = "equipment.bin";
     static constexpr int SAVE_FILE_VERSION = 0;
+    struct EquipmentSave {
+        int nextId = 1;
+        EquipmentCollection equipments;
+        CategoryCounts equipped; // the id worn in each slot, or 0
+        CategoryCounts blueprints;
+    };
+
     static constexpr std::array REAL_CATEGORIES = {EquipmentCategory::WEAPON, EquipmentCategory::HELMET,
                                                    EquipmentCategory::GLOVES, EquipmentCategory::SUIT,
                                                    EquipmentCategory::GADGET, EquipmentCategory::SHOES};
@@ -51,10 +58,10 @@ public:
     int GetEquippedMinLevel() const;
     int GetEquippedMinQuality() const;
 
-    const EquipmentCollection& GetEquipments() const { return equipments; }
+    const EquipmentCollection& GetEquipments() const { return save.equipments; }
     // Materials count, and UNKNOWN stands for any category.
     bool HasAnyEquipment(EquipmentCategory category) const;
-    int GetBlueprint(EquipmentCategory category) const { return blueprints.At(category); }
+    int GetBlueprint(EquipmentCategory category) const { return save.blueprints.At(category); }
     bool IsEquipped(int id) const;
     // By id: whether it is among the best of its category, and above what is worn.
     std::map<int, bool> CalculateIsBetterThanEquipped() const;
@@ -181,14 +188,12 @@ private:
     void ShowMerge(EquipmentMergeMenuUiData& data, const Equipment& main, const Ids& selected) const;
 
     void Load();
+    void Repair();
     void InitFirstTime();
     void KeepStoredPiece(Equipment piece);
     void Save() const;
 
-    int nextId = 1;
-    EquipmentCollection equipments;
-    CategoryCounts equipped; // the id worn in each slot, or 0
-    CategoryCounts blueprints;
+    EquipmentSave save;
     bool equipmentsChanged = false;
     bool anyBetterEquipmentAvailableToEquipCached = false;
 };

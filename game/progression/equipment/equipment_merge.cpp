@@ -52,7 +52,7 @@ private:
 } // namespace
 
 std::vector<EquipmentManager::Ids> EquipmentManager::GetPossibleMergeEquipments(bool onlyIsMergeAll, bool first) const {
-    const std::vector<Piece> pieces = equipments.Pieces();
+    const std::vector<Piece> pieces = save.equipments.Pieces();
     PartnerIndex index(pieces);
     std::vector<Ids> groups;
     for (const Piece& main : pieces) {
@@ -65,7 +65,7 @@ std::vector<EquipmentManager::Ids> EquipmentManager::GetPossibleMergeEquipments(
 }
 
 std::map<int, bool> EquipmentManager::CalculateIsMergePossible(bool onlyIsMergeAll) const {
-    const std::vector<Piece> pieces = equipments.Pieces();
+    const std::vector<Piece> pieces = save.equipments.Pieces();
     PartnerIndex index(pieces);
     std::map<int, bool> isPossible;
     for (const Piece& piece : pieces) isPossible[piece->id] = index.HeadsGroup(*piece, onlyIsMergeAll);
@@ -103,7 +103,7 @@ EquipmentManager::Ids EquipmentManager::MergeAll(bool onlyIsMergeAll) {
         group.resize(MergeLadder::Partners(StepOf(*GetPiece(group.front()))).GetMergeCount());
         created.push_back(MergeInternal(group));
     }
-    std::erase_if(created, [this](int id) { return !equipments.Find(id); });
+    std::erase_if(created, [this](int id) { return !save.equipments.Find(id); });
     SaveAndCall();
     if (!created.empty()) Journey::Send("EquipmentMerge");
     return created;
@@ -117,11 +117,11 @@ int EquipmentManager::MergeInternal(const Ids& ids) {
     for (const int id : ids)
         if (IsRecyclePossible(id)) RecycleInternal(*GetPiece(id), true);
 
-    for (const int id : ids) equipments.Remove(id);
+    for (const int id : ids) save.equipments.Remove(id);
     Equipment merged = GetNewEquipment(main.type, step.quality);
     merged.grade = step.grade;
     Store(merged);
-    if (int& worn = equipped.At(main.category); std::ranges::count(ids, worn) > 0) worn = merged.id;
+    if (int& worn = save.equipped.At(main.category); std::ranges::count(ids, worn) > 0) worn = merged.id;
 
     UpgradeInternalTo(merged.id, main.level);
     ReportTaskDone(MissionType::EQUIPMENT_MERGE);
@@ -135,7 +135,7 @@ void EquipmentManager::CheatProgress() {
     if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
     MergeAll(false);
     const std::map<int, bool> isBetter = CalculateIsBetterThanEquipped();
-    for (const Piece& piece : equipments.Pieces())
+    for (const Piece& piece : save.equipments.Pieces())
         if (isBetter.at(piece->id)) Equip(piece->id);
     CheatClaim();
     for (const Piece& piece : GetEquippedPieces()) UpgradeMax(piece->id);

@@ -187,7 +187,7 @@ std::vector<Tile> EquipmentManager::GetEquipmentItems() const {
     const std::map<int, bool> isBetter = CalculateIsBetterThanEquipped();
 
     std::vector<Tile> tiles;
-    for (const Piece& piece : equipments.Pieces()) {
+    for (const Piece& piece : save.equipments.Pieces()) {
         Tile& tile = tiles.emplace_back(GetEquipmentUiItem(piece->id));
         tile.isMergeAllPossible = isMergeAllPossible.at(piece->id);
         tile.isMergePossible = isMergePossible.at(piece->id);
@@ -198,7 +198,7 @@ std::vector<Tile> EquipmentManager::GetEquipmentItems() const {
 
 EquipmentMenuUiData EquipmentManager::GetEquipmentUiData() const {
     EquipmentMenuUiData data;
-    for (const auto& [category, count] : blueprints) {
+    for (const auto& [category, count] : save.blueprints) {
         data.equipped[category] = GetSlotEquipmentUiItem(category);
         if (count != 0) data.blueprints[category] = count;
     }

@@ -144,6 +144,6 @@ void EquipmentManager::DowngradeInternal(Equipment& piece, bool quiet) {
 
 void EquipmentManager::CheatClaim() {
     if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
-    for (const Piece& piece : equipments.Pieces())
+    for (const Piece& piece : save.equipments.Pieces())
         if (piece->level > 1 && !IsEquipped(piece->id)) RecycleInternal(*piece, true);
 }
