@@ -1,8 +1,12 @@
 #include "engine/app/system_clock.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/app/engine.h"
+#include "engine/core/app_static.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/platform/host.h"
 
 namespace SystemClock {
@@ -19,10 +23,27 @@ DateTime Clamped(int64_t ticks, DateTime::Kind kind) {
     return DateTime(std::clamp<int64_t>(ticks, 0, DateTime::MAX_TICKS), kind);
 }
 
+// The clock is read between these, far enough from the ends of the calendar for every date that the game reckons from
+// now (a season's end, a streak of days, a skipped clock) and below what damaged files are clamped to.
+DateTime Earliest() {
+    return DateTime(DateTime::UNIX_EPOCH_TICKS, DateTime::Kind::UTC);
+}
+DateTime Latest() {
+    return DateTime(7000, 1, 1, 0, 0, 0, DateTime::Kind::UTC);
+}
+
+AppStatic<bool> outOfRangeTold;
+
 } // namespace
 
+// A clock outside the dates that the game keeps reads as the nearer end of them, and is told of once.
 DateTime UtcNow() {
-    return Engine::GetHost().GetClock().UtcNow();
+    const DateTime reading = Engine::GetHost().GetClock().UtcNow();
+    const DateTime taken = std::clamp(reading, Earliest(), Latest());
+    if (taken != reading && !std::exchange(*outOfRangeTold, true))
+        Log::Warning(Format("The clock reads {0}, outside the dates that the game keeps; it is taken as {1}",
+                            reading.ToString(), taken.ToString()));
+    return taken;
 }
 
 DateTime Now() {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "engine/app/system_clock.h"
 #include "engine/core/format.h"
 #include "engine/core/math.h"
@@ -64,6 +66,23 @@ TEST(SystemClock, StoresALocalDateAsUtcWithItsKind) {
     EXPECT_EQ(uint64_t(binary), uint64_t(2) << 62 | SystemClock::UtcNow().Ticks());
     EXPECT_EQ(SystemClock::FromBinary(binary)->ToString(), "2027-01-04T03:30:00");
     EXPECT_FALSE(SystemClock::FromBinary(INT64_MAX));
+}
+
+TEST(SystemClock, ReadsAClockOutsideTheDatesThatTheGameKeepsAsTheNearerEndAndSaysSoOnce) {
+    for (const DateTime reading : {DateTime(9999, 12, 31, 0, 0, 0, DateTime::Kind::UTC), DateTime(1, 1, 1)}) {
+        SCOPED_TRACE(reading.ToString());
+        Simulation simulation({.now = reading}, {.firstScene = ""});
+        simulation.Launch();
+        const DateTime taken = SystemClock::UtcNow();
+        EXPECT_TRUE(taken.Year() > 1900 && taken.Year() < 9000) << taken.ToString();
+        EXPECT_NO_THROW(SystemClock::Now().AddDays(366 * 100).AddDays(-366 * 100));
+        simulation.RunFor(2);
+        EXPECT_EQ(SystemClock::UtcNow(), taken);
+        const auto told = std::ranges::count_if(simulation.host.messages, [&](const auto& entry) {
+            return entry.message.starts_with("The clock reads " + reading.ToString());
+        });
+        EXPECT_EQ(told, 1);
+    }
 }
 
 TEST(Math, EulerAnglesReadBackBetween0And360) {
