@@ -16,7 +16,7 @@ REGISTER_COMPONENT(GameSaveManager);
 struct GameSaveManager::Write {
     std::vector<std::string> names;
     std::vector<SaveJournal::Entry> files;
-    std::vector<std::string> errors;
+    std::vector<SaveJournal::Failure> failures;
     std::atomic<bool> done = false;
 };
 
@@ -31,7 +31,23 @@ void GameSaveManager::Init() {
 
 void GameSaveManager::RecoverJournal() {
     if (std::exchange(recovered, true)) return;
-    for (const std::string& error : SaveJournal::Recover(Engine::GetHost().GetDisk())) Log::Error(error);
+    Report(SaveJournal::Recover(Engine::GetHost().GetDisk()));
+}
+
+// The journal tries each file that it still holds at every commit. Its failure is logged the first time, and again
+// only once it has been written in between.
+bool GameSaveManager::Report(const std::vector<SaveJournal::Failure>& failures) {
+    const bool committed = std::ranges::none_of(failures, &std::string::empty, &SaveJournal::Failure::file);
+    std::set<std::string, std::less<>> failing;
+    for (const SaveJournal::Failure& failure : failures) {
+        if (failure.file.empty() || !unwritten.contains(failure.file)) Log::Error(failure.error);
+        if (!failure.file.empty()) failing.insert(failure.file);
+    }
+    if (committed)
+        unwritten = std::move(failing);
+    else
+        unwritten.merge(failing);
+    return committed;
 }
 
 void GameSaveManager::OnAppPause(bool paused) {
@@ -113,7 +129,7 @@ void GameSaveManager::StartNextWrite() {
     saveQueue.clear();
     Host& host = Engine::GetHost();
     host.GetWorker().Start([write = currentWrite, &disk = host.GetDisk()] {
-        write->errors = SaveJournal::Commit(disk, std::move(write->files));
+        write->failures = SaveJournal::Commit(disk, std::move(write->files));
         write->done = true;
     });
 }
@@ -122,10 +138,9 @@ void GameSaveManager::FinishWrite() {
     const std::shared_ptr<Write> write = std::exchange(currentWrite, nullptr);
     if (!write) return;
     if (!write->done) Engine::GetHost().GetWorker().Finish();
-    for (const std::string& error : write->errors) Log::Error(error);
-    if (write->errors.empty()) {
-        for (const std::string& name : write->names) keptBackups.erase(name);
-    }
+    if (!Report(write->failures)) return;
+    for (const std::string& name : write->names)
+        if (!unwritten.contains(name)) keptBackups.erase(name);
 }
 
 } // namespace Internal

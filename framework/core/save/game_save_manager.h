@@ -7,6 +7,7 @@
 #include "engine/platform/disk.h"
 #include "engine/scene/component.h"
 #include "framework/core/lifecycle/singleton.h"
+#include "framework/core/save/save_journal.h"
 
 #include <deque>
 #include <set>
@@ -45,11 +46,14 @@ private:
     Routine RunWriter();
     void StartNextWrite();
     void FinishWrite();
+    // Logs the failures of a commit or recovery, those of each file once; false when it has failed as a whole.
+    bool Report(const std::vector<SaveJournal::Failure>& failures);
 
     std::deque<SaveQueueElement> saveQueue;
     std::set<std::string, std::less<>> keptBackups;
     std::set<std::string, std::less<>> leftAlone;
-    std::shared_ptr<Write> currentWrite; // shared with the worker, which may outlive the application
+    std::set<std::string, std::less<>> unwritten; // held by the journal, their failure logged
+    std::shared_ptr<Write> currentWrite;          // shared with the worker, which may outlive the application
     static constexpr int HOLD_LIMIT = 600;
 
     bool inBackground = false;

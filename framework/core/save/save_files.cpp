@@ -103,14 +103,15 @@ std::optional<Bytes> ReadBackup(Disk& disk, std::string_view name) {
     return backup;
 }
 
-std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes, bool backUp) {
-    std::vector<std::string> errors;
+Replaced Replace(Disk& disk, std::string_view name, const Bytes& bytes, bool backUp) {
+    Replaced replaced;
     if (backUp) {
-        if (auto error = Attempt("back up", name, [&] { CreateBackup(disk, name); })) errors.push_back(*error);
+        if (auto error = Attempt("back up", name, [&] { CreateBackup(disk, name); })) replaced.errors.push_back(*error);
     }
-    if (auto error = Attempt("write", name, [&] { disk.WriteAtomically(GetSaveFilePath(name), bytes); }))
-        errors.push_back(*error);
-    return errors;
+    const auto error = Attempt("write", name, [&] { disk.WriteAtomically(GetSaveFilePath(name), bytes); });
+    replaced.written = !error;
+    if (error) replaced.errors.push_back(*error);
+    return replaced;
 }
 
 } // namespace SaveFiles

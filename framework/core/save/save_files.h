@@ -32,8 +32,13 @@ inline std::optional<Bytes> Read(Disk& disk, std::string_view name) {
 // The backup's bytes; nothing when it is missing, empty or unreadable.
 std::optional<Bytes> ReadBackup(Disk& disk, std::string_view name);
 
+struct Replaced {
+    bool written = false;
+    std::vector<std::string> errors; // a backup that fails leaves the file to be written all the same
+};
+
 // Backs the file up, unless told not to, and replaces it. Safe off the main thread: it gives back the errors to be
 // logged.
-std::vector<std::string> Replace(Disk& disk, std::string_view name, const Bytes& bytes, bool backUp = true);
+Replaced Replace(Disk& disk, std::string_view name, const Bytes& bytes, bool backUp = true);
 
 } // namespace SaveFiles

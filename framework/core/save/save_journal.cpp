@@ -66,35 +66,47 @@ bool Holds(Disk& disk, const Entry& entry) {
     return disk.Exists(path) && disk.Read(path) == entry.bytes;
 }
 
-// Stops at the first file that fails, so that the journal keeps what is left to do.
-std::vector<std::string> Apply(Disk& disk, const std::vector<Entry>& entries, size_t firstNew) {
+// Replaces each file in turn. One that cannot be replaced stops none of the others: it is given back, so that the
+// journal keeps it for later.
+std::vector<Entry> Apply(Disk& disk, std::vector<Entry> entries, size_t firstNew, std::vector<Failure>& failures) {
+    std::vector<Entry> left;
     for (size_t index = 0; index < entries.size(); ++index) {
-        const Entry& entry = entries[index];
+        Entry& entry = entries[index];
         // A file of an earlier commit may have been replaced already, and its backup must not become a copy of it.
         bool done = false;
         if (index < firstNew) {
             try {
                 done = Holds(disk, entry);
             } catch (const DiskError& failure) {
-                return {Format("Could not finish the saves of \"{0}\": {1}", entry.name, failure.what())};
+                failures.push_back(
+                    {entry.name, Format("Could not finish the saves of \"{0}\": {1}", entry.name, failure.what())});
+                left.push_back(std::move(entry));
+                continue;
             }
         }
         if (done) continue;
-        std::vector<std::string> errors = SaveFiles::Replace(disk, entry.name, entry.bytes, entry.backUp);
-        if (!errors.empty()) return errors;
+        const SaveFiles::Replaced replaced = SaveFiles::Replace(disk, entry.name, entry.bytes, entry.backUp);
+        for (const std::string& error : replaced.errors) failures.push_back({entry.name, error});
+        if (!replaced.written) left.push_back(std::move(entry));
     }
-    return {};
+    return left;
 }
 
-std::vector<std::string> Finish(Disk& disk, const std::vector<Entry>& entries, size_t firstNew) {
-    std::vector<std::string> errors = Apply(disk, entries, firstNew);
-    if (!errors.empty()) return errors;
+// The journal is closed once every file is replaced; otherwise it keeps only those that are not.
+std::vector<Failure> Finish(Disk& disk, std::vector<Entry> entries, size_t firstNew) {
+    std::vector<Failure> failures;
+    const size_t count = entries.size();
+    const std::vector<Entry> left = Apply(disk, std::move(entries), firstNew, failures);
+    if (!left.empty() && left.size() == count) return failures; // the journal holds them already
     try {
-        disk.Remove(GetJournalPath());
+        if (left.empty())
+            disk.Remove(GetJournalPath());
+        else
+            disk.WriteAtomically(GetJournalPath(), Encode(left));
     } catch (const DiskError& failure) {
-        errors.push_back(Format("Could not close the journal of the saves: {0}", failure.what()));
+        failures.push_back({"", Format("Could not close the journal of the saves: {0}", failure.what())});
     }
-    return errors;
+    return failures;
 }
 
 } // namespace
@@ -103,31 +115,34 @@ std::string GetJournalPath() {
     return SaveFiles::GetSavesDirectory() + "/journal";
 }
 
-std::vector<std::string> Commit(Disk& disk, std::vector<Entry> entries) {
+std::vector<Failure> Commit(Disk& disk, std::vector<Entry> entries) {
     std::vector<Entry> all;
+    size_t firstNew = 0;
     try {
         all = ReadJournal(disk).value_or(std::vector<Entry>());
         // What this commit brings takes the place of an earlier content of the same file.
         std::erase_if(
             all, [&](const Entry& old) { return std::ranges::find(entries, old.name, &Entry::name) != entries.end(); });
-        const size_t firstNew = all.size();
+        firstNew = all.size();
         std::ranges::move(entries, std::back_inserter(all));
         disk.WriteAtomically(GetJournalPath(), Encode(all));
-        return Finish(disk, all, firstNew);
     } catch (const DiskError& failure) {
-        return {Format("Could not save {0} files: {1}", entries.size(), failure.what())};
+        return {{"", Format("Could not save {0} files: {1}", entries.size(), failure.what())}};
     }
+    return Finish(disk, std::move(all), firstNew);
 }
 
-std::vector<std::string> Recover(Disk& disk) {
+std::vector<Failure> Recover(Disk& disk) {
+    std::optional<std::vector<Entry>> entries;
     try {
-        const std::optional<std::vector<Entry>> entries = ReadJournal(disk);
-        if (entries) return Finish(disk, *entries, entries->size());
-        disk.Remove(GetJournalPath());
-        return {};
+        entries = ReadJournal(disk);
+        if (!entries) disk.Remove(GetJournalPath());
     } catch (const DiskError& failure) {
-        return {Format("Could not finish the saves of the last launch: {0}", failure.what())};
+        return {{"", Format("Could not finish the saves of the last launch: {0}", failure.what())}};
     }
+    if (!entries) return {};
+    const size_t count = entries->size();
+    return Finish(disk, std::move(*entries), count);
 }
 
 Bytes Encode(const std::vector<Entry>& entries) {

@@ -13,16 +13,22 @@ struct Entry {
     bool backUp = true; // whether the file's current content goes to its backup first
 };
 
+// An error to be logged, and the file that it concerns: none when the commit as a whole has failed.
+struct Failure {
+    std::string file;
+    std::string error;
+};
+
 // Relative to the persistent data folder; a name that no save file can have.
 std::string GetJournalPath();
 
 // Replaces the files, after any that an unfinished journal still holds. Safe off the main thread: it gives back the
-// errors to be logged. When the journal cannot be written nothing changes; when a file cannot be replaced, the journal
-// stays for the next commit or launch to finish.
-std::vector<std::string> Commit(Disk& disk, std::vector<Entry> entries);
+// errors to be logged. When the journal cannot be written nothing changes. A file that cannot be replaced holds back
+// none of the others: the journal keeps it alone, for the next commit or launch to try again.
+std::vector<Failure> Commit(Disk& disk, std::vector<Entry> entries);
 
 // Finishes what an unfinished journal holds, or drops one that is not whole.
-std::vector<std::string> Recover(Disk& disk);
+std::vector<Failure> Recover(Disk& disk);
 
 // For tests and tools: the journal's bytes, and the entries that they hold (none when they are not whole).
 Bytes Encode(const std::vector<Entry>& entries);

@@ -164,9 +164,10 @@ bool PGSSaveManager::AdoptCloudSave() {
     for (const auto& [name, bytes] : saves)
         if (name != PLAYTIME_FILE && !bytes.empty()) entries.push_back({.name = name, .bytes = bytes});
     entries.push_back({.name = PLAYTIME_FILE, .bytes = saves.At(PLAYTIME_FILE)});
-    const std::vector<std::string> errors = SaveJournal::Commit(Engine::GetHost().GetDisk(), std::move(entries));
-    for (const std::string& error : errors) Log::Error(error);
-    if (!errors.empty()) {
+    const std::vector<SaveJournal::Failure> failures =
+        SaveJournal::Commit(Engine::GetHost().GetDisk(), std::move(entries));
+    for (const SaveJournal::Failure& failure : failures) Log::Error(failure.error);
+    if (!failures.empty()) {
         state = State::UNAVAILABLE;
         saves.Clear();
         return false;

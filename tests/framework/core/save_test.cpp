@@ -1,5 +1,6 @@
 #include "framework/core/save/cloud_save_manager_base.h"
 #include "framework/core/save/game_save.h"
+#include "framework/core/save/save_files.h"
 #include "framework/core/save/save_journal.h"
 #include "tests/support/framework_test.h"
 
@@ -206,18 +207,63 @@ TEST_F(SaveTest, HeldSavesLandTogetherOnTheirRelease) {
     EXPECT_EQ(LoadNumber("run.bin"), 1);
 }
 
+// A folder lies where a file should be written, first among the files of a commit.
+TEST_F(SaveTest, AFileThatCannotBeWrittenHoldsBackNoneOfTheOthers) {
+    host.disk.CreateFolder("Saves/stuck.bin");
+    const auto saveRound = [](int number) {
+        for (const char* name : {"stuck.bin", "a.bin", "b.bin"}) SaveNumber(name, number);
+    };
+    saveRound(1);
+    FinishWrites();
+    EXPECT_EQ(LoadNumber("a.bin"), 1);
+    EXPECT_EQ(LoadNumber("b.bin"), 1);
+    EXPECT_THAT(TakeErrors(), AllOf(Not(IsEmpty()), Each(HasSubstr("\"stuck.bin\""))));
+
+    for (int round = 2; round <= 4; ++round) {
+        SaveNumber("a.bin", round);
+        FinishWrites();
+    }
+    saveRound(5);
+    FinishWrites();
+    EXPECT_EQ(LoadNumber("a.bin"), 5);
+    EXPECT_EQ(LoadNumber("b.bin"), 5);
+    EXPECT_THAT(TakeErrors(), IsEmpty()) << "logged once";
+
+    Kill();
+    Launch();
+    Boot();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"stuck.bin\""))) << "once for the launch";
+    SaveNumber("a.bin", 6);
+    FinishWrites();
+    EXPECT_EQ(LoadNumber("a.bin"), 6);
+    EXPECT_EQ(LoadNumber("b.bin"), 5);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+
+    host.disk.Remove("Saves/stuck.bin");
+    SaveNumber("a.bin", 7);
+    FinishWrites();
+    EXPECT_EQ(LoadNumber("stuck.bin"), 5) << "tried again";
+    EXPECT_EQ(LoadNumber("a.bin"), 7);
+    EXPECT_FALSE(host.disk.Exists(SaveJournal::GetJournalPath()));
+}
+
 // Three files are saved together in three rounds, with one fault at each disk operation in turn: every look, read,
 // write, rename and removal. A failed operation gives way to the next; a killed one is the last that the program does.
-// Either way the three files land as one.
-class DiskFaultTest : public SaveTest, public WithParamInterface<bool> {
+// Either way the three files land as one, also when a fourth that cannot be written is saved with them each time.
+class DiskFaultTest : public SaveTest, public WithParamInterface<std::tuple<bool, bool>> {
 protected:
     static constexpr int ROUNDS = 3;
     // A round looks for an unfinished journal and writes its own (a write and a rename). Each file is backed up (a
     // look, a read, a write and a rename) and replaced (a write and a rename). Last, the journal is removed.
     static constexpr int OPERATIONS_PER_FILE = 6;
     static constexpr int OPERATIONS_PER_ROUND = 4;
+    // The journal kept for the file that cannot be written is read at the next round, and written again in the place
+    // of the removal. That file fails at its backup's read and its rename, and takes no write of its backup.
+    static constexpr int OPERATIONS_FOR_AN_UNWRITABLE_FILE = 1 + 1 + OPERATIONS_PER_FILE - 2;
     const std::vector<std::string> files{"user.bin", "shop.bin", "level.bin"};
-    const bool programDies = GetParam();
+    const std::string unwritable = "session.bin";
+    const bool programDies = std::get<0>(GetParam());
+    const bool withUnwritable = std::get<1>(GetParam());
 
     static std::string Content(int round) { return std::string(100 + round, static_cast<char>('a' + round)); }
 
@@ -235,8 +281,14 @@ protected:
     }
 
     void SaveAll(int round) {
+        if (withUnwritable) SaveRound(unwritable, round);
         for (const std::string& name : files) SaveRound(name, round);
         FinishWrites();
+    }
+
+    int OperationsPerRound() const {
+        return std::ssize(files) * OPERATIONS_PER_FILE + OPERATIONS_PER_ROUND +
+               (withUnwritable ? OPERATIONS_FOR_AN_UNWRITABLE_FILE : 0);
     }
 };
 
@@ -244,22 +296,27 @@ TEST_P(DiskFaultTest, EveryFileStaysWholeWhicheverOperationFails) {
     for (int fault = 0;; ++fault) {
         SCOPED_TRACE(Message() << "fault at operation " << fault);
         GameSave::DeleteAll();
+        if (withUnwritable) host.disk.CreateFolder(SaveFiles::GetSaveFilePath(unwritable));
         SaveAll(0);
         programDies ? host.disk.FailOperationsFrom(fault) : host.disk.FailOperation(fault);
 
         int round = 0;
         while (round < ROUNDS && !host.disk.HasFailed()) SaveAll(++round);
         if (!host.disk.HasFailed()) {
-            EXPECT_EQ(fault, ROUNDS * (std::ssize(files) * OPERATIONS_PER_FILE + OPERATIONS_PER_ROUND))
-                << "a fault missed an operation";
+            EXPECT_EQ(fault, ROUNDS * OperationsPerRound()) << "a fault missed an operation";
             break;
         }
-        EXPECT_THAT(TakeErrors(), Contains(StartsWith("Could not ")));
+        // A fault in the unwritable file's own operations only repeats its failure, which has been logged already.
+        const std::vector<std::string> errors = TakeErrors();
+        if (!withUnwritable) {
+            EXPECT_THAT(errors, Contains(StartsWith("Could not ")));
+        }
 
         Kill();
         host.disk.Repair();
         Launch();
         Boot();
+        EXPECT_THAT(TakeErrors(), Each(HasSubstr(unwritable)));
         int filesBehind = 0;
         for (const std::string& name : files) {
             const int found = RoundIn(name);
@@ -273,6 +330,9 @@ TEST_P(DiskFaultTest, EveryFileStaysWholeWhicheverOperationFails) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, DiskFaultTest, Bool(), [](const auto& info) { return info.param ? "Killed" : "Failed"; });
+INSTANTIATE_TEST_SUITE_P(, DiskFaultTest, Combine(Bool(), Bool()), [](const auto& info) {
+    return std::string(std::get<0>(info.param) ? "Killed" : "Failed") +
+           (std::get<1>(info.param) ? "WithAnUnwritableFile" : "");
+});
 
 } // namespace

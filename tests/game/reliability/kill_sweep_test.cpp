@@ -3,14 +3,19 @@
 //
 // The game is brought to the moment before the action. Then, for each frame from the action until it has settled and
 // for FRAMES_AFTER frames more, a copy of the process does the action, runs to that frame and is killed, and another
-// copy launches the game on what the first has left. A new reward, purchase or claim adds one row to ACTIONS.
+// copy launches the game on what the first has left. A new reward, purchase or claim adds one row to ACTIONS. Each
+// action is swept once more with a save that cannot be written waiting in the journal: it must hold back none of the
+// others.
 
 #include "tests/game/reliability/device.h"
 
 #include "engine/scene/scene_object.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/framework_events.h"
+#include "framework/core/save/game_save.h"
 #include "framework/core/save/game_save_manager.h"
+#include "framework/core/save/save_files.h"
+#include "framework/core/save/save_journal.h"
 #include "game/data/events/mission_events.h"
 #include "game/liveops/card_fund_manager.h"
 #include "game/liveops/daily_reward_manager.h"
@@ -61,7 +66,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int FRAMES_AFTER = 30;
-constexpr double SETTLE_LIMIT = 20; // seconds
+constexpr const char* UNWRITABLE_FILE = "session.bin"; // which the account leaves out
+constexpr double SETTLE_LIMIT = 20;                    // seconds
 
 struct Action {
     const char* name;
@@ -441,8 +447,14 @@ private:
     pid_t pid = -1;
 };
 
-// An action, and whether every frame of its sweep is killed or only a few.
-class KillSweep : public testing::TestWithParam<std::pair<const Action*, bool>> {
+struct Sweep {
+    const Action* action;
+    bool everyFrame; // or only a few
+    // A folder has taken the place of a save that the game had read, and the journal holds what it could not write.
+    bool withUnwritableFile = false;
+};
+
+class KillSweep : public testing::TestWithParam<Sweep> {
 protected:
     struct Outcome {
         int frame;
@@ -476,15 +488,24 @@ protected:
 };
 
 TEST_P(KillSweep, LeavesTheAccountAsItWasBeforeOrAsItIsAfter) {
-    const auto& [action, everyFrame] = GetParam();
+    const auto& [action, everyFrame, withUnwritableFile] = GetParam();
+    Disk& disk = device.playtest.host.disk;
     device.playtest.options.development = action->development;
     // The profile's own saved run would be offered first.
-    device.playtest.host.disk.Remove("Saves/in-game.bin");
-    device.playtest.host.disk.Remove("Saves/in-game.bin1");
+    disk.Remove("Saves/in-game.bin");
+    disk.Remove("Saves/in-game.bin1");
     device.Launch();
     action->prepare(device);
     device.playtest.RunFor(1);
+    if (withUnwritableFile) {
+        disk.Remove(SaveFiles::GetSaveFilePath(UNWRITABLE_FILE));
+        disk.CreateFolder(SaveFiles::GetSaveFilePath(UNWRITABLE_FILE));
+        GameSave session = GameSave::ForWriting(0);
+        session.WriteInt(1);
+        session.Save(UNWRITABLE_FILE);
+    }
     Internal::GameSaveManager::Instance().Flush();
+    if (withUnwritableFile && !disk.Exists(SaveJournal::GetJournalPath())) FAIL() << "the journal kept nothing";
     fs::copy(profile, saved, fs::copy_options::recursive);
 
     const std::string before = Relaunch();
@@ -548,18 +569,19 @@ TEST_P(KillSweep, LeavesTheAccountAsItWasBeforeOrAsItIsAfter) {
 
 std::string NameOf(const testing::TestParamInfo<KillSweep::ParamType>& info) {
     std::string name;
-    for (const char letter : std::string_view(info.param.first->name))
+    for (const char letter : std::string_view(info.param.action->name))
         if (std::isalnum(static_cast<unsigned char>(letter))) name += letter;
     return name;
 }
 
-std::vector<KillSweep::ParamType> Rows(bool everyFrame) {
+std::vector<KillSweep::ParamType> Rows(bool everyFrame, bool withUnwritableFile = false) {
     std::vector<KillSweep::ParamType> rows;
-    for (const Action& action : ACTIONS) rows.emplace_back(&action, everyFrame);
+    for (const Action& action : ACTIONS) rows.push_back({&action, everyFrame, withUnwritableFile});
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(Few, KillSweep, testing::ValuesIn(Rows(false)), NameOf);
 INSTANTIATE_TEST_SUITE_P(Long, KillSweep, testing::ValuesIn(Rows(true)), NameOf);
+INSTANTIATE_TEST_SUITE_P(Unwritable, KillSweep, testing::ValuesIn(Rows(false, true)), NameOf);
 
 } // namespace
