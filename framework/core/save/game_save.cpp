@@ -172,8 +172,8 @@ std::optional<Bytes> GameSave::ReadLocally(std::string_view name) {
     }
     SaveFiles::Found found = SaveFiles::Find(LocalDisk(), name);
     source = found.fromBackup || found.restored ? Source::BACKUP : Source::FILE;
-    if (GameSaveManager* writer = Writer(); writer && found.fromBackup) writer->KeepBackup(name);
-    if (GameSaveManager* writer = Writer(); writer && found.unreadable) writer->LeaveAlone(name);
+    // The file cannot be read: whatever this launch makes of its backup, or of nothing, is older than the file.
+    if (GameSaveManager* writer = Writer(); writer && (found.fromBackup || found.unreadable)) writer->LeaveAlone(name);
     return std::move(found.bytes);
 }
 

@@ -25,7 +25,7 @@ public:
 
     // The file reads damaged: its backup stays as it is until the file has been written whole.
     void KeepBackup(std::string_view name);
-    // Neither the file nor its backup can be read: nothing is written over either until the next start.
+    // The file cannot be read, whatever its backup holds: nothing is written over either until the next start.
     void LeaveAlone(std::string_view name);
     // While held, nothing is written, not even on the way to the background; a hold lapses after HOLD_LIMIT frames.
     void Hold();

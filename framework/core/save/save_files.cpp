@@ -81,9 +81,11 @@ Found Find(Disk& disk, std::string_view name) {
         Found found{.bytes = ReadBackup(disk, name)};
         found.fromBackup = found.bytes.has_value();
         found.unreadable = !found.fromBackup;
-        Log::Error(Format(found.fromBackup ? "File \"{0}\" cannot be read but a backup was used successfully"
-                                           : "File \"{0}\" and its backup cannot be read; both are left as they are",
-                          name));
+        Log::Error(
+            Format(found.fromBackup
+                       ? "File \"{0}\" cannot be read but a backup was used successfully; both are left as they are"
+                       : "File \"{0}\" and its backup cannot be read; both are left as they are",
+                   name));
         return found;
     }
     if (!bytes.empty()) return {.bytes = std::move(bytes)};

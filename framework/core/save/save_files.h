@@ -24,7 +24,7 @@ struct Found {
 };
 
 // The bytes of a file that exists. An empty one is restored from its backup, and one that cannot be read is read from
-// its backup; nothing, with an error, when that fails.
+// its backup and must then be left as it is; nothing, with an error, when that fails.
 Found Find(Disk& disk, std::string_view name);
 inline std::optional<Bytes> Read(Disk& disk, std::string_view name) {
     return Find(disk, name).bytes;

@@ -123,19 +123,32 @@ protected:
 };
 
 TEST_F(DamagedUser, IsReadFromItsBackupWhichItNeverReplaces) {
-    const std::pair<const char*, std::function<void()>> cases[] = {
-        {"cut short", [&] { host.disk.Write(file, Bytes(newer.begin(), newer.begin() + 20)); }},
-        {"unreadable", [&] { host.disk.unreadable.insert(file); }},
-        {"a folder in its place", [&] { host.disk.Remove(file), host.disk.CreateFolder(file); }},
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+        bool readable; // a file that cannot be read is left as it is, and played again once it can be
+        int coinsOnceRepaired;
+    } cases[] = {
+        {"cut short", [&] { host.disk.Write(file, Bytes(newer.begin(), newer.begin() + 20)); }, true, 4321},
+        {"unreadable", [&] { host.disk.unreadable.insert(file); }, false, 4400},
+        {"a folder in its place", [&] { host.disk.Remove(file), host.disk.CreateFolder(file); }, false, 4321},
     };
-    for (const auto& [name, damage] : cases) {
-        LaunchWith(damage);
+    for (const auto& [name, damage, readable, coinsOnceRepaired] : cases) {
+        const std::string before = LaunchWith(damage);
         EXPECT_EQ(User().GetCoin(), 4321) << name;
         EXPECT_EQ(User().GetLevel(), 5) << name;
         EXPECT_THAT(TakeErrors(), Contains(HasSubstr("backup was used successfully"))) << name;
         Play();
         EXPECT_EQ(host.disk.Read(backup), older) << name;
+        Quit();
+        if (!readable) {
+            EXPECT_EQ(Describe(), before) << name;
+        }
         Recover();
+        Launch();
+        AwaitGameScene();
+        EXPECT_EQ(User().GetCoin(), coinsOnceRepaired) << name;
+        TakeErrors();
     }
 }
 
