@@ -13,6 +13,7 @@
 #include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
+#include "game/liveops/shop/shop_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/inventory_manager.h"
@@ -21,7 +22,6 @@
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/flow/game_state_manager.h"
-#include "game/shop/shop_manager.h"
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include "engine/ui/canvas_group.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
+#include "game/liveops/shop/shop_manager.h"
+#include "game/liveops_ui/shop/shop_menu.h"
 #include "game/menus/main/main_menu_bottom_bar.h"
 #include "game/menus/main/main_menu_section.h"
 #include "game/menus/main/main_menu_top_bar.h"
@@ -12,8 +14,6 @@
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
-#include "game/shop/menu/shop_menu.h"
-#include "game/shop/shop_manager.h"
 
 REGISTER_COMPONENT(MainMenu);
 

@@ -5,6 +5,7 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/events/user_events.h"
+#include "game/liveops/shop/shop_manager.h"
 #include "game/menus/main/main_menu_bottom_bar_button.h"
 #include "game/menus/shell/ui_notification.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -12,7 +13,6 @@
 #include "game/progression/guidance/player_hand_holding_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/unlock_manager.h"
-#include "game/shop/shop_manager.h"
 
 REGISTER_COMPONENT(MainMenuBottomBar);
 

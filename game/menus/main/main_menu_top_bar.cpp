@@ -8,13 +8,13 @@
 #include "game/data/events/user_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/shop/shop_manager.h"
 #include "game/liveops_ui/energy/energy_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_state_manager.h"
-#include "game/shop/shop_manager.h"
 
 REGISTER_COMPONENT(MainMenuTopBar);
 

@@ -26,6 +26,7 @@
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops/purchase_offer_manager.h"
+#include "game/liveops/shop/shop_manager.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/liveops_ui/shop/crate_menu.h"
 #include "game/menus/equipment/equipment_dialog.h"
@@ -48,7 +49,6 @@
 #include "game/run/screens/results/defeat_menu.h"
 #include "game/run/screens/results/revive_menu.h"
 #include "game/run/screens/results/victory_menu.h"
-#include "game/shop/shop_manager.h"
 #include "tools/playtest/driver/visible_interface.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/shop/shop_manager.h"
+#include "game/liveops/shop/shop_manager.h"
 
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
@@ -21,6 +21,7 @@
 #include "game/liveops/offer_manager.h"
 #include "game/liveops/offer_price.h"
 #include "game/liveops/patrol_manager.h"
+#include "game/liveops_ui/shop/shop_tutorial.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/inventory_manager.h"
@@ -29,7 +30,6 @@
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/services/rewarded_ad_manager.h"
-#include "game/shop/shop_tutorial.h"
 
 #include <algorithm>
 #include <cmath>

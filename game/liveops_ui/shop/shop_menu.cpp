@@ -1,4 +1,4 @@
-#include "game/shop/menu/shop_menu.h"
+#include "game/liveops_ui/shop/shop_menu.h"
 
 #include "engine/assets/fields.h"
 #include "engine/scene/scene_object.h"
@@ -13,9 +13,9 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
+#include "game/liveops/shop/shop_manager.h"
+#include "game/liveops_ui/shop/shop_items.h"
 #include "game/progression/unlock_manager.h"
-#include "game/shop/menu/shop_items.h"
-#include "game/shop/shop_manager.h"
 
 REGISTER_COMPONENT(ShopMenu);
 

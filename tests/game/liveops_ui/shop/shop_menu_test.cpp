@@ -2,15 +2,15 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shine.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "game/liveops/shop/shop_manager.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
+#include "game/liveops_ui/shop/shop_items.h"
+#include "game/liveops_ui/shop/shop_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/main/main_menu_top_bar.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/user_manager.h"
-#include "game/shop/menu/shop_items.h"
-#include "game/shop/menu/shop_menu.h"
-#include "game/shop/shop_manager.h"
 #include "tests/support/screen_test.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "game/shop/shop_tutorial.h"
+#include "game/liveops_ui/shop/shop_tutorial.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/liveops/shop/shop_manager.h"
+#include "game/liveops_ui/shop/shop_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "game/progression/unlock_manager.h"
-#include "game/shop/menu/shop_menu.h"
-#include "game/shop/shop_manager.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "game/data/time/game_date_time.h"
 #include "game/liveops/card_fund_manager.h"
 #include "game/liveops/patrol_manager.h"
+#include "game/liveops/shop/shop_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/progression/user_manager.h"
-#include "game/shop/shop_manager.h"
 #include "tests/support/save_bytes.h"
 #include "tests/support/screen_test.h"
 

@@ -1,4 +1,4 @@
-#include "game/shop/menu/shop_items.h"
+#include "game/liveops_ui/shop/shop_items.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/format.h"
