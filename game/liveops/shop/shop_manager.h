@@ -1,23 +1,21 @@
-// The shop tab's state and rules: the daily shop, renewed at every UTC midnight; the supply crates and the special
-// crate, whose guaranteed rows count every draw; the gem packs, doubled the first time each is taken; the coin packs,
-// worth hours of idle earnings, the first also free or paid by an ad a few times; and the chapter packs, one to an
-// unlocked chapter and each taken once. Screens never change it: every button calls an action of its snapshot.
+// The shop tab's state and rules, in three parts: the supply crates and the special crate, whose guaranteed rows count
+// every draw; the daily shop, renewed at every UTC midnight; and the packs of gems, coins and chapters. The manager
+// starts them, keeps their files, registers what the shop unlocks and offers, and builds the snapshot of all three.
+// Screens never change it: every button calls an action of its snapshot.
 #pragma once
 
-#include "engine/core/date_time.h"
-#include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "framework/core/lifecycle/singleton.h"
-#include "game/data/items/place.h"
 #include "game/data/liveops/shop_config.h"
 #include "game/data/ui/shop_ui_data.h"
+#include "game/liveops/shop/daily_shop_stock.h"
+#include "game/liveops/shop/shop_crates.h"
+#include "game/liveops/shop/shop_packs.h"
+#include "game/liveops/shop/shop_store.h"
 
-#include <memory>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
-
-class TimeChargeableValue;
 
 class ShopManager final : public Component, public Singleton<ShopManager> {
 public:
@@ -30,23 +28,7 @@ public:
     static constexpr const char* DAILY_SHOP_UNLOCKABLE_NAME = "Daily Shop";
     static constexpr const char* PRE_REGISTRATION_PRODUCT_ID = "pre-registration-reward";
 
-    // The day's stock, with the gem claims taken since it was renewed.
-    struct DailyShopSave {
-        struct Item {
-            ItemType itemType = ItemType::NONE; // EQUIPMENT or BLUEPRINT
-            bool bought = false;
-            int discount = 0; // percent off
-            EquipmentType equipmentType = EquipmentType::UNKNOWN;
-            EquipmentQuality equipmentQuality = EquipmentQuality::NORMAL;
-            EquipmentCategory blueprintCategory = EquipmentCategory::WEAPON;
-            int count = 0; // blueprints
-        };
-
-        DateTime refreshTime; // UTC; a midnight once renewed
-        int freeGem = 0;
-        int adGem = 0;
-        std::vector<Item> items;
-    };
+    using DailyShopSave = ::DailyShopSave;
 
     ShopManager();
     ~ShopManager() override;
@@ -57,52 +39,61 @@ public:
     // The shop tab's badge: a free crate, key, coin pack or daily gem claim is waiting. It ignores the daily shop's
     // lock.
     bool IsAnyFreeItemAvailable() const;
-    bool IsGemExtraRewardAvailable(int packIndex) const;
-    int GetCoinCount(int hours) const;
-    static ItemList GetStageRewardItems(const std::vector<ItemTypeCount>& items);
-    bool IsStagePackPurchased(const std::string& productId) const { return purchasedPacks.contains(productId); }
+
+    // The packs.
+    bool IsGemExtraRewardAvailable(int packIndex) const { return packs.IsGemExtraRewardAvailable(packIndex); }
+    int GetCoinCount(int hours) const { return packs.GetCoinCount(hours); }
+    static ItemList GetStageRewardItems(const std::vector<ItemTypeCount>& items) {
+        return ShopPacks::GetStageRewardItems(items);
+    }
+    bool IsStagePackPurchased(const std::string& productId) const { return packs.IsStagePackPurchased(productId); }
     // The first chapter pack's card, as the shop shows it; null before the loading step.
-    std::optional<ShopStagePackUiData> GetStagePackUiData(int index);
-
-    // Coin packs; only the first has free and ad takes.
-    void CoinFreePressed(bool quiet);
-    void CoinAdPressed();
-    void CoinGemPressed(int index);
-    void GemPressed(int index);
+    std::optional<ShopStagePackUiData> GetStagePackUiData(int index) { return packs.GetStagePackUiData(index); }
+    void CoinFreePressed(bool quiet) { packs.CoinFreePressed(quiet); }
+    void CoinAdPressed() { packs.CoinAdPressed(); }
+    void CoinGemPressed(int index) { packs.CoinGemPressed(index); }
+    void GemPressed(int index) { packs.GemPressed(index); }
     // A pack that has been taken is refused with a toast.
-    void StagePackOffered(int index);
-    void StagePackPressed(int index);
+    void StagePackOffered(int index) { packs.StagePackOffered(index); }
+    void StagePackPressed(int index) { packs.StagePackPressed(index); }
 
-    // Crates; `quiet` grants without the crate screen.
-    void CommonCrateKeyPressed(bool quiet);
-    void CommonCrateGemPressed();
-    void CommonCrateAdPressed();
-    void EliteCrateKeyPressed(bool quiet);
-    void EliteCrateAdPressed();
-    void SpecialCrateX1Pressed(bool quiet);
-    void SpecialCrateX10Pressed();
-    void SpecialCratePressed(int count, int price, bool quiet);
-    void OpenCrate(CrateType type, bool quiet);
-    void OpenSpecialCrate(int count, bool quiet);
-    void OpenRewards(CrateType crateType, int count, bool quiet);
-    ItemPtr GetReward(CrateType crateType, const std::vector<CrateReward>& rows);
-    // Stable for good: the saved counters are kept under it. Registers the key with 0.
+    // The crates.
+    void CommonCrateKeyPressed(bool quiet) { crates.CommonCrateKeyPressed(quiet); }
+    void CommonCrateGemPressed() { crates.CommonCrateGemPressed(); }
+    void CommonCrateAdPressed() { crates.CommonCrateAdPressed(); }
+    void EliteCrateKeyPressed(bool quiet) { crates.EliteCrateKeyPressed(quiet); }
+    void EliteCrateAdPressed() { crates.EliteCrateAdPressed(); }
+    void SpecialCrateX1Pressed(bool quiet) { crates.SpecialCrateX1Pressed(quiet); }
+    void SpecialCrateX10Pressed() { crates.SpecialCrateX10Pressed(); }
+    void SpecialCratePressed(int count, int price, bool quiet) { crates.SpecialCratePressed(count, price, quiet); }
+    void OpenCrate(CrateType type, bool quiet) { crates.OpenCrate(type, quiet); }
+    void OpenSpecialCrate(int count, bool quiet) { crates.OpenSpecialCrate(count, quiet); }
+    void OpenRewards(CrateType crateType, int count, bool quiet) { crates.OpenRewards(crateType, count, quiet); }
+    ItemPtr GetReward(CrateType crateType, const std::vector<CrateReward>& rows) {
+        return crates.GetReward(crateType, rows);
+    }
     int GetGuaranteeId(CrateType crateType, EquipmentQuality quality, bool special, EquipmentSet set,
-                       EquipmentCategory category);
-    int GetGuaranteeCounter(int key) const;
+                       EquipmentCategory category) {
+        return crates.GetGuaranteeId(crateType, quality, special, set, category);
+    }
+    int GetGuaranteeCounter(int key) const { return crates.GetGuaranteeCounter(key); }
 
     // The daily shop.
-    void RefreshDailyShopInternal();
-    static bool IsDailyShopUnlocked();
-    int GetDailyShopFreeRemainingAttempts() const;
-    int GetDailyShopAdRemainingAttempts() const;
-    int GetDailyShopEquipmentPrice(EquipmentQuality quality, EquipmentCategory category, int discount) const;
-    int GetDailyShopBlueprintPrice(int count, int discount) const;
-    static std::string GetCategoryTitle(std::string_view id);
-    void DailyShopFreeGemPressed(bool quiet);
-    void DailyShopAdGemPressed();
-    void DailyShopPressed(int index);
-    const DailyShopSave& GetDailyShopSave() const { return dailyShopSave; }
+    void RefreshDailyShopInternal() { daily.RefreshDailyShopInternal(); }
+    static bool IsDailyShopUnlocked() { return DailyShopStock::IsDailyShopUnlocked(); }
+    int GetDailyShopFreeRemainingAttempts() const { return daily.GetDailyShopFreeRemainingAttempts(); }
+    int GetDailyShopAdRemainingAttempts() const { return daily.GetDailyShopAdRemainingAttempts(); }
+    int GetDailyShopEquipmentPrice(EquipmentQuality quality, EquipmentCategory category, int discount) const {
+        return daily.GetDailyShopEquipmentPrice(quality, category, discount);
+    }
+    int GetDailyShopBlueprintPrice(int count, int discount) const {
+        return daily.GetDailyShopBlueprintPrice(count, discount);
+    }
+    static std::string GetCategoryTitle(std::string_view id) { return DailyShopStock::GetCategoryTitle(id); }
+    void DailyShopFreeGemPressed(bool quiet) { daily.DailyShopFreeGemPressed(quiet); }
+    void DailyShopAdGemPressed() { daily.DailyShopAdGemPressed(); }
+    void DailyShopPressed(int index) { daily.DailyShopPressed(index); }
+    const DailyShopSave& GetDailyShopSave() const { return daily.GetDailyShopSave(); }
 
     // Developer cheats: the free takes, then every crate that the keys and gems can open.
     void CheatClaim();
@@ -111,42 +102,13 @@ public:
 private:
     void Start() override;
     void Init();
-    void OnChanged() const;
-    void Load();
-    void LoadPacks();
-    void InitFirstTime();
-    void Save() const;
-    void SavePacks() const;
     void AddRegistrations();
-    void AddTutorial() const;
-
-    void OpenCoin(int index, bool quiet);
-    void OpenGem(int index);
-    void OpenStagePack(int index);
-    void OpenCommonCrate(bool quiet);
-    void OpenEliteCrate(bool quiet);
-    void OpenDailyShopGem(bool quiet);
-    void OpenDailyShopEquipment(EquipmentQuality quality, EquipmentType type);
-    void OpenDailyShopBlueprint(EquipmentCategory category, int count);
-
-    Routine RefreshDailyShop();
     Routine WaitToGivePreRegistrationReward();
-    std::optional<DailyShop> GetDailyShopUiData();
-    ShopCrateUiData GetCrateUiData(CrateType type);
-    ShopSpecialCrateUiData GetSpecialCrateUiData();
-    int CurrentGuarantee(CrateType type, const CrateReward& row);
-    ShopFreeBuyMethod FreeMethod(const TimeChargeableValue* counter, int max, std::function<void()> pressed) const;
-    int OfferedStagePackCount() const;
 
-    const ShopConfig* config = nullptr;
-    std::unique_ptr<TimeChargeableValue> commonCrateAdValue;
-    std::unique_ptr<TimeChargeableValue> eliteCrateAdValue;
-    std::unique_ptr<TimeChargeableValue> coinFreeValue;
-    std::unique_ptr<TimeChargeableValue> coinAdValue;
-    OrderedMap<int, int> guaranteeRecords; // guarantee key -> draws since the row's last piece
-    DailyShopSave dailyShopSave;
-    std::vector<int> usedGemExtraRewardList; // gem packs whose first take has been doubled
-    std::set<std::string> purchasedPacks;    // product ids of the chapter packs taken
+    ShopStore store;
+    ShopCrates crates{store};
+    DailyShopStock daily{store};
+    ShopPacks packs{store};
     RoutineHandle preRegistration;
     bool initialized = false;
 };

@@ -3,7 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/scene/scene_object.h"
 #include "game/liveops/shop/shop_manager.h"
-#include "game/liveops_ui/shop/shop_items.h"
+#include "game/liveops_ui/shop/shop_chapter_pack.h"
 #include "game/liveops_ui/shop/shop_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/shell/ui_manager.h"

@@ -14,7 +14,13 @@
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops/shop/shop_manager.h"
-#include "game/liveops_ui/shop/shop_items.h"
+#include "game/liveops_ui/shop/shop_chapter_pack.h"
+#include "game/liveops_ui/shop/shop_coin_pack.h"
+#include "game/liveops_ui/shop/shop_daily_shop_button.h"
+#include "game/liveops_ui/shop/shop_gem_pack.h"
+#include "game/liveops_ui/shop/shop_menu_section_title.h"
+#include "game/liveops_ui/shop/shop_special_equipment_panel.h"
+#include "game/liveops_ui/shop/shop_supply_crate.h"
 #include "game/progression/unlock_manager.h"
 
 REGISTER_COMPONENT(ShopMenu);

@@ -4,7 +4,7 @@
 #include "engine/ui/widgets/scroll_view.h"
 #include "game/liveops/shop/shop_manager.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
-#include "game/liveops_ui/shop/shop_items.h"
+#include "game/liveops_ui/shop/shop_daily_shop_button.h"
 #include "game/liveops_ui/shop/shop_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/main/main_menu_top_bar.h"
