@@ -134,6 +134,15 @@ TEST_F(Shop, DropsDamagedSlotsAndCountersThatWouldNeverCome) {
     EXPECT_THAT(TakeErrors(), IsEmpty()) << "too few coins only opens the pop-up";
 }
 
+// One key the file holds twice keeps its first place and its last counter.
+TEST_F(Shop, ACounterHeldTwiceIsKeptOnceAtItsFirstPlace) {
+    constexpr int OTHER_KEY = 7;
+    LaunchWith("shop.bin",
+               Pack(3, 3, OTHER_KEY, 1, GOOD_KEY, 3, OTHER_KEY, 5, "2027-01-05T00:00:00Z", 0, 0, 0, true, 0));
+    EXPECT_EQ(Manager().GetGuaranteeCounter(OTHER_KEY), 5);
+    EXPECT_EQ(Saved("shop.bin"), Pack(4, 2, OTHER_KEY, 5, GOOD_KEY, 3, NEXT_MIDNIGHT, 0, 0, 0, true, 0));
+}
+
 TEST_F(Shop, AGuaranteedRowComesOnItsDrawAndAnyMatchingPieceRestartsIt) {
     const std::vector<CrateReward> rows = {{.probability = 1, .quality = NORMAL},
                                            {.probability = 0, .quality = EXCELLENT, .guarantee = 10}};
