@@ -151,8 +151,8 @@ ShopConfig::Crate ReadCrate(const DataNode& entry) {
 }
 
 template <class Row>
-void RequireCount(const DataNode& node, const std::vector<Row>& rows, int count, std::string_view what) {
-    if (std::ssize(rows) != count) node.Fail(Format("the shop has {0} {1}", count, what));
+void RequireAny(const DataNode& node, const std::vector<Row>& rows, std::string_view what) {
+    if (rows.empty()) node.Fail(Format("the shop needs at least one {0}", what));
 }
 
 } // namespace
@@ -184,7 +184,7 @@ ShopConfig ShopConfig::Read(const DataNode& node) {
     Fields::ReadRecord(node, [&](Fields& fields) {
         const DataNode packs = RequiredNode(fields, "stagePacks");
         for (const DataNode& entry : ItemsOf(packs)) config.stagePacks.push_back(ReadStagePack(entry));
-        RequireCount(packs, config.stagePacks, CHAPTER_PACK_COUNT, "chapter packs");
+        RequireAny(packs, config.stagePacks, "chapter pack");
         if (config.stagePacks[0].productId != FIRST_PACK_ID || config.stagePacks[0].name != FIRST_PACK_NAME)
             packs.Fail(Format("the first chapter pack is \"{0}\", the \"{1}\"", FIRST_PACK_ID, FIRST_PACK_NAME));
 
@@ -217,9 +217,9 @@ ShopConfig ShopConfig::Read(const DataNode& node) {
                 record.Required("productId", gem.productId);
                 ReadPositive(record, "count", gem.count);
                 record.Required("valuePercent", gem.valuePercent);
+                record("icon", gem.icon);
             });
         }
-        RequireCount(gems, config.gems, GEM_PACK_COUNT, "gem packs");
 
         const DataNode coins = RequiredNode(fields, "coins");
         for (const DataNode& entry : ItemsOf(coins)) {
@@ -227,9 +227,10 @@ ShopConfig ShopConfig::Read(const DataNode& node) {
             Fields::ReadRecord(entry, [&](Fields& record) {
                 ReadPositive(record, "valueHours", coin.valueHours);
                 ReadPositive(record, "gemPrice", coin.gemPrice);
+                record("icon", coin.icon);
             });
         }
-        RequireCount(coins, config.coins, COIN_PACK_COUNT, "coin packs");
+        RequireAny(coins, config.coins, "coin pack"); // the first is also free and paid by an ad
 
         ReadPositive(fields, "coinFreeMax", config.coinFreeMax);
         ReadRefill(fields, "coinFreeRefillTime", config.coinFreeRefillTime);
@@ -262,4 +263,8 @@ const ShopConfig::SpecialCrate* ShopConfig::GetSpecialCrate(CrateType type) cons
 const std::vector<CrateReward>& ShopConfig::GetCrateRewards(CrateType type) const {
     if (IsSpecial(type)) return specialCrate.rewards;
     return cratesDictionary.at(type).rewards;
+}
+
+const CrateReward& ShopConfig::GetEliteGuaranteeRow() const {
+    return cratesDictionary.at(CrateType::ELITE).rewards.at(ELITE_GUARANTEE_ROW);
 }

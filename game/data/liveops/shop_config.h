@@ -13,11 +13,7 @@
 struct DataNode;
 
 struct ShopConfig {
-    // The shop page holds one card of each, in this order.
-    static constexpr int CHAPTER_PACK_COUNT = 10;
-    static constexpr int GEM_PACK_COUNT = 6;
-    static constexpr int COIN_PACK_COUNT = 3;
-    // The row of the elite crate that its card counts down to.
+    // The row of the elite crate that its card counts down to: its guaranteed plain EXCELLENT piece of any kind.
     static constexpr int ELITE_GUARANTEE_ROW = 2;
 
     struct StagePack {
@@ -88,11 +84,13 @@ struct ShopConfig {
         std::string productId;
         int count = 0;
         int valuePercent = 0;
+        std::string icon; // its card's art; none keeps the card's own
     };
 
     struct Coin {
         int valueHours = 0; // hours of idle coin earnings
         int gemPrice = 0;
+        std::string icon; // its card's art; none keeps the card's own
     };
 
     std::vector<StagePack> stagePacks;
@@ -120,4 +118,6 @@ struct ShopConfig {
     const Crate* GetCrate(CrateType type) const;
     const SpecialCrate* GetSpecialCrate(CrateType type) const;
     const std::vector<CrateReward>& GetCrateRewards(CrateType type) const;
+    // The row that the elite crate's card counts down to, which the loader has checked.
+    const CrateReward& GetEliteGuaranteeRow() const;
 };

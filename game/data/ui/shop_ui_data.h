@@ -93,6 +93,7 @@ struct ShopGemUiData {
     int valuePercent = 0;
     ShopPurchaseBuyMethod money;
     bool extraValue = false;
+    std::string icon; // none keeps the card's own art
 };
 
 struct ShopCoinUiData {
@@ -101,6 +102,7 @@ struct ShopCoinUiData {
     ShopFreeBuyMethod free; // the first pack only
     ShopFreeBuyMethod ad;   // the first pack only
     ShopConvertBuyMethod gem;
+    std::string icon; // none keeps the card's own art
 };
 
 struct ShopMenuUiData {

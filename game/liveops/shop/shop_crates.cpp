@@ -213,12 +213,9 @@ ShopCrateUiData ShopCrates::GetCrateUiData(CrateType type) {
     if (common)
         data.gem = {{.canUse = true, .pressed = [this] { CommonCrateGemPressed(); }}, ItemType::GEM, crate.gemPrice};
     if (!common) {
-        const CrateReward& row = crate.rewards.at(ShopConfig::ELITE_GUARANTEE_ROW);
+        const CrateReward& row = store.config->GetEliteGuaranteeRow();
         if (row.guarantee >= 1) {
-            data.guarantee =
-                std::max(1, row.guarantee -
-                                GetGuaranteeCounter(GetGuaranteeId(CrateType::ELITE, EquipmentQuality::EXCELLENT, false,
-                                                                   EquipmentSet::UNKNOWN, EquipmentCategory::UNKNOWN)));
+            data.guarantee = CurrentGuarantee(CrateType::ELITE, row);
         } else {
             VDebug::LogError("!");
             data.guarantee = row.guarantee;

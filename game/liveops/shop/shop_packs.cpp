@@ -191,6 +191,7 @@ std::vector<ShopGemUiData> ShopPacks::GetGemsUiData() {
                                    id = gem.productId] { OfferPrice::Buy(id, [this, index] { GemPressed(index); }); }},
                       OfferPrice::Label(gem.productId)},
             .extraValue = IsGemExtraRewardAvailable(index),
+            .icon = gem.icon,
         });
     }
     return gems;
@@ -208,6 +209,7 @@ std::vector<ShopCoinUiData> ShopPacks::GetCoinsUiData() {
         }
         pack.gem = {
             {.canUse = true, .pressed = [this, index] { CoinGemPressed(index); }}, ItemType::GEM, coin.gemPrice};
+        pack.icon = coin.icon;
         coins.push_back(std::move(pack));
     }
     return coins;

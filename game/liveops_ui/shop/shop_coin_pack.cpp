@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "framework/core/logging/v_debug.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops_ui/shop/shop_card.h"
@@ -24,6 +25,7 @@ void ShopCoinPack::Describe(Fields& fields) {
 
 void ShopCoinPack::Init(const ShopCoinUiData& pack) {
     data = pack;
+    if (!pack.icon.empty()) Object().Get<Image>("TopStroke/Icon").SetIcon(pack.icon);
     SetState(pack.free.canUse ? State::FREE : pack.ad.canUse ? State::AD : State::GEM);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/image.h"
 #include "framework/core/logging/v_debug.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops_ui/shop/shop_card.h"
@@ -17,6 +18,7 @@ void ShopGemPack::Describe(Fields& fields) {
 void ShopGemPack::Init(const ShopGemUiData& pack) {
     data = pack;
     SceneObject& top = Object().Child("TopStroke");
+    if (!pack.icon.empty()) top.Get<Image>("Icon").SetIcon(pack.icon);
     SetText(top, "Bottom/Price", pack.money.price);
     SetText(top, "TitleBox/Title", GameUtils::Abbr(pack.count, true));
     SceneObject& extra = top.Child("ExtraValue");

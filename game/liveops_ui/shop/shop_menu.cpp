@@ -1,6 +1,7 @@
 #include "game/liveops_ui/shop/shop_menu.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
@@ -33,6 +34,10 @@ constexpr float CARD_SECONDS = 0.3f;   // real seconds
 constexpr float SHINE_DELAY = 0.5f;    // real seconds
 constexpr float TIMER_INTERVAL = 0.1f; // real seconds
 constexpr float CARD_OFFSET = 1000;    // canvas units to either side of the card in view
+// The templates of the cards that the page makes, one to each entry of the snapshot.
+constexpr const char* DAILY_SLOT = "ShopDailySlot";
+constexpr const char* GEM_CARD = "ShopGemPackCard";
+constexpr const char* COIN_CARD = "ShopCoinCard";
 
 std::string TitleOf(ShopMenu::Section section) {
     switch (section) {
@@ -42,6 +47,22 @@ std::string TitleOf(ShopMenu::Section section) {
     case ShopMenu::Section::COINS: return "CoinsTitle";
     }
     return "";
+}
+
+// The views of the cards under `parent`, made from `card` until there are `count`, each named `name` and its number
+// from `first`. A card is never removed: one that the snapshot no longer fills is hidden.
+template <class View>
+std::vector<View*> MakeCards(SceneObject& parent, const char* card, std::string_view name, int first, size_t count) {
+    std::vector<View*> views;
+    for (SceneObject* child : parent.Children())
+        if (View* view = child->Find<View>()) views.push_back(view);
+    while (views.size() < count) {
+        SceneObject& made = Template::Get(card).Instantiate(&parent);
+        made.SetName(Format("{0}{1}", name, first + std::ssize(views)));
+        views.push_back(&made.Get<View>());
+    }
+    for (size_t index = 0; index < views.size(); ++index) GameUtils::SetActive(views[index]->Object(), index < count);
+    return views;
 }
 
 } // namespace
@@ -111,24 +132,19 @@ void ShopMenu::UpdateElements() {
     }
 
     if (data.dailyShop) {
-        const std::vector<ShopDailyShopButton*> slots = dailyShopBody->FindAllInChildren<ShopDailyShopButton>();
-        for (size_t index = 0; index < slots.size(); ++index) {
-            const bool offered = index < data.dailyShop->buttons.size();
-            GameUtils::SetActive(slots[index]->Object(), offered);
-            if (offered) slots[index]->Init(data.dailyShop->buttons[index]);
-        }
+        const std::vector<DailyShop::Button>& buttons = data.dailyShop->buttons;
+        const auto slots = MakeCards<ShopDailyShopButton>(*dailyShopBody, DAILY_SLOT, "Slot", 0, buttons.size());
+        for (size_t index = 0; index < buttons.size(); ++index) slots[index]->Init(buttons[index]);
         StartRoutine(UpdateRefreshTimer(data.dailyShop->refreshTime));
     }
     GameUtils::SetActive(*dailyShopTitle, data.dailyShop.has_value());
     GameUtils::SetActive(*dailyShopBody, data.dailyShop.has_value());
 
     content.Get<ShopSpecialEquipmentPanel>("SpecialSuppliesPanel").Init(data.specialCrate);
-    SceneObject& gems = content.Child("Gems");
-    for (int index = 0; index < gems.ChildCount(); ++index)
-        gems.Child(index).Get<ShopGemPack>().Init(data.gems.at(index));
-    SceneObject& coins = content.Child("Coins");
-    for (int index = 0; index < coins.ChildCount(); ++index)
-        coins.Child(index).Get<ShopCoinPack>().Init(data.coins.at(index));
+    const auto gems = MakeCards<ShopGemPack>(content.Child("Gems"), GEM_CARD, "Gem", 1, data.gems.size());
+    for (size_t index = 0; index < data.gems.size(); ++index) gems[index]->Init(data.gems[index]);
+    const auto coins = MakeCards<ShopCoinPack>(content.Child("Coins"), COIN_CARD, "Coin", 1, data.coins.size());
+    for (size_t index = 0; index < data.coins.size(); ++index) coins[index]->Init(data.coins[index]);
     SceneObject& crates = content.Child("SupplyCrates");
     crates.Child(0).Get<ShopSupplyCrate>().Init(data.commonCrate);
     crates.Child(1).Get<ShopSupplyCrate>().Init(data.eliteCrate);

@@ -6,6 +6,7 @@
 #include "engine/core/strings.h"
 #include "tests/support/engine_test.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ protected:
     template <class Config>
     static Config Read(std::string_view json) {
         return Config::Read(DataNode::ParseJson(json, "test.json"));
+    }
+
+    // The line on which `text` first stands in `json`, so that a table of mistakes in a shipped file pins none of its
+    // lines; 0 when it is not there.
+    static int LineOf(std::string_view json, std::string_view text) {
+        const size_t found = json.find(text);
+        return found == std::string_view::npos ? 0 : 1 + int(std::ranges::count(json.substr(0, found), '\n'));
     }
 
     template <class Config>

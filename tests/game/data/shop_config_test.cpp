@@ -31,12 +31,10 @@ int FirstWinCount(int chapterNumber, ItemType type) {
 
 TEST_F(ShopConfigs, ShipsChapterPacksWorthNoMoreThanTheirChaptersFirstWins) {
     const ShopConfig config = Read<ShopConfig>(Shipped());
-    ASSERT_EQ(config.stagePacks.size(), 10u);
-    for (int index = 0; index < 10; ++index)
+    for (int index = 0; index < std::ssize(config.stagePacks); ++index)
         for (const ItemTypeCount& item : config.stagePacks[index].items)
             EXPECT_LE(item.count, FirstWinCount(index + 1, item.type))
                 << "chapter " << index + 1 << " " << EnumName(item.type);
-    EXPECT_EQ(1 + config.dailyShop.blueprintCount + config.dailyShop.equipmentCount, 6) << "the page's daily slots";
     EXPECT_TRUE(config.IsSpecial(CrateType::SPECIAL));
     EXPECT_FALSE(config.IsSpecial(CrateType::ELITE));
     EXPECT_EQ(&config.GetCrateRewards(CrateType::SPECIAL), &config.specialCrate.rewards);
@@ -69,43 +67,48 @@ TEST_F(ShopConfigs, AnswersForCratesThatItLacksOrHasTwice) {
                             "Crate config not found for ELITE"));
 }
 
+// Each report names the line of the text that holds the mistake, found in the file as it is shipped.
 TEST_F(ShopConfigs, RefusesAShopThatCannotBeSold) {
+    const std::string shipped = Shipped();
+    const auto at = [&](std::string_view text) { return LineOf(shipped, text); };
+    const auto whole = [&](std::string_view from, std::string_view to) {
+        const size_t start = shipped.find(from);
+        return std::string_view(shipped).substr(start, shipped.find(to, start) - start);
+    };
     ExpectReported<ShopConfig>(
-        Shipped(),
+        shipped,
         {
-            {"{\"name\": \"Chapter 10 Pack\"",
-             "{\"name\": \"Chapter 11 Pack\", \"productId\": \"x\", \"valuePercent\": "
-             "0, \"buttonTemplate\": \"t\", \"items\": [{\"type\": \"GEM\", \"count\": "
-             "1}]},\n    {\"name\": \"Chapter 10 Pack\"",
-             4, "has 10 chapter packs"},
-            {"\"productId\": \"chapter-pack-1\"", "\"productId\": \"chapter-pack-0\"", 4, "\"chapter-pack-1\""},
+            {whole("\"stagePacks\": [", "\n  ],"), "\"stagePacks\": [", at("\"stagePacks\""), "one chapter pack"},
+            {whole("\"coins\": [", "\n  ],"), "\"coins\": [", at("\"coins\""), "one coin pack"},
+            {"\"productId\": \"chapter-pack-1\"", "\"productId\": \"chapter-pack-0\"", at("\"stagePacks\""),
+             "\"chapter-pack-1\""},
             {"\"count\": 40}, {\"type\": \"COIN\", \"count\": 2000}",
-             "\"count\": 0}, {\"type\": \"COIN\", \"count\": 2000}", 6, "positive count"},
-            {",\n    {\"name\": \"Vault of Gems\", \"productId\": \"velmora.gems.6\", \"count\": 14000, "
-             "\"valuePercent\": 200}",
-             "", 83, "has 6 gem packs"},
-            {",\n    {\"valueHours\": 24, \"gemPrice\": 500}", "", 92, "has 3 coin packs"},
-            {"\"discount\": 70", "\"discount\": 100", 35, "from 0 to 99"},
-            {"\"discount\": 0}", "\"discount\": -1}", 34, "from 0 to 99"},
-            {"{\"probability\": 10, \"quality\": \"BETTER\"}", "{\"probability\": 10, \"quality\": \"EXCELLENT\"}", 47,
-             "no gem price for EXCELLENT WEAPON"},
+             "\"count\": 0}, {\"type\": \"COIN\", \"count\": 2000}", at("\"count\": 40}"), "positive count"},
+            {"\"discount\": 70", "\"discount\": 100", at("\"discount\": 70"), "from 0 to 99"},
+            {"\"discount\": 0}", "\"discount\": -1}", at("\"discount\": 0}"), "from 0 to 99"},
+            {"{\"probability\": 10, \"quality\": \"BETTER\"}", "{\"probability\": 10, \"quality\": \"EXCELLENT\"}",
+             at("\"equipmentGemPrices\""), "no gem price for EXCELLENT WEAPON"},
             {"{\"probability\": 50, \"count\": 3}, {\"probability\": 35, \"count\": 5}, {\"probability\": 15, "
              "\"count\": 10}",
-             "{\"probability\": 0, \"count\": 3}", 38, "positive weight"},
+             "{\"probability\": 0, \"count\": 3}", at("\"blueprintCountProbabilities\""), "positive weight"},
             {"{\"probability\": 4, \"quality\": \"BETTER\", \"guarantee\": 30}",
-             "{\"probability\": 4, \"quality\": \"BETTER\", \"category\": \"WEAPON\"}", 71, "any set and any category"},
+             "{\"probability\": 4, \"quality\": \"BETTER\", \"category\": \"WEAPON\"}", at("\"type\": \"COMMON\""),
+             "any set and any category"},
             {"{\"probability\": 4, \"quality\": \"BETTER\", \"guarantee\": 30}",
-             "{\"probability\": 4, \"quality\": \"BETTER\", \"special\": true}", 71, "any set and any category"},
+             "{\"probability\": 4, \"quality\": \"BETTER\", \"special\": true}", at("\"type\": \"COMMON\""),
+             "any set and any category"},
             {"{\"probability\": 5, \"quality\": \"EXCELLENT\", \"guarantee\": 10}",
-             "{\"probability\": 5, \"quality\": \"EXCELLENT\"}", 77, "row 2 is its guaranteed"},
-            {"\"type\": \"ELITE\"", "\"type\": \"COMMON\", \"gemPrice\": 80", 77, "a second COMMON crate"},
-            {"\"type\": \"ELITE\"", "\"type\": \"SPECIAL\"", 77, "written apart"},
-            {"\"gemPrice\": 80", "\"gemPrice\": 0", 71, "\"gemPrice\" must be positive"},
-            {"\"x10Gem\": 18000", "\"x10Gem\": 0", 62, "\"x10Gem\" must be positive"},
-            {"\"coinAdRefillTime\": 14400", "\"coinAdRefillTime\": 86401", 100, "from 1 second to a day"},
-            {"\"adRefillTime\": 86400, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60",
-             "\"adRefillTime\": 0, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60", 77,
+             "{\"probability\": 5, \"quality\": \"EXCELLENT\"}", at("\"type\": \"ELITE\""), "row 2 is its guaranteed"},
+            {"\"type\": \"ELITE\"", "\"type\": \"COMMON\", \"gemPrice\": 80", at("\"type\": \"ELITE\""),
+             "a second COMMON crate"},
+            {"\"type\": \"ELITE\"", "\"type\": \"SPECIAL\"", at("\"type\": \"ELITE\""), "written apart"},
+            {"\"gemPrice\": 80", "\"gemPrice\": 0", at("\"gemPrice\": 80"), "\"gemPrice\" must be positive"},
+            {"\"x10Gem\": 18000", "\"x10Gem\": 0", at("\"x10Gem\""), "\"x10Gem\" must be positive"},
+            {"\"coinAdRefillTime\": 14400", "\"coinAdRefillTime\": 86401", at("\"coinAdRefillTime\""),
              "from 1 second to a day"},
+            {"\"adRefillTime\": 86400, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60",
+             "\"adRefillTime\": 0, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60",
+             at("\"type\": \"ELITE\""), "from 1 second to a day"},
         });
 }
 

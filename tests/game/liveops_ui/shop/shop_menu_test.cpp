@@ -1,7 +1,12 @@
+#include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shine.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "game/data/liveops/shop_config.h"
 #include "game/liveops/shop/shop_manager.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
 #include "game/liveops_ui/shop/shop_daily_shop_button.h"
@@ -110,8 +115,7 @@ TEST_F(ShopMenuTest, TheCratesKeepTheirBadgesAndPricesWithinTheirCardsAndButtons
 }
 
 TEST_F(ShopMenuTest, DiscountBannersTakeThreeColoursAt40And70Percent) {
-    const ShopDailyShopButton& slot =
-        Page().Object().Child("Scroll View/Viewport/Content/DailyShop/Slot1").Get<ShopDailyShopButton>();
+    const ShopDailyShopButton& slot = Template::Get("ShopDailySlot").Prototype().Get<ShopDailyShopButton>();
     const auto colour = [&](int discount) { return slot.DiscountColor(discount); };
     EXPECT_EQ(colour(1), colour(39));
     EXPECT_EQ(colour(40), colour(69));
@@ -119,6 +123,37 @@ TEST_F(ShopMenuTest, DiscountBannersTakeThreeColoursAt40And70Percent) {
     EXPECT_NE(colour(39), colour(40));
     EXPECT_NE(colour(69), colour(70));
     EXPECT_NE(colour(1), colour(100));
+}
+
+// Packs joined to the shipped ones get cards of their own, in order and with their art, and the page grows to hold
+// them.
+class JoinedPacks : public ScreenTest {
+protected:
+    JoinedPacks() : ScreenTest({"shop-more"}) { GoTo(AppState::UI); }
+};
+
+TEST_F(JoinedPacks, TheShopMakesACardForEachConfiguredPack) {
+    ChapterManager::Instance().CheatTry(1);
+    RunFor(1);
+    MainMenu::Instance().OnShopPressed();
+    RunFor(0.5);
+    const ShopConfig& config = ShopConfig::Get();
+    ASSERT_EQ(config.gems.size(), 7u);
+    ASSERT_EQ(config.coins.size(), 4u);
+    const SceneObject& content = ShopMenu::Instance().Object().Child("Scroll View/Viewport/Content");
+    const auto expectCards = [&](const char* section, const char* name, const auto& packs) {
+        const SceneObject& cards = content.Child(section);
+        ASSERT_EQ(cards.ChildCount(), std::ssize(packs)) << section;
+        for (int index = 0; index < cards.ChildCount(); ++index) {
+            EXPECT_EQ(cards.Child(index).Name(), Format("{0}{1}", name, index + 1));
+            EXPECT_EQ(cards.Child(index).Get<Image>("TopStroke/Icon").GetIcon(), packs[index].icon);
+        }
+    };
+    expectCards("Gems", "Gem", config.gems);
+    expectCards("Coins", "Coin", config.coins);
+    EXPECT_GT(WorldRect(content.Child("Gems/Gem7")).min.y, WorldRect(content.Child("CoinsTitle")).max.y)
+        << "the third row of gems lies above the coins";
+    EXPECT_EQ(content.Get<Text>("Gems/Gem7/TopStroke/TitleBox/Title").GetText(), "30K");
 }
 
 } // namespace
