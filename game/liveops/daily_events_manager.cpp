@@ -8,7 +8,7 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/liveops/daily_events_config.h"
 #include "game/data/time/game_date_time.h"
-#include "game/menus/tutorials/ui_tutorial_manager.h"
+#include "game/data/ui/account_screens.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/gold_planet_manager.h"
 #include "game/progression/unlock_manager.h"
@@ -22,8 +22,6 @@ namespace {
 
 constexpr float RESET_POLL_INTERVAL = 1;     // real seconds
 constexpr int UNLOCK_SURVIVED_SECONDS = 600; // in chapter 2
-constexpr int TUTORIAL_PRIORITY = 1;
-constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/SideButtons/Right/DailyEventsButton";
 
 constexpr SaveFile DAILY_EVENTS_FILE{DailyEventsManager::SAVE_FILE_NAME, DailyEventsManager::SAVE_FILE_VERSION};
 
@@ -47,18 +45,7 @@ void DailyEventsManager::Init() {
                chapters.GetCompletedChapterCount() > 1;
     };
     UnlockManager::AddUnlockable(UNLOCKABLE_NAME, isOpen, Format("{0}/Icon", BUTTON));
-    AddTutorial();
-}
-
-void DailyEventsManager::AddTutorial() const {
-    using Step = MenuTutorial::Step;
-    std::vector<Step> steps = {
-        Step::Press(Step::Type::FOCUSED, BUTTON),
-        Step::Press(Step::Type::FOCUSED,
-                    "Canvas/MainMenu/MiddleMenus/DailyEventsMenu/Scroll View/Viewport/Content/GoldPlanetPanel/Button"),
-    };
-    UiTutorialManager::Instance().AddTutorial(
-        "daily-event", [] { return UnlockManager::IsUnlocked(UNLOCKABLE_NAME); }, std::move(steps), TUTORIAL_PRIORITY);
+    AccountScreens::Get().AddTour(Tour::DAILY_EVENTS);
 }
 
 DailyEventsUiData DailyEventsManager::GetDailyEventsUiData() const {

@@ -10,6 +10,7 @@
 class DailyEventsManager final : public Component, public Singleton<DailyEventsManager> {
 public:
     static constexpr const char* UNLOCKABLE_NAME = "Daily Events";
+    static constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/SideButtons/Right/DailyEventsButton";
     static constexpr const char* SAVE_FILE_NAME = "daily-events.bin";
     static constexpr int SAVE_FILE_VERSION = 0;
 
@@ -24,7 +25,6 @@ public:
 private:
     void Start() override;
     void Init();
-    void AddTutorial() const;
     void OnUiPreInit();
     Routine PollReset();
     void TimerReset();

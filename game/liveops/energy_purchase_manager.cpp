@@ -7,7 +7,7 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/liveops/energy_purchase_config.h"
 #include "game/data/time/time_chargeable_value.h"
-#include "game/menus/shell/ui_manager.h"
+#include "game/data/ui/account_screens.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/mission_reports.h"
 #include "game/progression/user_manager.h"
@@ -18,8 +18,8 @@ REGISTER_COMPONENT(EnergyPurchaseManager);
 namespace {
 
 void ShowComeBackTomorrow() {
-    UiManager::Instance().ShowToastMessage(
-        LocalizationUtils::GetLocalizedString("Messages", "toast.come-back-tomorrow", "Come back tomorrow!"));
+    AccountScreens::Get().ShowNotice(Notice::TOAST, LocalizationUtils::GetLocalizedString(
+                                                        "Messages", "toast.come-back-tomorrow", "Come back tomorrow!"));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ void EnergyPurchaseManager::GemPressed() {
     if (gemValue->Get() <= 0) return ShowComeBackTomorrow();
     UserManager& user = UserManager::Instance();
     if (user.GetGem() < config->gemRequired)
-        return UiManager::Instance().ShowInsufficientResourcesMenu(ItemType::GEM, config->gemRequired);
+        return AccountScreens::Get().ShowInsufficientResources(ItemType::GEM, config->gemRequired);
     gemValue->Consume(1);
     user.ConsumeGem(config->gemRequired, Place::ENERGY_SHOP);
     ShowEnergyReward(config->gemEnergy);

@@ -9,9 +9,9 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/events/user_events.h"
 #include "game/data/liveops/growth_fund_config.h"
+#include "game/data/ui/account_screens.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops/offer_price.h"
-#include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/unlock_manager.h"
@@ -53,8 +53,8 @@ constexpr auto DescribeFund = [](SaveFields& fields, auto& fund) { fields.List(f
 
 void ShowToast(std::string_view key, std::string_view fallback, const auto&... arguments) {
     AudioManager::Sfx().Play("game", "claim-refused");
-    UiManager::Instance().ShowToastMessage(
-        LocalizationUtils::GetLocalizedString("TreasureVault", key, fallback, arguments...));
+    AccountScreens::Get().ShowNotice(
+        Notice::TOAST, LocalizationUtils::GetLocalizedString("TreasureVault", key, fallback, arguments...));
 }
 
 } // namespace

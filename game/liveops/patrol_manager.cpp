@@ -14,11 +14,9 @@
 #include "game/data/liveops/patrol_config.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/time/time_chargeable_value.h"
+#include "game/data/ui/account_screens.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops/card_fund_manager.h"
-#include "game/menus/main/main_menu.h"
-#include "game/menus/shell/ui_manager.h"
-#include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/mission_reports.h"
@@ -36,11 +34,8 @@ constexpr int BINARY_DATE_VERSION = 1;
 constexpr float CLAIM_POLL_INTERVAL = 1; // real seconds
 constexpr float AUTHORIZATION_DELAY = 5; // real seconds after the first claim
 constexpr double FIRST_UNLOCK_HOURS = 1; // of earnings waiting when the feature opens
-constexpr int TUTORIAL_PRIORITY = 1;
-constexpr float CLAIM_FRAME_DELAY = 0.6f; // real seconds
 constexpr const char* AD_PLACEMENT = "patrol-quick-earning-ad";
 constexpr const char* ENERGY_COUNTER = "patrol-quick-earning-energy";
-constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/OfflineEarningsButton";
 
 constexpr SaveFile PATROL_FILE{PatrolManager::SAVE_FILE_NAME, PatrolManager::SAVE_FILE_VERSION};
 
@@ -96,7 +91,7 @@ void PatrolManager::Init() {
 
     StartRoutine(WatchClaimable());
     AddUnlockables();
-    AddTutorial();
+    AccountScreens::Get().AddTour(Tour::PATROL);
     initialized = true;
 }
 
@@ -107,23 +102,6 @@ void PatrolManager::AddUnlockables() const {
     UnlockManager::AddUnlockable(
         QUICK_EARNINGS_UNLOCKABLE_NAME, [completed] { return completed() > 1; },
         Format("{0}/QuickEarningsIcon", BUTTON));
-}
-
-void PatrolManager::AddTutorial() const {
-    using Step = MenuTutorial::Step;
-    Step toHome = Step::PressTab("BattleButton");
-    toHome.existCondition = [] { return MainMenu::Instance().GetState() != MainMenu::State::BATTLE; };
-    std::vector<Step> steps = {
-        std::move(toHome),
-        Step::Press(Step::Type::FOCUSED, BUTTON),
-        Step::Press(Step::Type::UNFOCUSED, "Canvas/MainMenu/MiddleMenus/PatrolMenu/Panel/ClaimButton"),
-    };
-    // The claim button springs open with its screen; it is framed once it has.
-    steps.back().delay = CLAIM_FRAME_DELAY;
-    const auto isDue = [this] {
-        return UnlockManager::IsUnlocked(PATROL_UNLOCKABLE_NAME) && ShouldShowUiNotification();
-    };
-    UiTutorialManager::Instance().AddTutorial("patrol", isDue, std::move(steps), TUTORIAL_PRIORITY);
 }
 
 PatrolUiData PatrolManager::GetPatrolUiData() {
@@ -240,7 +218,7 @@ void PatrolManager::QuickEarningEnergyPressed() {
     }
     UserManager& user = UserManager::Instance();
     if (user.GetEnergy() < config->quickEarningEnergyRequired) {
-        UiManager::Instance().ShowLowEnergyToast();
+        AccountScreens::Get().ShowNotice(Notice::LOW_ENERGY);
         return;
     }
     quickEarningEnergyValue->Consume(1);

@@ -19,6 +19,7 @@ class PatrolManager final : public Component, public Singleton<PatrolManager> {
 public:
     static constexpr const char* PATROL_UNLOCKABLE_NAME = "Recon";
     static constexpr const char* QUICK_EARNINGS_UNLOCKABLE_NAME = "Quick Earnings";
+    static constexpr const char* BUTTON = "Canvas/MainMenu/Menus/BattleMenu/MiddleButtons/OfflineEarningsButton";
     static constexpr const char* SAVE_FILE_NAME = "patrol.bin";
     static constexpr int SAVE_FILE_VERSION = 1;
     static constexpr const char* NOTIFICATION_ID = "offline-rewards";
@@ -51,7 +52,6 @@ private:
     void Start() override;
     void Init();
     void AddUnlockables() const;
-    void AddTutorial() const;
 
     // What `hours` of accrual earn. With `claim` the fractions are carried, the file saved and the items settled.
     ItemList GetRewards(double hours, bool claim);

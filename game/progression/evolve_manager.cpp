@@ -9,8 +9,7 @@
 #include "framework/services/funnels/query.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/progression/evolve_config.h"
-#include "game/menus/evolve/evolve_tutorial.h"
-#include "game/menus/shell/ui_manager.h"
+#include "game/data/ui/account_screens.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/mission_reports.h"
 #include "game/progression/unlock_manager.h"
@@ -63,7 +62,7 @@ void EvolveManager::Init() {
     EVOLVE_FILE.LoadWhole([this] { Load(); });
     UnlockManager::AddUnlockable(UNLOCKABLE_NAME, HasPlayed,
                                  "Canvas/MainMenu/BottomBar/Buttons/EvolveButton/Contents/IconParent/Icon");
-    AddEvolveTutorial(GetRowCount());
+    AccountScreens::Get().AddTour(Tour::EVOLVE);
     AddFunnels();
 }
 
@@ -101,7 +100,7 @@ bool EvolveManager::IsRegularEvolveCoinSufficient() const {
 
 void EvolveManager::EvolveRegular() {
     if (!IsRegularEvolveCoinSufficient())
-        return UiManager::Instance().ShowInsufficientResourcesMenu(ItemType::COIN, GetRegularEvolveCoinPrice());
+        return AccountScreens::Get().ShowInsufficientResources(ItemType::COIN, GetRegularEvolveCoinPrice());
     if (!IsLevelUnlocked()) return VDebug::LogError("Evolve level is locked.");
 
     UserManager::Instance().ConsumeCoin(GetRegularEvolveCoinPrice(), Place::EVOLVE_REGULAR);

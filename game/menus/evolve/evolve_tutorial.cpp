@@ -41,7 +41,8 @@ void Begin() {
 
 } // namespace
 
-void AddEvolveTutorial(int rowCount) {
+void AddEvolveTutorial() {
+    const int rowCount = EvolveManager::Instance().GetRowCount();
     using Step = MenuTutorial::Step;
     const std::string tree = "Canvas/MainMenu/Menus/EvolveMenu/Scroll View/Viewport/Content";
     std::vector<Step> steps = {

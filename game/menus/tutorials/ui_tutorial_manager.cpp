@@ -5,6 +5,7 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
+#include "game/menus/shell/menu_screens.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/menus/tutorials/ui_tutorial.h"
 
@@ -27,6 +28,15 @@ constexpr float POLL_INTERVAL = 0.1f; // real seconds
 constexpr int QUEUE_PRIORITY = 2000;  // added to a tutorial's own
 
 } // namespace
+
+// Before any loading step, in which the features register their tours.
+void UiTutorialManager::OnCreate() {
+    MenuScreens::Open();
+}
+
+void UiTutorialManager::OnDestroy() {
+    MenuScreens::Close();
+}
 
 void UiTutorialManager::Start() {
     ResourceManager::AddToLoadingQueue(this, &UiTutorialManager::Init);

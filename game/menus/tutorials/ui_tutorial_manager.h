@@ -1,5 +1,6 @@
 // The register of the menus' tutorials. While the menus are up, it hands each one that has become due to the pop-up
-// queue. A tutorial counts as finished, for good, from the moment it shows.
+// queue. A tutorial counts as finished, for good, from the moment it shows. Being the one piece of the menus that
+// exists from the start, it also puts their answers behind AccountScreens.
 #pragma once
 
 #include "engine/core/ordered_map.h"
@@ -30,6 +31,8 @@ public:
     bool IsFinished(const std::string& name) const;
 
 private:
+    void OnCreate() override;
+    void OnDestroy() override;
     void Start() override;
     void Init();
     void CheckShowTutorials();

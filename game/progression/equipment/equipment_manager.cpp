@@ -8,7 +8,7 @@
 #include "framework/services/funnels/query.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/events/user_events.h"
-#include "game/menus/equipment/equipment_tutorial.h"
+#include "game/data/ui/account_screens.h"
 #include "game/progression/equipment/merge_ladder.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/mission_reports.h"
@@ -71,7 +71,7 @@ void EquipmentManager::Init() {
     UnlockManager::AddUnlockable(
         UNLOCKABLE_NAME, [this] { return !save.equipments.Empty(); },
         "Canvas/MainMenu/BottomBar/Buttons/EquipmentButton/Contents/IconParent/Icon");
-    AddEquipmentTutorial();
+    AccountScreens::Get().AddTour(Tour::EQUIPMENT);
     anyBetterEquipmentAvailableToEquipCached = IsAnyBetterEquipmentAvailableForEquippedItems(false);
     Query::Add("nothing-equipped-before-starting-ch-2",
                {{"start-ch-2", [] { return ChapterManager::Instance().GetChapterTries(2) > 0; }},
