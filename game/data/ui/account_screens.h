@@ -41,7 +41,7 @@ struct PopUpRequest {
 };
 
 // The walks through the menus that a feature offers once it has loaded. The screens hold their steps.
-enum class Tour { EQUIPMENT, EVOLVE, PATROL, DAILY_EVENTS };
+enum class Tour { EQUIPMENT, EVOLVE, PATROL, DAILY_EVENTS, SHOP };
 
 class AccountScreens {
 public:

@@ -8,18 +8,17 @@
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/services/funnels/query.h"
+#include "game/data/events/game_state_events.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/events/user_events.h"
 #include "game/data/items/place.h"
 #include "game/data/time/game_date_time.h"
+#include "game/data/ui/account_screens.h"
 #include "game/liveops/offer_manager.h"
-#include "game/liveops_ui/shop/shop_tutorial.h"
-#include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/progression/user_manager.h"
-#include "game/run/flow/game_state_manager.h"
 
 REGISTER_COMPONENT(ShopManager);
 
@@ -63,6 +62,8 @@ void ShopManager::Start() {
         store.LoadPacks();
         AnnounceShopChanged();
     });
+    EventManager::AddListener<Events::GameState::UiPreInit>(this, [this] { inMenus = true; });
+    EventManager::AddListener<Events::GameState::UiEnd>(this, [this] { inMenus = false; });
 }
 
 void ShopManager::Init() {
@@ -85,7 +86,7 @@ void ShopManager::AddRegistrations() {
                    chapters.GetCompletedChapterCount() > 0 || chapters.GetChapterTries(1) > 1;
         },
         SHOP_ICON);
-    const auto icon = []() -> SceneObject& { return UiManager::Instance().Object().Child(SHOP_ICON); };
+    const auto icon = []() -> SceneObject& { return AccountScreens::Get().FindObject(SHOP_ICON); };
     UnlockManager::AddUnlockable({
         .title = DAILY_SHOP_UNLOCKABLE_NAME,
         .condition =
@@ -98,7 +99,7 @@ void ShopManager::AddRegistrations() {
         .uiPositionGetter = [icon] { return Vec2(icon().Position()); },
         .uiSizeDeltaGetter = [icon] { return icon().Get<RectTransform>().GetSize(); },
     });
-    AddShopTutorial();
+    AccountScreens::Get().AddTour(Tour::SHOP);
     // The starter pack greets the player at login, while it is untaken and the campaign young.
     OfferManager::Instance().AddOffer(
         "chapter-pack-1",
@@ -151,13 +152,12 @@ void ShopManager::CheatProgress() {
 
 Routine ShopManager::WaitToGivePreRegistrationReward() {
     for (;;) {
-        if (ResourceManager::IsLoadingDone() && GameStateManager::Exists() &&
-            GameStateManager::Instance().GetGameState() == AppState::UI)
-            break;
+        if (ResourceManager::IsLoadingDone() && inMenus) break;
         co_await NextFrame();
     }
     co_await RealSeconds(1);
     InventoryManager::ShowRewards({std::make_shared<GemItem>(PRE_REGISTRATION_GEMS)}, Place::SHOP_GEM);
-    UiManager::Instance().ShowMessage(
+    AccountScreens::Get().ShowNotice(
+        Notice::MESSAGE_BOX,
         LocalizationUtils::GetLocalizedString("Messages", "message.pre-registration", "Thanks for your support!"));
 }

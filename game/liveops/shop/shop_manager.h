@@ -110,5 +110,6 @@ private:
     DailyShopStock daily{store};
     ShopPacks packs{store};
     RoutineHandle preRegistration;
+    bool inMenus = false; // from the menus' start to their end, when the pre-registration reward can show
     bool initialized = false;
 };

@@ -9,8 +9,8 @@
 #include "game/data/events/mission_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/time/time_chargeable_value.h"
+#include "game/data/ui/account_screens.h"
 #include "game/liveops/shop/shop_manager.h"
-#include "game/menus/shell/ui_manager.h"
 
 #include <algorithm>
 
@@ -143,11 +143,11 @@ void CountShopMission(MissionType type, int value) {
 
 void RefuseShopTake(std::string_view table, std::string_view key, std::string_view fallback) {
     AudioManager::Sfx().Play("game", "claim-refused");
-    UiManager::Instance().ShowToastMessage(LocalizationUtils::GetLocalizedString(table, key, fallback));
+    AccountScreens::Get().ShowNotice(Notice::TOAST, LocalizationUtils::GetLocalizedString(table, key, fallback));
 }
 
 void ShowShopShortOf(ItemType type, int price) {
-    UiManager::Instance().ShowInsufficientResourcesMenu(type, price);
+    AccountScreens::Get().ShowInsufficientResources(type, price);
 }
 
 ShopFreeBuyMethod ShopFreeMethod(const TimeChargeableValue* counter, int max, std::function<void()> pressed) {

@@ -4,6 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "game/liveops_ui/daily/daily_events_tutorial.h"
 #include "game/liveops_ui/patrol/patrol_tutorial.h"
+#include "game/liveops_ui/shop/shop_tutorial.h"
 #include "game/menus/equipment/equipment_tutorial.h"
 #include "game/menus/evolve/evolve_tutorial.h"
 #include "game/menus/popups/app_update_dialog.h"
@@ -88,5 +89,6 @@ void MenuScreens::AddTour(Tour tour) {
     case Tour::EVOLVE: return AddEvolveTutorial();
     case Tour::PATROL: return AddPatrolTutorial();
     case Tour::DAILY_EVENTS: return AddDailyEventsTutorial();
+    case Tour::SHOP: return AddShopTutorial();
     }
 }
