@@ -51,7 +51,10 @@ void DailyShopStock::Save() const {
 
 Routine DailyShopStock::RefreshDailyShop() {
     for (;;) {
-        if (dailyShopSave.refreshTime <= GameDateTime::UtcNow()) RefreshDailyShopInternal();
+        const DateTime now = GameDateTime::UtcNow();
+        if (GameDateTime::PutRight(dailyShopSave.refreshTime, now.Date().AddDays(1).WithKind(DateTime::Kind::UTC)))
+            Save();
+        if (dailyShopSave.refreshTime <= now) RefreshDailyShopInternal();
         co_await RealSeconds(1);
     }
 }

@@ -23,6 +23,7 @@ constexpr SaveFile SHOP_FILE{ShopManager::SAVE_FILE_NAME, ShopManager::SAVE_FILE
 constexpr SaveFile PACKS_FILE{ShopManager::PACKS_FILE_NAME, ShopManager::PACKS_FILE_VERSION};
 constexpr int TEXT_DATE_UNTIL = 4;
 constexpr int SLOT_SIZE = GameSave::BOOL_SIZE + 6 * GameSave::INT_SIZE;
+constexpr int MOST_STORED_SLOT_COUNT = 10'000; // blueprints in a daily slot; the shop sells a handful
 
 // Text that reads as neither form is due at once.
 DateTime ReadTextDate(const std::string& text) {
@@ -74,7 +75,8 @@ bool IsSound(const Slot& slot) {
         return false;
     }
     if (slot.discount < 0 || slot.discount > 99) return false;
-    if (slot.itemType == ItemType::BLUEPRINT) return IsCategory(slot.blueprintCategory) && slot.count > 0;
+    if (slot.itemType == ItemType::BLUEPRINT)
+        return IsCategory(slot.blueprintCategory) && slot.count > 0 && slot.count <= MOST_STORED_SLOT_COUNT;
     return IsQuality(slot.equipmentQuality) && slot.equipmentType != EquipmentType::UNKNOWN &&
            std::ranges::count(EnumValues<EquipmentType>(), slot.equipmentType) > 0;
 }
@@ -109,6 +111,9 @@ void ShopStore::Load() {
     record.guarantees = Repaired(record.guarantees);
     const size_t slots = record.daily.items.size();
     std::erase_if(record.daily.items, [](const Slot& slot) { return !IsSound(slot); });
+    // Gems taken below 0 would hand out more than a day holds.
+    record.daily.freeGem = std::max(record.daily.freeGem, 0);
+    record.daily.adGem = std::max(record.daily.adGem, 0);
     record.daily.refreshTime = record.daily.refreshTime.WithKind(DateTime::Kind::UTC);
     if (loaded->version != ShopManager::SAVE_FILE_VERSION || record.daily.items.size() != slots) Save();
 }
