@@ -1,4 +1,5 @@
 #include "engine/assets/data_files.h"
+#include "game/data/liveops/shop_config.h"
 #include "game/data/skills/skill_config.h"
 #include "game/devtools/debug_config.h"
 #include "tests/support/game_test.h"
@@ -28,6 +29,14 @@ TEST_F(ShippedData, LeavesTheTestHarnessOff) {
     const DebugConfig& config = DebugConfig::Get();
     EXPECT_FALSE(config.gameTest.active || config.progressTest.active || config.storyTest.active ||
                  config.weaponTest.active);
+}
+
+// A player who comes once a day, a little earlier than the day before, still finds each of the shop's daily gifts.
+TEST_F(ShippedData, BringsTheShopsDailyGiftsBackWithinTwentyHours) {
+    constexpr int TWENTY_HOURS = 20 * 60 * 60;
+    const ShopConfig& shop = ShopConfig::Get();
+    EXPECT_LE(shop.coinFreeRefillTime, TWENTY_HOURS);
+    for (const ShopConfig::Crate& crate : shop.crates) EXPECT_LE(crate.adRefillTime, TWENTY_HOURS) << crate.name;
 }
 
 // The weapons' own rules rely on these.

@@ -106,7 +106,7 @@ TEST_F(ShopConfigs, RefusesAShopThatCannotBeSold) {
             {"\"x10Gem\": 18000", "\"x10Gem\": 0", at("\"x10Gem\""), "\"x10Gem\" must be positive"},
             {"\"coinAdRefillTime\": 14400", "\"coinAdRefillTime\": 86401", at("\"coinAdRefillTime\""),
              "from 1 second to a day"},
-            {"\"adRefillTime\": 86400, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60",
+            {"\"adRefillTime\": 72000, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60",
              "\"adRefillTime\": 0, \"adMax\": 1,\n     \"rewards\": [\n       {\"probability\": 60",
              at("\"type\": \"ELITE\""), "from 1 second to a day"},
         });
