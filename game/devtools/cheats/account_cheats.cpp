@@ -12,6 +12,7 @@
 #include "game/liveops/first_purchase_reward_manager.h"
 #include "game/liveops/growth_fund_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops/shop/shop_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -110,6 +111,7 @@ void Claim(const CheatArguments&) {
     GrowthFundManager::Instance().CheatClaim();
     EquipmentManager::Instance().CheatClaim();
     DefaultMissionsManager::Instance().CheatClaim();
+    StartDaysMissionsManager::Instance().CheatClaim();
 }
 
 void Progress(const CheatArguments&) {

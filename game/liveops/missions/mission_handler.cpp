@@ -6,6 +6,7 @@
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
+#include "game/data/events/liveops_events.h"
 #include "game/data/events/mission_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/ui/equipment_ui_item.h"
@@ -56,6 +57,7 @@ MissionHandler::MissionHandler(const MissionConfig& config, Component& owner)
     EventManager::AddListener<Events::Game::MissionStatReached>(
         &owner, [this](const Events::Game::MissionStatReached& report) { OnStatReached(report.type, report.value); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(&owner, [this] { Load(); });
+    EventManager::AddListener<Events::Game::CheatSkip>(&owner, [this] { OnCheatSkip(); });
 }
 
 // ---- Windows
@@ -111,6 +113,15 @@ void MissionHandler::OnUiPreInit() {
         }
     }
     OnStatReached(MissionType::CHAPTER_TRY, GameManager::GetTotalLevelTries());
+}
+
+// The poll would see the end a real second later, which the progress simulation, played within one frame, never
+// reaches. A skip stands for the player's return after that time, in a new run of the app, so a new window counts the
+// login as a launch would.
+void MissionHandler::OnCheatSkip() {
+    if (!HasEnded()) return;
+    TimerReset();
+    OnTaskDone(MissionType::LOGIN, 1);
 }
 
 // ---- Progress

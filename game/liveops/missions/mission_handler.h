@@ -79,6 +79,8 @@ private:
     void Grant(const ItemList& items, bool quiet) const;
 
     void OnUiPreInit();
+    // A cheat has moved the clock: a window that it ended is paid and restarted at once.
+    void OnCheatSkip();
     void OnTaskDone(MissionType type, int value);
     void OnStatReached(MissionType type, int value);
     void TimerReset();

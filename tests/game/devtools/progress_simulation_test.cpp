@@ -3,6 +3,9 @@
 #include "engine/core/strings.h"
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/debug_manager.h"
+#include "game/liveops/missions/default_missions_manager.h"
+#include "game/liveops/missions/mission_handler.h"
+#include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
@@ -151,6 +154,17 @@ TEST_F(ProgressSimulation, EndsAtTheLastChaptersWin) {
     EXPECT_THAT(Logged("TriesPerChapter"), AllOf(SizeIs(30), Each("1")));
     EXPECT_EQ(ChapterManager::Instance().GetCompletedChapterCount(), 30);
     EXPECT_FALSE(HasLogged("has no value for try"));
+}
+
+// Each day that it skips to starts the missions' windows again, as the player's return would, and its claims take the
+// login event's rewards too.
+TEST_F(ProgressSimulation, PlaysEachDayInTheMissionsOfThatDay) {
+    SimulateWith(R"("tryProgress": true, "tries": 6, "tryPerDay": [[3, 2]], "tryPerChapter": [[6, 1]])");
+    const MissionHandler& daily = DefaultMissionsManager::Instance().GetDaily();
+    EXPECT_GT(daily.GetEndDateTime(), GameDateTime::UtcNow());
+    EXPECT_EQ(daily.GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 2) << "the last day's two tries";
+    EXPECT_EQ(daily.GetObtained(MissionType::LOGIN), 2) << "the return, and the launch, which counts after the tries";
+    EXPECT_GT(StartDaysMissionsManager::Instance().GetStartDaysXp(), 0);
 }
 
 TEST_F(ProgressSimulation, StopsWhereAListEndsOrNothingCanBeDrawn) {

@@ -2,7 +2,9 @@
 #include "engine/scene/template.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/events/mission_events.h"
+#include "game/data/events/user_events.h"
 #include "game/data/time/game_date_time.h"
+#include "game/devtools/cheats/cheat_manager.h"
 #include "game/liveops/daily_reward_manager.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/mission_handler.h"
@@ -181,6 +183,44 @@ TEST_F(Missions, AWindowThatEndedWhileTheAppWasClosedPaysQuietlyAndMovesOnItsGri
         EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 0);
     }
     EXPECT_EQ(Event().GetDay(), static_cast<int>(hoursGone / 24));
+}
+
+// Days that pass between two frames of a running game, on the device's clock or by the cheats' skip, end the windows
+// as a stay away does: what was reached is paid quietly and the groups move on along their grid.
+TEST_F(Missions, DaysThatPassWhileTheGameRunsMoveTheWindowsOn) {
+    GoTo(AppState::UI);
+    const DateTime dailyEnd = Daily().GetEndDateTime();
+    const DateTime weeklyEnd = Standing().GetWeekly().GetEndDateTime();
+    const auto daysMoved = [&] { return (Daily().GetEndDateTime() - dailyEnd).TotalDays(); };
+    int64_t paid = 0; // by the daily group
+    int64_t gems = Gems();
+    EventManager::AddListener<Events::User::GemChange>(&User(), [&](const Events::User::GemChange& change) {
+        if (change.place == Place::DAILY_MISSION) paid += change.gem - gems;
+        gems = change.gem;
+    });
+
+    // The reset poll sees the end within a second, however far the clock went.
+    ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 1);
+    host.clock.MoveWallClock(2.5 * 24 * 3600);
+    RunFor(1.5);
+    EXPECT_EQ(paid, 102) << "the login, the play and the first chest";
+    EXPECT_EQ(daysMoved(), 2);
+    EXPECT_EQ(Standing().GetWeekly().GetEndDateTime(), weeklyEnd);
+    ReportTask(MissionType::BATTLE_CHAPTER_PLAY, 1);
+    EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 1) << "the new window counts";
+    EXPECT_EQ(Daily().GetObtained(MissionType::LOGIN), 0) << "the game has not been started again";
+
+    // The skip acts within its frame, as the progress simulation needs, and the return counts as a login.
+    paid = 0;
+    CheatManager::Instance().RunCheat("skip 5");
+    EXPECT_EQ(paid, 101) << "the play and the first chest";
+    EXPECT_EQ(daysMoved(), 7);
+    EXPECT_EQ(Standing().GetWeekly().GetEndDateTime(), weeklyEnd + TimeSpan::FromDays(7));
+    EXPECT_EQ(Daily().GetObtained(MissionType::LOGIN), 1);
+    EXPECT_EQ(Daily().GetObtained(MissionType::BATTLE_CHAPTER_PLAY), 0);
+    CheatManager::Instance().RunCheat("skiphour");
+    EXPECT_EQ(daysMoved(), 7) << "a skip within the window changes nothing";
+    EXPECT_EQ(Daily().GetObtained(MissionType::LOGIN), 1);
 }
 
 TEST_F(Missions, TheGroupsFilesAreWrittenInTheirLayout) {
