@@ -67,14 +67,22 @@ TryOdds::TryOdds()
 TryOdds::~TryOdds() = default;
 
 int TryOdds::Bosses(int chapter) const {
+    return Calibration::Bosses(chapter);
+}
+
+int Bosses(int chapter) {
     return StoryManager::GetBossesCount(ChapterManager::GetChapterStoryIndex(chapter),
                                         ChapterManager::GetChapterStoryVariationIndex(chapter));
 }
 
 double TryOdds::WinChance(int chapter, Power power) {
+    return Calibration::WinChance(chapter, power);
+}
+
+double WinChance(int chapter, Power power) {
     DebugManager::Instance().OverridePlayerPower(power.attack, power.health);
     ChapterManager::Instance().SetChapterNumber(chapter);
-    const int stages = Bosses(chapter);
+    const int stages = Calibration::Bosses(chapter);
     double chance = 1;
     for (int stage = 0; stage < stages; ++stage)
         chance *= DebugManager::Instance().GetWinProbability(

@@ -25,16 +25,21 @@ std::string ProgressTestMembers();
 // The median coins that a won run of the chapter collects beyond the chapter's reward, as fitted to the chapter table.
 int RunCoins(int chapter);
 
+// The chapter's bosses, each a stage of its tries.
+int Bosses(int chapter);
+// The chance that a try of the chapter at that power wins, in a game whose progress test holds the typical player's
+// record and curve: that the hero survives each of its boss stages, by the curve at the stage's health factor, as the
+// progress test draws it. It leaves that power and chapter in force.
+double WinChance(int chapter, Power power);
+
 // The game in the menus, launched once with the typical player's record and curve in force.
 class TryOdds {
 public:
     TryOdds();
     ~TryOdds();
 
-    // The chapter's bosses, each a stage of its tries.
+    // The free functions above, in this game.
     int Bosses(int chapter) const;
-    // The chance that a try of the chapter at that power wins: that the hero survives each of its boss stages, by the
-    // curve at the stage's health factor, as the progress test draws it.
     double WinChance(int chapter, Power power);
 
 private:

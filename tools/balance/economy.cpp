@@ -13,7 +13,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/random.h"
 #include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/input/hit_test.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "game/data/events/liveops_events.h"
@@ -21,19 +24,26 @@
 #include "game/data/events/user_events.h"
 #include "game/data/liveops/mission_config.h"
 #include "game/data/liveops/patrol_config.h"
+#include "game/data/progression/chapter_config.h"
 #include "game/data/progression/gold_planet_config.h"
+#include "game/data/progression/trial_config.h"
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/debug_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/chapter_manager.h"
+#include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
+#include "game/run/flow/game_state_manager.h"
+#include "game/run/level/difficulty_manager.h"
+#include "game/run/level/story_manager.h"
 #include "host/headless/temporary_folder.h"
 #include "tools/balance/calibration.h"
 #include "tools/balance/parallel.h"
 #include "tools/balance/power.h"
 #include "tools/playtest/driver/playtest.h"
+#include "tools/playtest/driver/visible_interface.h"
 
 namespace {
 
@@ -42,20 +52,27 @@ constexpr int MAX_DAYS = 150;
 constexpr int FIRST_DAYS = 14; // of the sources' first table
 constexpr int FIRST_WEEK = 7;
 constexpr int TENTH = 10; // the chapter whose equipment and tree are looked at
+constexpr int MONTH = 30;
+constexpr double HOPELESS = 0.05; // a try's chance below which it is as good as lost
 
-// The typical player: ten tries on the first day, then a full energy bar a day and a try for every 5 energy that a
-// day's rewards add on average.
+// A quarter of the failed tries go to the trials, half of which are won.
+constexpr float TRIAL_RATIO = 0.25f;
+constexpr float TRIAL_WIN_RATE = 0.5f;
+
+// The typical player: ten tries on the first day, then a full energy bar a day and the tries that a day's rewards pay
+// for on most days. They add some 24 energy a day, but what is left at a day's end mostly sinks into the bar, which the
+// clock fills overnight to its top and no further; in the real game the energy pays for three tries beyond the bar.
 constexpr int FIRST_DAY_TRIES = 10;
 constexpr int BAR_TRIES = 6; // maxEnergy over requiredEnergy
-constexpr int REWARD_TRIES = 2;
+constexpr int REWARD_TRIES = 3;
 constexpr int ENERGY_A_TRY = 5;
 
 std::string TypicalPlayer() {
     return fmt::format(R"({{"progressTest": {{"active": true, "chapterProgress": true, "chapters": {}, )"
-                       R"("realTry": true, "trialRatio": 0.25, "trialWinRate": 0.5, )"
+                       R"("realTry": true, "trialRatio": {}, "trialWinRate": {}, )"
                        R"("tryPerDay": [[1, {}], [{}, {}]], {}}}}})",
-                       CHAPTERS + 1, FIRST_DAY_TRIES, MAX_DAYS - 1, BAR_TRIES + REWARD_TRIES,
-                       Calibration::ProgressTestMembers());
+                       CHAPTERS + 1, TRIAL_RATIO, TRIAL_WIN_RATE, FIRST_DAY_TRIES, MAX_DAYS - 1,
+                       BAR_TRIES + REWARD_TRIES, Calibration::ProgressTestMembers());
 }
 
 // Sources of coins and gems, by the place of the grant.
@@ -112,18 +129,31 @@ struct Gear {
 
 using Sources = std::array<std::int64_t, GROUP_COUNT>;
 
+// What kept the typical player from the purchases he wants, as he looks after each try: the next node of the evolve
+// tree, and the next level of each worn piece. A purchase may lack several things at once.
+enum Want { TREE, PIECES, WANT_COUNT };
+enum Stop { NO_COINS, NO_BLUEPRINTS, NO_LEVEL, AT_TOP, BUYABLE, STOP_COUNT };
+constexpr std::array<const char*, WANT_COUNT> WANT_NAMES{"The evolve tree's next node", "A worn piece's next level"};
+using Stops = std::array<std::array<int, STOP_COUNT + 1>, WANT_COUNT>; // the last column counts the looks
+
 struct Campaign {
     std::array<ChapterMark, CHAPTERS + 1> chapters{}; // from 1
     int days = 0;
     std::array<Sources, 2> coins{}; // over the first days, and over the campaign
     std::array<Sources, 2> gems{};
     std::array<std::int64_t, MAX_DAYS + 1> dayCoins{}; // from day 1
+    std::array<std::int64_t, MAX_DAYS + 1> daySpent{}; // coins
     std::array<std::int64_t, MAX_DAYS + 1> dayGems{};
     std::array<int, MAX_DAYS + 1> dayEnergy{};
+    std::array<int, MAX_DAYS + 1> dayTries{};   // chapter tries and trial tries
     std::array<int, MAX_DAYS + 1> dayChapter{}; // the chapter that the day begins in
     int flatDays = 0;                           // from day 2 on, days that raised neither power nor equipped levels
     int firstFlatDay = 0;
     Gear tenth;
+    int chapterTries = 0;
+    int hopelessTries = 0;  // with a chance under 5%
+    int longestDefeats = 0; // in a row at one chapter
+    Stops stops{};
     // The login event's seven days in full, as its config pays them: gems, and coins at the idle earnings of the
     // chapter that the eighth day begins in.
     Sources login{};
@@ -138,14 +168,16 @@ struct Ledger {
     std::int64_t gem = 0;
     int energy = 0;
     bool started = false;
-    bool finished = false; // the simulation's frame is over: what comes later is the menus' own
+    bool finished = false;  // the simulation's frame is over: what comes later is the menus' own
+    bool inSession = false; // the real game is played, and counted until the end
 
     bool IsCounting() const { return started && !finished; }
     int Day() const { return std::clamp(1 + int((GameDateTime::UtcNow() - start).TotalDays()), 1, MAX_DAYS); }
 
     void Count(std::int64_t& last, std::int64_t now, Place place, std::array<Sources, 2>& sources,
-               std::array<std::int64_t, MAX_DAYS + 1>& byDay) {
+               std::array<std::int64_t, MAX_DAYS + 1>& byDay, std::array<std::int64_t, MAX_DAYS + 1>* spent = nullptr) {
         const std::int64_t change = std::exchange(last, now) - now;
+        if (IsCounting() && change > 0 && spent) (*spent)[Day()] += change;
         if (!IsCounting() || change >= 0 || !UserManager::IsRealSource(place)) return;
         const int day = Day();
         if (day <= FIRST_DAYS) sources[0][GroupOf(place)] -= change;
@@ -156,10 +188,39 @@ struct Ledger {
 
 Ledger ledger;
 
+void LookAtWants(Stops& stops) {
+    const EvolveManager& evolve = EvolveManager::Instance();
+    const EquipmentManager& equipment = EquipmentManager::Instance();
+    const std::int64_t coins = UserManager::Instance().GetCoin();
+    const auto look = [&](Want want, std::initializer_list<std::pair<Stop, bool>> shortOf) {
+        ++stops[want][STOP_COUNT];
+        bool stopped = false;
+        for (const auto& [stop, isShort] : shortOf) {
+            if (!isShort) continue;
+            ++stops[want][stop];
+            stopped = true;
+        }
+        if (!stopped) ++stops[want][BUYABLE];
+    };
+    const int next = evolve.GetEvolveRegularLevel() + 1;
+    if (next <= evolve.GetRowCount() * EvolveManager::NODES_IN_ROW)
+        look(TREE,
+             {{NO_LEVEL, !evolve.IsLevelUnlocked(next)}, {NO_COINS, coins < EvolveManager::GetRequiredCoin(next)}});
+    for (const auto& piece : equipment.GetEquipments().Pieces()) {
+        if (!equipment.IsEquipped(piece->id)) continue;
+        if (equipment.IsUpgradeMaxLevelReached(piece->id)) {
+            look(PIECES, {{AT_TOP, true}});
+            continue;
+        }
+        look(PIECES, {{NO_BLUEPRINTS, !equipment.IsUpgradeBlueprintSufficient(piece->id)},
+                      {NO_COINS, !equipment.IsUpgradeCoinSufficient(piece->id)}});
+    }
+}
+
 // Until the simulation's frame, the totals follow the account, and the first day begins.
 void Follow() {
     if (!UserManager::Exists() || !ResourceManager::IsLoadingDone()) return;
-    if (GameManager::GetTotalLevelTries() != 0) {
+    if (GameManager::GetTotalLevelTries() != 0 && !ledger.inSession) {
         ledger.finished = ledger.started;
         return;
     }
@@ -174,18 +235,22 @@ void Follow() {
 void Listen() {
     UserManager* owner = &UserManager::Instance();
     EventManager::AddListener<Events::User::CoinChange>(owner, [](const Events::User::CoinChange& change) {
-        ledger.Count(ledger.coin, change.coin, change.place, ledger.campaign->coins, ledger.campaign->dayCoins);
+        ledger.Count(ledger.coin, change.coin, change.place, ledger.campaign->coins, ledger.campaign->dayCoins,
+                     &ledger.campaign->daySpent);
     });
     EventManager::AddListener<Events::User::GemChange>(owner, [](const Events::User::GemChange& change) {
         ledger.Count(ledger.gem, change.gem, change.place, ledger.campaign->gems, ledger.campaign->dayGems);
     });
     // Nothing spends energy here, so each rise is a reward's.
-    EventManager::AddListener<Events::User::EnergyChange>(owner, [] {
-        const int now = UserManager::Instance().GetEnergy();
-        if (ledger.IsCounting() && now > ledger.energy) ledger.campaign->dayEnergy[ledger.Day()] += now - ledger.energy;
+    // The event's own count: a refill at the loading comes before the account can be asked.
+    EventManager::AddListener<Events::User::EnergyChange>(owner, [](const Events::User::EnergyChange& change) {
+        const int now = change.energy;
+        if (ledger.IsCounting() && ResourceManager::IsLoadingDone() && now > ledger.energy)
+            ledger.campaign->dayEnergy[ledger.Day()] += now - ledger.energy;
         ledger.energy = now;
     });
     EventManager::AddListener<Events::Game::ChapterChanged>(owner, [] {
+        if (ledger.IsCounting()) LookAtWants(ledger.campaign->stops);
         const EvolveManager& evolve = EvolveManager::Instance();
         const int won = ChapterManager::Instance().GetCompletedChapterCount();
         if (won >= 1 && won <= CHAPTERS && ledger.campaign->chapters[won].level == 0) {
@@ -260,6 +325,8 @@ void ReadTexts(const HeadlessHost& host, Campaign& campaign) {
         }
     }
 
+    for (size_t index = 0; index < tries; ++index) ++campaign.dayTries[days[index]];
+
     // A day's power is what its last try is played with.
     std::array<int, 3> before{};
     for (size_t index = 0; index < tries; ++index) {
@@ -273,6 +340,30 @@ void ReadTexts(const HeadlessHost& host, Campaign& campaign) {
             if (campaign.firstFlatDay == 0) campaign.firstFlatDay = day;
         }
         before = now;
+    }
+}
+
+// Each chapter try's chance, worked out again from the power that it was played with, and the runs of defeats.
+void ReadTries(const HeadlessHost& host, Campaign& campaign) {
+    const std::vector<std::string> tries = Logged(host, "Tries");
+    const std::vector<int> attack = LoggedNumbers(host, "Attack");
+    const std::vector<int> health = LoggedNumbers(host, "Health");
+    if (attack.size() != tries.size() || health.size() != tries.size())
+        throw std::runtime_error("the simulation's tries disagree with its power in length");
+    int defeats = 0;
+    int lastChapter = 0;
+    for (size_t index = 0; index < tries.size(); ++index) {
+        // "Ch.7, 1/3, ...": the chapter, and the stages survived of its stages; a trial's try reads "T.".
+        const std::vector<std::string_view> fields = Strings::Split(tries[index], ',');
+        if (!fields[0].starts_with("Ch.") || fields.size() < 2) continue;
+        const int chapter = Strings::ParseInt(fields[0].substr(3)).value_or(0);
+        const std::vector<std::string_view> stages = Strings::Split(Strings::Trim(fields[1]), '/');
+        const bool won = stages.size() == 2 && stages[0] == stages[1];
+        ++campaign.chapterTries;
+        if (Calibration::WinChance(chapter, {attack[index], health[index]}) < HOPELESS) ++campaign.hopelessTries;
+        defeats = won ? 0 : chapter == lastChapter ? defeats + 1 : 1;
+        lastChapter = chapter;
+        campaign.longestDefeats = std::max(campaign.longestDefeats, defeats);
     }
 }
 
@@ -307,8 +398,120 @@ Campaign PlayCampaign(const std::string& overlay, int seed) {
     if (result.status != Playtest::Status::PASSED)
         throw std::runtime_error(fmt::format("seed {}: {}", seed, result.report));
     ReadTexts(playtest.host, campaign);
+    ReadTries(playtest.host, campaign);
     CountLoginEvent(campaign);
     return campaign;
+}
+
+// ---- The first fortnight in the real game
+
+constexpr double SCREEN_LIMIT = 20; // seconds for a screen to come
+constexpr double AGREEMENT = 0.15;  // of the game's coins or gems, for each source
+constexpr int BACK_PRESSES = 40;    // at most, to reach the home screen
+
+// The typical player's record and curve, with no simulation: the game is played.
+std::string SessionPlayer() {
+    return fmt::format(R"({{"progressTest": {{"active": true, {}}}}})", Calibration::ProgressTestMembers());
+}
+
+void Play(Playtest& playtest, const std::string& script) {
+    const Playtest::Result result = playtest.Run(script);
+    if (result.status != Playtest::Status::PASSED) throw std::runtime_error(result.report);
+}
+
+// The home screen's start button takes a press, with nothing over it.
+bool IsAtHome() {
+    if (GameStateManager::Instance().GetGameState() != AppState::UI) return false;
+    const VisibleInterface screen;
+    const SceneObject* start = screen.FindByPathEnd("BattleMenu/StartButton");
+    if (!start) return false;
+    const SceneObject* hit = HitTest(VisibleInterface::CenterOf(*start));
+    return hit && hit->IsWithin(*start);
+}
+
+// Closes whatever shows over the home screen with the back key, as a player who came to play would.
+void GoHome(Playtest& playtest) {
+    for (int press = 0; press < BACK_PRESSES; ++press) {
+        if (playtest.RunUntil(IsAtHome, 1)) return;
+        // A reward screen pays as it closes, at a tap.
+        if (playtest.Run("expect screens has RewardMenu").status == Playtest::Status::PASSED)
+            Play(playtest, "wait 1\ntap 288 1000");
+        else
+            Play(playtest, "key Escape");
+    }
+    throw std::runtime_error("the home screen does not come: " + playtest.Run("expect screens has Home").report);
+}
+
+// One try from the home screen: the run is started with its button and paid for, and then decided by the stages'
+// draw at the calibration's chance, as the simulation draws them: it is won, or the hero falls at the share of the
+// timeline that the simulation gives a fall at that stage.
+void PlayTry(Playtest& playtest, RandomStream& random, Campaign& session, int day, int& index, int& trialSlots) {
+    ChapterManager& chapters = ChapterManager::Instance();
+    const int chapter = chapters.GetChapterNumber();
+    const int stages = Calibration::Bosses(chapter);
+    const DifficultyManager& difficulty = DifficultyManager::Instance();
+    int survived = stages;
+    for (int stage = 0; stage < stages && survived == stages; ++stage)
+        if (random.Range(0.f, 1.f) >
+            DebugManager::Instance().GetWinProbability(difficulty.GetHealthEnforcerFactor(stage, stages)))
+            survived = stage;
+    ++session.dayTries[day];
+    const bool won = survived == stages;
+    // The simulation's share of failed tries that go to the first open trial, won at its rate.
+    if (!won && int(TRIAL_RATIO * float(index++)) >= trialSlots) {
+        ++trialSlots;
+        const auto [level, trialDifficulty] = TrialManager::Instance().CheatGetFirstUnlockedTrial();
+        if (level != 0) {
+            UserManager::Instance().ConsumeEnergy(TrialConfig::Get().requiredEnergy);
+            Play(playtest, fmt::format("cheat trytrials {} {} {}", level, trialDifficulty,
+                                       random.Range(0.f, 1.f) < TRIAL_WIN_RATE ? 100 : 50));
+            return;
+        }
+    }
+    Play(playtest, fmt::format("tap BattleMenu/StartButton\nuntil run == PLAYING within {}", SCREEN_LIMIT));
+    if (won) {
+        Play(playtest, fmt::format("cheat win\nuntil screens has VictoryMenu within {0}\nwait 6\n"
+                                   "tap VictoryMenu/ConfirmButton\nuntil app == UI within {0}",
+                                   SCREEN_LIMIT));
+        return;
+    }
+    const float share = float(survived + 1) / float(stages) - 0.01f;
+    const int second = std::max(int(share * StoryManager::Instance().GetTotalTime()), 1);
+    Play(playtest, fmt::format("cheat story {}\nwait 0.1\ncheat death\nuntil screens has DefeatMenu within {}\n"
+                               "wait 5\ntap DefeatMenu/ConfirmButton\nuntil app == UI within {}",
+                               second + 1, SCREEN_LIMIT + 15, SCREEN_LIMIT));
+}
+
+// The typical player's first fortnight: every day the game is started again, a day after the last start, and every
+// try that the energy pays for is played, with what can be claimed claimed and spent as the simulation's player does
+// before each try.
+Campaign PlaySession(const std::string& overlay, int seed) {
+    Campaign session;
+    ledger = {.campaign = &session, .inSession = true};
+    Playtest playtest({.overlays = {overlay}, .echoLog = false}, {.seed = uint64_t(seed), .development = true});
+    playtest.host.disk.Write(DebugManager::PROFILE_CONFIG_NAME, AsBytes(SessionPlayer()));
+    playtest.afterLaunch = Listen;
+    playtest.beforeFrame = Follow;
+    RandomStream random{uint64_t(seed)};
+    const auto start = std::chrono::steady_clock::now();
+    Play(playtest, fmt::format("until app == UI within {}", SCREEN_LIMIT * 3));
+    const int cost = ChapterConfig::Get().requiredEnergy;
+    int index = 0, trialSlots = 0;
+    for (int day = 1; day <= FIRST_DAYS; ++day) {
+        if (day > 1)
+            Play(playtest, fmt::format("quit\nclock 86400\nlaunch\nuntil app == UI within {}", SCREEN_LIMIT * 3));
+        const int tries = day == 1 ? FIRST_DAY_TRIES : BAR_TRIES + REWARD_TRIES;
+        for (int done = 0;; ++done) {
+            GoHome(playtest);
+            Play(playtest, "cheat claim\ncheat progress");
+            if (done == tries || UserManager::Instance().GetEnergy() < cost) break;
+            PlayTry(playtest, random, session, day, index, trialSlots);
+        }
+    }
+    Play(playtest, "expect errors == 0");
+    session.days = FIRST_DAYS;
+    session.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return session;
 }
 
 // A day's gold mine runs at the power expected in that chapter, played by the autopilot: the coins that they pay.
@@ -439,6 +642,20 @@ void PrintSources(std::span<const Campaign> campaigns) {
     }
 }
 
+// The share of the days from day 2 on whose tries the energy pays for: the bar, which the clock fills overnight to its
+// top and no further, and what the day's rewards add, whenever in the day they come.
+double PaidDays(const Campaign& campaign) {
+    constexpr int BAR = BAR_TRIES * ENERGY_A_TRY;
+    int energy = std::max(BAR + campaign.dayEnergy[1] - campaign.dayTries[1] * ENERGY_A_TRY, 0);
+    int paid = 0;
+    for (int day = 2; day <= campaign.days; ++day) {
+        energy = std::max(energy, BAR) + campaign.dayEnergy[day] - campaign.dayTries[day] * ENERGY_A_TRY;
+        paid += energy >= 0;
+        energy = std::max(energy, 0);
+    }
+    return campaign.days > 1 ? double(paid) / (campaign.days - 1) : 1.0;
+}
+
 void PrintDays(std::span<const Campaign> campaigns) {
     const auto median = [&](auto measure) { return MedianOf(campaigns, measure); };
     double energy = median([](const Campaign& campaign) {
@@ -448,9 +665,10 @@ void PrintDays(std::span<const Campaign> campaigns) {
     });
     fmt::print(
         "\nThe typical player: {} tries on day 1, then {} a day ({} for the bar and {} for rewards). Rewards add "
-        "{:.1f} energy a day from day 2 on, {:.1f} tries: the record {}.\n",
-        FIRST_DAY_TRIES, BAR_TRIES + REWARD_TRIES, BAR_TRIES, REWARD_TRIES, energy, energy / ENERGY_A_TRY,
-        std::abs(energy / ENERGY_A_TRY - REWARD_TRIES) <= 1 ? "agrees within a try" : "DISAGREES");
+        "{:.1f} energy a day from day 2 on; with the bar, which fills overnight, they pay for a day's tries on "
+        "{:.0f}% of the days.\n",
+        FIRST_DAY_TRIES, BAR_TRIES + REWARD_TRIES, BAR_TRIES, REWARD_TRIES, energy,
+        100 * median([](auto& c) { return PaidDays(c); }));
     fmt::print("Days from day 2 on that raised neither attack, health nor equipped levels: {:.0f} (in the worst "
                "campaign {}); campaigns of {:.0f} days, {:.2f} s each.\n",
                median([](auto& c) { return c.flatDays; }),
@@ -469,11 +687,11 @@ double DayCoins(const Campaign& campaign, int chapter) {
     return won > 0 ? double(campaign.dayCoins[won]) : 0;
 }
 
-void PrintOutside(std::span<const Campaign> campaigns, int seeds) {
+void PrintOutside(std::span<const Campaign> campaigns, int seeds, int firstSeed) {
     constexpr std::array MINE_CHAPTERS{5, 10, 20};
     const int runs = std::max(seeds / 4, 1);
     const std::vector<double> mine = InParallel(int(MINE_CHAPTERS.size()) * runs, [&](int run) {
-        return MineCoins(MINE_CHAPTERS[run / runs], 1 + run % runs);
+        return MineCoins(MINE_CHAPTERS[run / runs], firstSeed + run % runs);
     });
     fmt::print("\n| Outside the simulation | Coins | Gems | Against |\n|---|---|---|---|\n");
     for (size_t row = 0; row < MINE_CHAPTERS.size(); ++row) {
@@ -498,15 +716,130 @@ void PrintOutside(std::span<const Campaign> campaigns, int seeds) {
         FIRST_WEEK, coins, gems, Share(coins, weekCoins), weekCoins, Share(gems, weekGems), weekGems);
 }
 
+// The share of the coins earned up to the end of that day that had been spent by then.
+double SpentShare(const Campaign& campaign, int lastDay) {
+    double earned = 0, spent = 0;
+    for (int day = 1; day <= std::min(lastDay, MAX_DAYS); ++day)
+        earned += double(campaign.dayCoins[day]), spent += double(campaign.daySpent[day]);
+    return earned > 0 ? spent / earned : 0;
+}
+
+// The campaign of the median length: what stopped its purchases, in the share of its looks.
+void PrintStops(std::span<const Campaign> campaigns) {
+    std::vector<const Campaign*> byLength;
+    for (const Campaign& campaign : campaigns) byLength.push_back(&campaign);
+    std::ranges::stable_sort(byLength, {}, &Campaign::days);
+    const Campaign& median = *byLength[(byLength.size() - 1) / 2];
+    fmt::print("\n| The median campaign ({} days), after each try | Short of coins | Short of blueprints | Short of an "
+               "account level | At its top | Buyable |\n|---|---|---|---|---|---|\n",
+               median.days);
+    for (int want = 0; want < WANT_COUNT; ++want) {
+        const auto& row = median.stops[want];
+        fmt::print("| {} |", WANT_NAMES[want]);
+        for (int stop = 0; stop < STOP_COUNT; ++stop) fmt::print(" {} |", Share(row[stop], row[STOP_COUNT]));
+        fmt::print("\n");
+    }
+}
+
+void PrintLines(std::span<const Campaign> campaigns) {
+    const auto spent = [&](int day) {
+        return 100 * MedianOf(campaigns, [day](const Campaign& campaign) { return SpentShare(campaign, day); });
+    };
+    fmt::print("\nCoins spent: {:.0f}% by day {}, {:.0f}% by day {}, {:.0f}% by day {}, {:.0f}% by the end\n",
+               spent(FIRST_WEEK), FIRST_WEEK, spent(FIRST_DAYS), FIRST_DAYS, spent(MONTH), MONTH, spent(MAX_DAYS));
+    fmt::print("Tries with a chance under {:.0f}%: {:.0f}%\n", 100 * HOPELESS,
+               100 * MedianOf(campaigns, [](auto& c) {
+                   return c.chapterTries > 0 ? double(c.hopelessTries) / c.chapterTries : 0.0;
+               }));
+    fmt::print("Longest run of defeats at one chapter: {:.0f}\n",
+               MedianOf(campaigns, [](auto& c) { return c.longestDefeats; }));
+}
+
 } // namespace
 
-void MeasureEconomy(int seeds) {
+void MeasureEconomy(int seeds, int firstSeed) {
     const TemporaryFolder folder;
     const std::string overlay = RunCoinsOverlay(folder);
-    const std::vector<Campaign> campaigns = InParallel(seeds, [&](int run) { return PlayCampaign(overlay, 1 + run); });
+    const std::vector<Campaign> campaigns =
+        InParallel(seeds, [&](int run) { return PlayCampaign(overlay, firstSeed + run); });
     PrintChapters(campaigns);
     PrintTenth(campaigns);
     PrintSources(campaigns);
     PrintDays(campaigns);
-    PrintOutside(campaigns, seeds);
+    PrintOutside(campaigns, seeds, firstSeed);
+    PrintStops(campaigns);
+    PrintLines(campaigns);
+}
+
+namespace {
+
+// The first fortnights of a group of seeds, added up.
+struct Fortnights {
+    Sources coins{};
+    Sources gems{};
+    std::array<double, FIRST_DAYS + 1> tries{}; // a day's, on average
+    std::array<double, FIRST_DAYS + 1> energy{};
+    double seconds = 0; // the longest
+
+    explicit Fortnights(std::span<const Campaign> campaigns) {
+        for (const Campaign& campaign : campaigns) {
+            for (int group = 0; group < GROUP_COUNT; ++group)
+                coins[group] += campaign.coins[0][group], gems[group] += campaign.gems[0][group];
+            for (int day = 1; day <= FIRST_DAYS; ++day) {
+                tries[day] += double(campaign.dayTries[day]) / double(campaigns.size());
+                energy[day] += double(campaign.dayEnergy[day]) / double(campaigns.size());
+            }
+            seconds = std::max(seconds, campaign.seconds);
+        }
+    }
+};
+
+} // namespace
+
+bool CompareSession(int seeds, int firstSeed) {
+    const TemporaryFolder folder;
+    const std::string overlay = RunCoinsOverlay(folder);
+    // The simulated campaigns first, then the played fortnights.
+    const std::vector<Campaign> runs = InParallel(2 * seeds, [&](int run) {
+        return run < seeds ? PlayCampaign(overlay, firstSeed + run) : PlaySession(overlay, firstSeed + run - seeds);
+    });
+    const std::span<const Campaign> all(runs);
+    const Fortnights simulated(all.first(seeds));
+    const Fortnights played(all.last(seeds));
+    bool agrees = true;
+    const auto compare = [&](std::int64_t simulation, std::int64_t game) {
+        const bool close = std::abs(double(simulation - game)) <= AGREEMENT * double(game);
+        agrees = agrees && close;
+        return fmt::format("{} | {} | {}", simulation, game, close ? "" : "**no**");
+    };
+    fmt::print("| Days 1-{}, seeds {} to {} | Coins, simulated | Coins, played | | Gems, simulated | Gems, played | "
+               "|\n|---|---|---|---|---|---|---|\n",
+               FIRST_DAYS, firstSeed, firstSeed + seeds - 1);
+    for (int group = 0; group < GROUP_COUNT; ++group) {
+        if (simulated.coins[group] == 0 && played.coins[group] == 0 && simulated.gems[group] == 0 &&
+            played.gems[group] == 0)
+            continue;
+        fmt::print("| {} | {} | {} |\n", GROUP_NAMES[group], compare(simulated.coins[group], played.coins[group]),
+                   compare(simulated.gems[group], played.gems[group]));
+    }
+    const auto row = [](const char* name, const std::array<double, FIRST_DAYS + 1>& values) {
+        fmt::print("| {} |", name);
+        for (int day = 1; day <= FIRST_DAYS; ++day) fmt::print(" {:.1f} |", values[day]);
+        fmt::print("\n");
+    };
+    fmt::print("\n| A day's average | ");
+    for (int day = 1; day <= FIRST_DAYS; ++day) fmt::print("Day {} | ", day);
+    fmt::print("\n|---|");
+    for (int day = 1; day <= FIRST_DAYS; ++day) fmt::print("---|");
+    fmt::print("\n");
+    row("Tries, simulated", simulated.tries);
+    row("Tries, played", played.tries);
+    row("Energy from rewards, simulated", simulated.energy);
+    row("Energy from rewards, played", played.energy);
+    for (int day = 1; day <= FIRST_DAYS; ++day)
+        agrees = agrees && std::abs(simulated.tries[day] - played.tries[day]) <= 1;
+    fmt::print("\nA fortnight played in {:.0f} s at most. The simulation {} the game: every source's coins and gems "
+               "within {:.0f}% of the game's, and every day's tries within one.\n",
+               played.seconds, agrees ? "agrees with" : "DISAGREES with", 100 * AGREEMENT);
+    return agrees;
 }

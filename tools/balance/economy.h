@@ -2,4 +2,8 @@
 // game on fresh profiles, and its tables of docs/balance.md.
 #pragma once
 
-void MeasureEconomy(int seeds);
+// On `seeds` profiles, from `firstSeed` on.
+void MeasureEconomy(int seeds, int firstSeed);
+// The typical player's first fortnight on each seed, simulated and played in the real game: prints both, added up over
+// the seeds, and whether each source's coins and gems and each day's tries agree.
+bool CompareSession(int seeds, int firstSeed);

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr const char* USAGE =
-    "usage: balance [--seeds N] [weapons | calibration | economy | CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
+constexpr const char* USAGE = "usage: balance [--seeds N] [--first-seed S] [weapons | calibration | economy | session "
+                              "| CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
 
 // Of the values above 0; 0 when there are none.
 double Median(std::vector<double> values) {
@@ -61,9 +61,9 @@ void PrintChapter(const ChapterTrial& trial, std::span<const ChapterOutcome> out
                median([](auto& run) { return run.won ? run.coins : 0; }));
 }
 
-void MeasureChapters(const std::vector<ChapterTrial>& trials, int seeds) {
-    const auto outcomes = InParallel(int(trials.size()) * seeds,
-                                     [&](int run) { return PlayChapter(trials[run / seeds], 1 + run % seeds); });
+void MeasureChapters(const std::vector<ChapterTrial>& trials, int seeds, int firstSeed) {
+    const auto outcomes = InParallel(
+        int(trials.size()) * seeds, [&](int run) { return PlayChapter(trials[run / seeds], firstSeed + run % seeds); });
     fmt::print("| Chapter | Attack / health | Wins | Defeat at (s) | Level at 2, 5, 10, 15 min | Worst level miss | "
                "Boss fights (s) | Largest crowd | Run coins |\n"
                "|---|---|---|---|---|---|---|---|---|\n");
@@ -71,14 +71,14 @@ void MeasureChapters(const std::vector<ChapterTrial>& trials, int seeds) {
         PrintChapter(trials[row], std::span(outcomes).subspan(row * seeds, seeds));
 }
 
-void MeasureWeapons(int seeds) {
+void MeasureWeapons(int seeds, int firstSeed) {
     std::vector<WeaponType> weapons; // each base, followed by its evolved form
     for (WeaponType weapon : EnumValues<WeaponType>()) {
         if (const auto evolved = ParseEnum<WeaponType>("EVO_" + EnumName(weapon)))
             weapons.insert(weapons.end(), {weapon, *evolved});
     }
     const auto runs = InParallel(int(weapons.size()) * seeds,
-                                 [&](int run) { return MeasureWeapon(weapons[run / seeds], 1 + run % seeds); });
+                                 [&](int run) { return MeasureWeapon(weapons[run / seeds], firstSeed + run % seeds); });
     auto damageOf = [&](size_t index) {
         return Median({runs.begin() + index * seeds, runs.begin() + (index + 1) * seeds});
     };
@@ -97,10 +97,10 @@ void MeasureWeapons(int seeds) {
 // A try of the typical player at the expected power of these chapters wins about as often as the autopilot does there.
 constexpr int CALIBRATED[] = {2, 5, 10, 20, 30};
 
-void MeasureCalibration(int seeds) {
+void MeasureCalibration(int seeds, int firstSeed) {
     const auto outcomes = InParallel(int(std::size(CALIBRATED)) * seeds, [&](int run) {
         return PlayChapter({.chapter = CALIBRATED[run / seeds], .power = ExpectedPower(CALIBRATED[run / seeds])},
-                           1 + run % seeds);
+                           firstSeed + run % seeds);
     });
     Calibration::TryOdds odds;
     fmt::print("| Chapter | Bosses | Wins | Chance of a try | At half the power |\n|---|---|---|---|---|\n");
@@ -118,30 +118,38 @@ void MeasureCalibration(int seeds) {
 
 int main(int count, char** words) try {
     int seeds = 20;
+    int firstSeed = 1;
     bool weapons = false;
     bool calibration = false;
     bool economy = false;
+    bool session = false;
     std::vector<ChapterTrial> trials;
     for (int index = 1; index < count; ++index) {
         const std::string_view word = words[index];
         if (word == "--seeds" && index + 1 < count) {
             seeds = Strings::ParseInt(words[++index]).value_or(0);
+        } else if (word == "--first-seed" && index + 1 < count) {
+            firstSeed = Strings::ParseInt(words[++index]).value_or(0);
         } else if (word == "weapons") {
             weapons = true;
         } else if (word == "calibration") {
             calibration = true;
         } else if (word == "economy") {
             economy = true;
+        } else if (word == "session") {
+            session = true;
         } else {
             trials.push_back(ParseTrial(word));
         }
     }
-    if (seeds < 1 || (trials.empty() && !weapons && !calibration && !economy)) throw std::invalid_argument(USAGE);
+    if (seeds < 1 || firstSeed < 1 || (trials.empty() && !weapons && !calibration && !economy && !session))
+        throw std::invalid_argument(USAGE);
 
-    if (!trials.empty()) MeasureChapters(trials, seeds);
-    if (weapons) MeasureWeapons(seeds);
-    if (calibration) MeasureCalibration(seeds);
-    if (economy) MeasureEconomy(seeds);
+    if (!trials.empty()) MeasureChapters(trials, seeds, firstSeed);
+    if (weapons) MeasureWeapons(seeds, firstSeed);
+    if (calibration) MeasureCalibration(seeds, firstSeed);
+    if (economy) MeasureEconomy(seeds, firstSeed);
+    if (session && !CompareSession(seeds, firstSeed)) return 1;
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "balance: {}\n", error.what());

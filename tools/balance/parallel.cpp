@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,13 +16,28 @@ std::vector<std::byte> RunProcesses(int count, size_t size, const std::function<
     if (mapping == MAP_FAILED) throw std::bad_alloc();
     auto* shared = static_cast<std::byte*>(mapping);
 
-    const int cores = std::max(int(std::thread::hardware_concurrency()), 1);
+    // The cores that this process may run on, so that `taskset` can share the machine.
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    const int cores =
+        std::max(sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
+                                                                     : int(std::thread::hardware_concurrency()),
+                 1);
     int failures = 0;
     std::fflush(stdout);
     for (int started = 0, running = 0; started < count || running > 0;) {
         if (started < count && running < cores) {
             const pid_t child = fork();
-            if (child == 0) _exit(Log::Guard([&] { job(started, shared + started * size); }) ? 0 : 1);
+            // The game's log may have a listener that keeps it, so the failure is told on standard error.
+            if (child == 0) {
+                try {
+                    job(started, shared + started * size);
+                    _exit(0);
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "%s\n", error.what());
+                    _exit(1);
+                }
+            }
             ++(child < 0 ? failures : running);
             ++started;
         } else {

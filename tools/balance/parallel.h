@@ -10,7 +10,7 @@
 // One application exists to a process, so every job has a process of its own. Throws when one fails.
 std::vector<std::byte> RunProcesses(int count, size_t size, const std::function<void(int, std::byte*)>& job);
 
-// The results of `job(0)` to `job(count - 1)`, worked out on all cores.
+// The results of `job(0)` to `job(count - 1)`, worked out on every core that the process may use.
 template <class Job, class Result = std::invoke_result_t<Job, int>>
 std::vector<Result> InParallel(int count, Job job) {
     static_assert(std::is_trivially_copyable_v<Result>);
