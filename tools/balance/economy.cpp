@@ -241,8 +241,9 @@ void Listen() {
     EventManager::AddListener<Events::User::GemChange>(owner, [](const Events::User::GemChange& change) {
         ledger.Count(ledger.gem, change.gem, change.place, ledger.campaign->gems, ledger.campaign->dayGems);
     });
-    // Nothing spends energy here, so each rise is a reward's.
-    // The event's own count: a refill at the loading comes before the account can be asked.
+    // In the simulation nothing spends energy, so each rise is a reward's; in the played fortnight a day's few minutes
+    // of play refill a little too. The event carries the count, since the refill of the night comes at the loading,
+    // before the account can be asked, and is left out.
     EventManager::AddListener<Events::User::EnergyChange>(owner, [](const Events::User::EnergyChange& change) {
         const int now = change.energy;
         if (ledger.IsCounting() && ResourceManager::IsLoadingDone() && now > ledger.energy)
@@ -458,7 +459,8 @@ void PlayTry(Playtest& playtest, RandomStream& random, Campaign& session, int da
     ++session.dayTries[day];
     const bool won = survived == stages;
     // The simulation's share of failed tries that go to the first open trial, won at its rate.
-    if (!won && int(TRIAL_RATIO * float(index++)) >= trialSlots) {
+    const int tryIndex = index++;
+    if (!won && int(TRIAL_RATIO * float(tryIndex)) >= trialSlots) {
         ++trialSlots;
         const auto [level, trialDifficulty] = TrialManager::Instance().CheatGetFirstUnlockedTrial();
         if (level != 0) {
@@ -482,9 +484,9 @@ void PlayTry(Playtest& playtest, RandomStream& random, Campaign& session, int da
                                second + 1, SCREEN_LIMIT + 15, SCREEN_LIMIT));
 }
 
-// The typical player's first fortnight: every day the game is started again, a day after the last start, and every
-// try that the energy pays for is played, with what can be claimed claimed and spent as the simulation's player does
-// before each try.
+// The typical player's first fortnight: every day the game is started again, a day after the last start, and his tries
+// of the day are played as far as the energy pays for them, with what can be claimed claimed and spent before each, as
+// the simulation's player does.
 Campaign PlaySession(const std::string& overlay, int seed) {
     Campaign session;
     ledger = {.campaign = &session, .inSession = true};
@@ -827,8 +829,8 @@ bool CompareSession(int seeds, int firstSeed) {
         for (int day = 1; day <= FIRST_DAYS; ++day) fmt::print(" {:.1f} |", values[day]);
         fmt::print("\n");
     };
-    fmt::print("\n| A day's average | ");
-    for (int day = 1; day <= FIRST_DAYS; ++day) fmt::print("Day {} | ", day);
+    fmt::print("\n| A day's average |");
+    for (int day = 1; day <= FIRST_DAYS; ++day) fmt::print(" Day {} |", day);
     fmt::print("\n|---|");
     for (int day = 1; day <= FIRST_DAYS; ++day) fmt::print("---|");
     fmt::print("\n");
