@@ -26,7 +26,7 @@ void StartDaysMissionsManager::Init() {
 }
 
 StartDaysMissionsUiData StartDaysMissionsManager::GetUiData() {
-    StartDaysMissionsUiData data{.day = GetDay(), .end = days.front()->GetEndDateTime()};
+    StartDaysMissionsUiData data{.day = GetDay(), .end = GetDayGroup(0).GetEndDateTime()};
     for (const auto& day : days) data.missions.push_back(day->GetMissionUiData());
     data.chests = data.missions.front().chests;
     data.currentXp = data.chests.obtained;
@@ -34,21 +34,22 @@ StartDaysMissionsUiData StartDaysMissionsManager::GetUiData() {
     return data;
 }
 
-// The day turns at the hour of the first start, not at midnight.
+// The day turns at the hour of the first start, not at midnight. Before the days are made, or when their making
+// failed, this and the other questions about the first day throw, and the caller's border logs it.
 int StartDaysMissionsManager::GetDay() const {
-    return static_cast<int>((GameDateTime::UtcNow() - days.front()->GetStartDateTime()).TotalDays());
+    return static_cast<int>((GameDateTime::UtcNow() - GetDayGroup(0).GetStartDateTime()).TotalDays());
 }
 
 void StartDaysMissionsManager::AddStartDaysXp(int amount) {
-    days.front()->AddXp(amount);
+    GetDayGroup(0).AddXp(amount);
 }
 
 int StartDaysMissionsManager::GetStartDaysXp() const {
-    return days.front()->GetXp();
+    return GetDayGroup(0).GetXp();
 }
 
 bool StartDaysMissionsManager::IsActive() const {
-    return !days.front()->HasEnded();
+    return !GetDayGroup(0).HasEnded();
 }
 
 bool StartDaysMissionsManager::IsAnyClaimPossible() const {
