@@ -5,7 +5,8 @@
 # Each rule gives a folder and what its files may include besides their own folder; the longest folder that holds a
 # file gives its rule. A folder written with /* stands for each of its subfolders, which see nothing of one another, and
 # one written with ! is kept out even where the rest allows it: the game reaches the developer tools only through
-# game/data/devtools/developer_access.h. The sample host in kit/ sits beside the tools: it borrows the game's shell
+# game/data/devtools/developer_access.h, and the account (progression, the timed features and the services) reaches
+# the screens only through game/data/ui/account_screens.h. The sample host in kit/ sits beside the tools: it borrows the game's shell
 # screens, and nothing below it may include it.
 set -euo pipefail
 
@@ -15,6 +16,9 @@ engine
 framework       engine
 game            framework engine !game/devtools !framework/core/debug
 game/devtools   game framework engine
+game/progression  game framework engine !game/devtools !framework/core/debug !game/menus !game/liveops_ui
+game/liveops    game framework engine !game/devtools !framework/core/debug !game/menus !game/liveops_ui
+game/services   game framework engine !game/devtools !framework/core/debug !game/menus !game/liveops_ui
 game/data       framework engine
 host/common     engine
 host/local_services  host/common engine

@@ -7,7 +7,7 @@
 #include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/time/game_date_time.h"
-#include "game/menus/shell/ui_manager.h"
+#include "game/data/ui/account_screens.h"
 #include "game/progression/levels/chapter_manager.h"
 
 #include <algorithm>
@@ -131,12 +131,15 @@ void OfferManager::CheckOnce(ShowPlace place) {
         const bool login = place == ShowPlace::LOGIN;
         if (login && offer.shownThisLogin) continue;
         if (!login && IsOfferQueued(name)) continue;
-        if (UiManager::Instance().IsStackableActive(offer.targetObjectName)) continue;
+        if (AccountScreens::Get().IsPopUpShowing(offer.targetObjectName)) continue;
         if (!offer.condition || !offer.condition()) continue;
         if (!IsOfferQueued(name)) queuedOffers.push_back(name);
-        UiManager::Instance().ShowStackable(
-            offer.targetObjectName, offer, QUEUE_PRIORITY + offer.priority, [this, name] { OnOfferShown(name); },
-            offer.maxStackableShownBefore);
+        AccountScreens::Get().QueuePopUp({.popUp = PopUp::OFFER,
+                                          .data = offer,
+                                          .priority = QUEUE_PRIORITY + offer.priority,
+                                          .shown = [this, name] { OnOfferShown(name); },
+                                          .offer = offer.targetObjectName,
+                                          .maxCountShownBefore = offer.maxStackableShownBefore});
     }
 }
 

@@ -3,10 +3,9 @@
 #include "engine/core/format.h"
 #include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
+#include "game/data/ui/account_screens.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
-#include "game/liveops_ui/rewards/ui_collectible_item_manager.h"
-#include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/user_manager.h"
 
@@ -15,33 +14,6 @@
 REGISTER_COMPONENT(InventoryManager);
 
 namespace {
-
-constexpr int PARTICLE_COUNT = 13;
-constexpr float DISPERSE_DISTANCE = 5;
-
-// Where the particles of one kind of reward fly. The paths lead down from the main menu.
-struct Counter {
-    ItemType type;
-    const char* icon;
-    const char* text; // null when it shows no number
-};
-
-constexpr Counter COUNTERS[] = {
-    {ItemType::GEM, "TopBar/Inventory/Gem/Icon", "TopBar/Inventory/Gem/Bar/Text"},
-    {ItemType::COIN, "TopBar/Inventory/Coin/Icon", "TopBar/Inventory/Coin/Bar/Text"},
-    {ItemType::XP, "TopBar/User/LevelBar/Level", nullptr},
-    {ItemType::ENERGY, "TopBar/Inventory/Energy/Icon", "TopBar/Inventory/Energy/Bar/Text"},
-    {ItemType::DAILY_XP, "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon",
-     "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon/Text"},
-    {ItemType::WEEKLY_XP, "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon",
-     "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon/Text"},
-    {ItemType::START_DAYS_XP, "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Icon",
-     "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Text"},
-};
-
-SceneObject& CanvasObject() {
-    return UiManager::Instance().Object().Child("Canvas");
-}
 
 void DrawBlueprints(int count, ItemList& drawn) {
     for (const auto& [category, share] : EquipmentManager::Instance().GetNextBlueprints(count))
@@ -112,17 +84,18 @@ void InventoryManager::AddItem(const Item& item, Place place, bool updateUiImmed
 }
 
 void InventoryManager::ShowRewards(const ItemList& items, Place place, std::optional<std::string> customTitle) {
-    ShowRewards(items, place, CanvasObject().Position(), std::move(customTitle));
+    HoldRewards(RewardScreen::REWARD, items, place);
+    AccountScreens::Get().ShowRewards(items, place, std::nullopt, std::move(customTitle));
 }
 
 void InventoryManager::ShowRewards(const ItemList& items, Place place, Vec3 sourcePosition,
                                    std::optional<std::string> customTitle) {
     HoldRewards(RewardScreen::REWARD, items, place);
-    UiManager::Instance().ShowRewardMenu(items, place, sourcePosition, std::move(customTitle));
+    AccountScreens::Get().ShowRewards(items, place, sourcePosition, std::move(customTitle));
 }
 
 void InventoryManager::ShowCrateRewards(CrateType crateType, const ItemList& items, Place place) {
-    UiManager::Instance().ShowCrateMenu(crateType, items, place);
+    AccountScreens::Get().ShowCrate(crateType, items, place);
 }
 
 void InventoryManager::Give(const ItemList& items, Place place, bool quiet, std::optional<std::string> customTitle) {
@@ -130,25 +103,6 @@ void InventoryManager::Give(const ItemList& items, Place place, bool quiet, std:
         AddItems(items, place, true);
     else
         ShowRewards(items, place, std::move(customTitle));
-}
-
-void InventoryManager::ShowRewardParticles(const ItemList& items) {
-    ShowRewardParticles(items, CanvasObject().Position());
-}
-
-void InventoryManager::ShowRewardParticles(const ItemList& items, Vec3 sourcePosition) {
-    for (const ItemPtr& item : items) {
-        const Counter* counter = std::ranges::find(COUNTERS, item->type, &Counter::type);
-        if (counter == std::end(COUNTERS)) continue;
-
-        const SceneObject& menu = CanvasObject().Child("MainMenu");
-        Text* text = counter->text ? &menu.Get<Text>(counter->text) : nullptr;
-        const std::string suffix =
-            item->type == ItemType::ENERGY ? Format("/{0}", UserManager::Instance().GetMaxEnergy()) : "";
-        UiCollectibleItemManager::Instance().AddEffect(item->type, CanvasObject().Child("UIEffects"), PARTICLE_COUNT,
-                                                       sourcePosition, DISPERSE_DISTANCE, menu.Child(counter->icon),
-                                                       text, item->count, suffix);
-    }
 }
 
 void InventoryManager::HoldRewards(RewardScreen screen, ItemList items, Place place) {

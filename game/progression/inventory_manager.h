@@ -6,7 +6,7 @@
 //
 //     void RewardMenu::Close() {
 //         InventoryManager::GrantPendingRewards(RewardScreen::REWARD);
-//         InventoryManager::ShowRewardParticles(rewards, sourcePosition);
+//         UiCollectibleItemManager::ShowRewardParticles(rewards, sourcePosition);
 //     }
 #pragma once
 
@@ -42,9 +42,6 @@ public:
     static void ShowCrateRewards(CrateType crateType, const ItemList& items, Place place);
     // With `quiet` it grants them at once, and else it shows them.
     static void Give(const ItemList& items, Place place, bool quiet, std::optional<std::string> customTitle = {});
-    // Sends particles to the menu's counters, from the middle of the screen or from a point in the world.
-    static void ShowRewardParticles(const ItemList& items);
-    static void ShowRewardParticles(const ItemList& items, Vec3 sourcePosition);
 
     // Grants these now, for the screen to show them arriving later.
     static void HoldRewards(RewardScreen screen, ItemList items, Place place);

@@ -1,5 +1,6 @@
 #include "game/progression/unlock_manager.h"
 
+#include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "framework/core/events/event_manager.h"
@@ -8,8 +9,7 @@
 #include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/progression_events.h"
-#include "game/menus/popups/unlock_menu.h"
-#include "game/menus/shell/ui_manager.h"
+#include "game/data/ui/account_screens.h"
 
 REGISTER_COMPONENT(UnlockManager);
 
@@ -51,7 +51,7 @@ void UnlockManager::AddUnlockable(UnlockData unlockable) {
 }
 
 void UnlockManager::AddUnlockable(std::string name, std::function<bool()> condition, const std::string& iconPath) {
-    const auto icon = [iconPath]() -> SceneObject& { return UiManager::Instance().Object().Child(iconPath); };
+    const auto icon = [iconPath]() -> SceneObject& { return AccountScreens::Get().FindObject(iconPath); };
     AddUnlockable({
         .title = std::move(name),
         .condition = std::move(condition),
@@ -93,8 +93,10 @@ void UnlockManager::QueueNewUnlocks() {
     for (const auto& [name, unlockable] : unlockables) {
         if (IsUnlockShown(name) || IsUnlockQueued(name) || !unlockable.condition()) continue;
         queuedUnlocks.push_back(name);
-        UiManager::Instance().ShowStackable<UnlockMenu>(unlockable, POP_UP_PRIORITY,
-                                                        [this, shown = name] { OnUnlockableShown(shown); });
+        AccountScreens::Get().QueuePopUp(
+            {.popUp = PopUp::UNLOCK, .data = unlockable, .priority = POP_UP_PRIORITY, .shown = [this, shown = name] {
+                 OnUnlockableShown(shown);
+             }});
     }
 }
 

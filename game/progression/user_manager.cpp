@@ -9,10 +9,9 @@
 #include "game/data/events/user_events.h"
 #include "game/data/progression/user_config.h"
 #include "game/data/time/time_chargeable_value.h"
+#include "game/data/ui/account_screens.h"
 #include "game/data/ui/level_up_ui_data.h"
 #include "game/liveops/card_fund_manager.h"
-#include "game/menus/popups/level_up_menu.h"
-#include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/mission_reports.h"
 #include "game/run/flow/game_state_manager.h"
@@ -135,9 +134,10 @@ void UserManager::AddLevelUpMenuToStack() {
     // A pop-up that shows at once takes its level off the queue, hence the copy.
     for (const int level : std::vector(user.levelRewardsQueue)) {
         if (!waitingLevels.insert(level).second) continue;
-        UiManager::Instance().ShowStackable<LevelUpMenu>(LevelUpUiData{level, GetLevelUpRewards(level)},
-                                                         LEVEL_UP_PRIORITY,
-                                                         [this, level] { OnLevelRewardsShown(level); });
+        AccountScreens::Get().QueuePopUp({.popUp = PopUp::LEVEL_UP,
+                                          .data = LevelUpUiData{level, GetLevelUpRewards(level)},
+                                          .priority = LEVEL_UP_PRIORITY,
+                                          .shown = [this, level] { OnLevelRewardsShown(level); }});
     }
 }
 

@@ -8,8 +8,7 @@
 #include "framework/core/settings/app.h"
 #include "framework/services/remote_config/remote_config_manager.h"
 #include "game/data/events/game_state_events.h"
-#include "game/menus/popups/app_update_dialog.h"
-#include "game/menus/shell/ui_manager.h"
+#include "game/data/ui/account_screens.h"
 
 #include <charconv>
 
@@ -85,7 +84,7 @@ void AppUpdateManager::OnUiInit() {
     if (!std::exchange(firstUiInit, false)) return;
     const bool required = IsHigherThanAppVersion(queried.required);
     if (required || IsHigherThanAppVersion(queried.recommended))
-        UiManager::Instance().ShowStackable<AppUpdateDialog>(required, POP_UP_PRIORITY);
+        AccountScreens::Get().QueuePopUp({.popUp = PopUp::APP_UPDATE, .data = required, .priority = POP_UP_PRIORITY});
 }
 
 void AppUpdateManager::Load() {

@@ -11,7 +11,7 @@ cd "$scratch"
 # A tree of one file per layer, each including only what lies below it.
 lay_tree() {
     rm -rf app engine framework game host kit tools
-    mkdir -p app engine/core framework/ui game/run game/devtools game/data game/menus/shell host/common host/desktop kit tools/bench
+    mkdir -p app engine/core framework/ui game/run game/devtools game/data game/menus/shell game/liveops game/progression host/common host/desktop kit tools/bench
     echo '#include <vector>' >engine/core/a.h
     echo '#include "engine/core/a.h"' >framework/ui/b.h
     printf '#include "framework/ui/b.h"\n#include <engine/core/a.h>\n' >game/run/c.cpp
@@ -20,6 +20,7 @@ lay_tree() {
     echo '#include "host/common/e.h"' >host/desktop/f.cpp
     echo '#include "game/run/c.h"' >tools/bench/g.cpp
     echo '#include "framework/ui/b.h"' >game/menus/shell/m.h
+    printf '#include "game/progression/p.h"\n#include "game/data/ui/s.h"\n' >game/liveops/l.cpp
     printf '#include "game/menus/shell/m.h"\n#include "framework/ui/b.h"\n' >kit/k.cpp
     printf '#include "host/desktop/f.h"\n#include "kit/k.h"\n' >app/main.cpp
 }
@@ -40,6 +41,8 @@ cases=(
     'game/run/c.cpp|#include "kit/k.h"|game/run/c.cpp:3: includes "kit/k.h", but game/ may include only'
     'framework/ui/b.h|#include <kit/k.h>|framework/ui/b.h:2: includes "kit/k.h"'
     'kit/k.cpp|#include "game/run/c.h"|kit/k.cpp:3: includes "game/run/c.h", but kit/ may include only'
+    'game/liveops/l.cpp|#include "game/menus/shell/m.h"|game/liveops/l.cpp:3: includes "game/menus/shell/m.h", but game/liveops/ may not include from game/menus/'
+    'game/progression/q.h|#include <game/liveops_ui/v.h>|game/progression/q.h:1: includes "game/liveops_ui/v.h", but game/progression/ may not'
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r file text expected <<<"$entry"

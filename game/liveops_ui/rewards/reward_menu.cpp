@@ -11,6 +11,7 @@
 #include "game/data/utils/game_utils.h"
 #include "game/data/utils/skippable_realtime_wait.h"
 #include "game/liveops_ui/rewards/reward_ui_item.h"
+#include "game/liveops_ui/rewards/ui_collectible_item_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/run/level/level_pool.h"
@@ -102,5 +103,5 @@ void RewardMenu::OnClosePressed() {
 }
 
 void RewardMenu::OnHide() {
-    InventoryManager::ShowRewardParticles(data.rewards, data.sourcePosition);
+    UiCollectibleItemManager::ShowRewardParticles(data.rewards, data.sourcePosition);
 }

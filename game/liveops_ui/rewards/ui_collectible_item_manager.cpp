@@ -14,6 +14,7 @@
 #include "game/data/utils/game_utils.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
+#include "game/menus/shell/ui_manager.h"
 #include "game/progression/user_manager.h"
 
 #include <algorithm>
@@ -39,6 +40,33 @@ constexpr float SWELL = 1.2f;
 constexpr float PUNCH = 0.25f;
 constexpr int PUNCH_VIBRATO = 3;
 constexpr float FLASH_ALPHA = 0.7f;
+
+constexpr int PARTICLE_COUNT = 13;
+constexpr float DISPERSE_DISTANCE = 5;
+
+// Where the particles of one kind of reward fly. The paths lead down from the main menu.
+struct Counter {
+    ItemType type;
+    const char* icon;
+    const char* text; // null when it shows no number
+};
+
+constexpr Counter COUNTERS[] = {
+    {ItemType::GEM, "TopBar/Inventory/Gem/Icon", "TopBar/Inventory/Gem/Bar/Text"},
+    {ItemType::COIN, "TopBar/Inventory/Coin/Icon", "TopBar/Inventory/Coin/Bar/Text"},
+    {ItemType::XP, "TopBar/User/LevelBar/Level", nullptr},
+    {ItemType::ENERGY, "TopBar/Inventory/Energy/Icon", "TopBar/Inventory/Energy/Bar/Text"},
+    {ItemType::DAILY_XP, "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon",
+     "TopMenus/MissionMenu/Panel/DailiesPanel/RewardBar/Icon/Text"},
+    {ItemType::WEEKLY_XP, "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon",
+     "TopMenus/MissionMenu/Panel/WeekliesPanel/RewardBar/Icon/Text"},
+    {ItemType::START_DAYS_XP, "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Icon",
+     "TopMenus/LoginEventMenu/Panel/Main/RewardBar/Text"},
+};
+
+SceneObject& CanvasObject() {
+    return UiManager::Instance().Object().Child("Canvas");
+}
 
 float Hurried(float seconds) {
     return seconds * (1 - MAX_HASTE * VRandom::Range(0.0f, 1.0f));
@@ -79,6 +107,24 @@ std::vector<std::string> CountSteps(std::int64_t current, std::int64_t added, in
 }
 
 } // namespace
+
+void UiCollectibleItemManager::ShowRewardParticles(const ItemList& items) {
+    ShowRewardParticles(items, CanvasObject().Position());
+}
+
+void UiCollectibleItemManager::ShowRewardParticles(const ItemList& items, Vec3 sourcePosition) {
+    for (const ItemPtr& item : items) {
+        const Counter* counter = std::ranges::find(COUNTERS, item->type, &Counter::type);
+        if (counter == std::end(COUNTERS)) continue;
+
+        const SceneObject& menu = CanvasObject().Child("MainMenu");
+        Text* text = counter->text ? &menu.Get<Text>(counter->text) : nullptr;
+        const std::string suffix =
+            item->type == ItemType::ENERGY ? Format("/{0}", UserManager::Instance().GetMaxEnergy()) : "";
+        Instance().AddEffect(item->type, CanvasObject().Child("UIEffects"), PARTICLE_COUNT, sourcePosition,
+                             DISPERSE_DISTANCE, menu.Child(counter->icon), text, item->count, suffix);
+    }
+}
 
 struct UiCollectibleItemManager::Effect {
     struct Particle {

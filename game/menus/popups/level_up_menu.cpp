@@ -8,6 +8,7 @@
 #include "framework/core/utils/v_scene_object.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/liveops_ui/rewards/reward_ui_item.h"
+#include "game/liveops_ui/rewards/ui_collectible_item_manager.h"
 #include "game/menus/popups/neon_background.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
@@ -46,7 +47,7 @@ void LevelUpMenu::OnShow(const LevelUpUiData& data) {
 
 void LevelUpMenu::OnHide() {
     Announcement::OnHide();
-    if (std::exchange(grantedOnClose, false)) InventoryManager::ShowRewardParticles(items);
+    if (std::exchange(grantedOnClose, false)) UiCollectibleItemManager::ShowRewardParticles(items);
 }
 
 Routine LevelUpMenu::Appear() {

@@ -10,8 +10,7 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/progression/chapter_config.h"
-#include "game/menus/popups/chapter_unlock_menu.h"
-#include "game/menus/shell/ui_manager.h"
+#include "game/data/ui/account_screens.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_chests.h"
 #include "game/progression/mission_reports.h"
@@ -293,10 +292,11 @@ void ChapterManager::OnChapterFail(float timer) {
 void ChapterManager::QueueUnlockPopUp() {
     const int unlocked = GetUnlockedChapterCount();
     if (lastChapterUnlockShown >= unlocked) return;
-    UiManager::Instance().ShowStackable<ChapterUnlockMenu>(BuildUiData(unlocked), POP_UP_PRIORITY, [this] {
-        lastChapterUnlockShown = GetUnlockedChapterCount();
-        Save();
-    });
+    AccountScreens::Get().QueuePopUp(
+        {.popUp = PopUp::CHAPTER_UNLOCK, .data = BuildUiData(unlocked), .priority = POP_UP_PRIORITY, .shown = [this] {
+             lastChapterUnlockShown = GetUnlockedChapterCount();
+             Save();
+         }});
 }
 
 ChapterChest ChapterManager::GetNextChestToClaim() {

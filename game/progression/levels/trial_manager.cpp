@@ -9,8 +9,8 @@
 #include "game/data/events/progression_events.h"
 #include "game/data/progression/chapter_config.h"
 #include "game/data/stats/stat_manager.h"
+#include "game/data/ui/account_screens.h"
 #include "game/data/utils/game_utils.h"
-#include "game/menus/shell/ui_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/unlock_manager.h"
@@ -159,7 +159,7 @@ void TrialManager::OnGamePreInit() {
     if (isTrial) OnTrialInit(level.level, level.subLevel);
 
     const bool dark = isTrial && TrialConfig::Get().GetTrial(runDifficulty).eternalDarkness;
-    UiManager::Instance().Object().Child("Canvas/InGameMenu/Darkness").SetActive(dark);
+    AccountScreens::Get().SetRunDark(dark);
 }
 
 void TrialManager::OnTrialInit(int level, int subLevel) {
