@@ -14,7 +14,6 @@
 #include "game/liveops/card_fund_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/mission_reports.h"
-#include "game/run/flow/game_state_manager.h"
 #include "game/services/analytics/game_analytics.h"
 
 #include <algorithm>
@@ -150,9 +149,7 @@ void UserManager::OnLevelRewardsShown(int level) {
 
 // A level that is gained in the menus pops up once its experience has flown into the bar.
 void UserManager::OnRewardParticleCollected(const Events::User::RewardParticleCollected& particle) {
-    if (particle.itemType == ItemType::XP && particle.last &&
-        GameStateManager::Instance().GetGameState() == AppState::UI)
-        AddLevelUpMenuToStack();
+    if (particle.itemType == ItemType::XP && particle.last && particle.inMenus) AddLevelUpMenuToStack();
 }
 
 bool UserManager::IsRealSource(Place place) {

@@ -43,6 +43,7 @@ cases=(
     'kit/k.cpp|#include "game/run/c.h"|kit/k.cpp:3: includes "game/run/c.h", but kit/ may include only'
     'game/liveops/l.cpp|#include "game/menus/shell/m.h"|game/liveops/l.cpp:3: includes "game/menus/shell/m.h", but game/liveops/ may not include from game/menus/'
     'game/progression/q.h|#include <game/liveops_ui/v.h>|game/progression/q.h:1: includes "game/liveops_ui/v.h", but game/progression/ may not'
+    'game/liveops/l.cpp|#include "game/run/c.h"|game/liveops/l.cpp:3: includes "game/run/c.h", but game/liveops/ may not include from game/run/'
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r file text expected <<<"$entry"

@@ -62,11 +62,12 @@ struct EliteKeyChange : IGameEvent {
 
 // A flying reward has reached its counter.
 struct RewardParticleCollected : IGameEvent {
-    RewardParticleCollected(ItemType itemType, std::string countString, bool last)
-        : itemType(itemType), countString(std::move(countString)), last(last) {}
+    RewardParticleCollected(ItemType itemType, std::string countString, bool last, bool inMenus)
+        : itemType(itemType), countString(std::move(countString)), last(last), inMenus(inMenus) {}
     ItemType itemType;
     std::string countString; // what the counter shows at this step
     bool last;               // the effect's last particle
+    bool inMenus;            // the application is in the menus' state
 };
 
 } // namespace Events::User

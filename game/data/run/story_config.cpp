@@ -119,3 +119,8 @@ int StoryConfig::Story::GetTotalCount() const {
     for (const Wave& wave : waves) total += wave.GetTotalCount();
     return total;
 }
+
+int StoryConfig::Story::GetBossesCount(int variationIndex) const {
+    const Variation& variation = variations.at(variationIndex);
+    return int(std::ranges::count_if(waves, [&](const Wave& wave) { return ::IsBoss(wave.GetEnemyType(variation)); }));
+}

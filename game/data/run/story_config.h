@@ -61,6 +61,8 @@ struct StoryConfig {
         float GetTotalTime() const;
         // The enemies of all waves.
         int GetTotalCount() const;
+        // The waves of a boss in that variation.
+        int GetBossesCount(int variationIndex) const;
     };
 
     std::vector<Story> stories;

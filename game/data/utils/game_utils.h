@@ -18,6 +18,12 @@ class GameUtils final {
 public:
     // The int query (MessageManager) that the idle earnings answer with their coins per hour.
     static constexpr const char* COINS_PER_HOUR_QUERY = "PatrolCoinsPerHour";
+    // The int query of the present run's coins, or the last one's, and the bool query of whether a run is saved to go
+    // on with, by which the account's cheats reckon a run that they make up.
+    static constexpr const char* RUN_COINS_QUERY = "RunCoins";
+    static constexpr const char* RUN_SAVED_QUERY = "RunSaved";
+    // The bool query of whether the player has begun to play, past the first lesson's touch.
+    static constexpr const char* PLAY_BEGUN_QUERY = "PlayBegun";
 
     // The FACTOR of a stat layer that multiplies by `factor`.
     static float GetStatFactor(float factor) { return (factor - 1) * 100; }

@@ -12,7 +12,7 @@
 #include "game/data/ui/equipment_ui_item.h"
 #include "game/data/utils/game_utils.h"
 #include "game/progression/inventory_manager.h"
-#include "game/run/flow/game_manager.h"
+#include "game/progression/levels/game_level_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,7 +112,7 @@ void MissionHandler::OnUiPreInit() {
             isPollStarted = true;
         }
     }
-    OnStatReached(MissionType::CHAPTER_TRY, GameManager::GetTotalLevelTries());
+    OnStatReached(MissionType::CHAPTER_TRY, GameLevelManager::GetTotalLevelTries());
 }
 
 // The poll would see the end a real second later, which the progress simulation, played within one frame, never

@@ -12,6 +12,8 @@
 #include "game/liveops/daily_events_manager.h"
 #include "game/liveops_ui/rewards/reward_ui_item.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/progression/levels/gold_planet_manager.h"
+#include "game/run/flow/game_manager.h"
 
 REGISTER_COMPONENT(DailyEventsMenu);
 
@@ -54,8 +56,8 @@ void DailyEventsMenu::OnGoldPlanetButtonPressed() {
         UiManager::Instance().ShowToastMessage("No chances left for today!");
         return;
     }
-    const auto start = dailyEventsUiData.goldPlanetUiData.buttonPressed;
-    start();
+    if (GoldPlanetManager::Instance().IsAnyChallengeLeft())
+        GameManager::Instance().StartGame(GameMode::GOLD_PLANET, 0, 0, true);
 }
 
 void DailyEventsMenu::OnBackPressed() {

@@ -16,6 +16,7 @@
 #include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/user_manager.h"
+#include "game/run/flow/game_state_manager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,7 +216,9 @@ void UiCollectibleItemManager::Collect(Effect& effect, int index) {
 
     const std::string text = effect.steps[effect.collected++] + effect.textSuffix;
     if (effect.targetText) effect.targetText->SetText(text);
-    EventManager::Call(Events::User::RewardParticleCollected(effect.type, text, index + 1 == std::ssize(effect.steps)));
+    const bool inMenus = GameStateManager::Instance().GetGameState() == AppState::UI;
+    EventManager::Call(
+        Events::User::RewardParticleCollected(effect.type, text, index + 1 == std::ssize(effect.steps), inMenus));
 }
 
 void UiCollectibleItemManager::Flash(const Effect& effect) {

@@ -3,7 +3,7 @@
 #include "game/data/utils/game_utils.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/equipment/merge_ladder.h"
-#include "game/run/flow/game_manager.h"
+#include "game/progression/hero_power.h"
 
 using MergeLadder::StepOf;
 
@@ -218,8 +218,8 @@ EquipmentMenuUiData EquipmentManager::GetEquipmentUiData() const {
     std::ranges::sort(data.unequipped, std::greater(), PieceKey);
     std::ranges::sort(data.upgradeMaterials, std::greater(), MaterialKey);
 
-    data.attack = GameManager::Instance().GetPlayerAttack();
-    data.health = GameManager::Instance().GetPlayerHealth();
+    data.attack = HeroPower::Attack();
+    data.health = HeroPower::Health();
     NoteMerges(data, tiles);
     return data;
 }

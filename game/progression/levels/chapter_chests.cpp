@@ -1,7 +1,7 @@
 #include "game/progression/levels/chapter_chests.h"
 
 #include "game/data/progression/chapter_config.h"
-#include "game/run/level/story_manager.h"
+#include "game/data/run/story_config.h"
 
 #include <algorithm>
 #include <span>
@@ -11,7 +11,7 @@ namespace {
 std::span<const int> RewardMinutes(int chapterNumber) {
     const ChapterConfig& config = ChapterConfig::Get();
     if (chapterNumber < 1 || chapterNumber > config.GetChapterCount()) return {};
-    return StoryManager::GetRewardMinutes(config.GetChapter(chapterNumber).storyIndex);
+    return StoryConfig::Get().GetStory(config.GetChapter(chapterNumber).storyIndex).rewardMinutes;
 }
 
 // A chest takes the entry of its number, or else the last one. The final chest also takes all that are left over.

@@ -1,25 +1,26 @@
 #include "game/progression/levels/chapter_manager.h"
 
 #include "engine/core/strings.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/core/save/game_save.h"
 #include "framework/services/funnels/journey.h"
 #include "framework/services/funnels/query.h"
+#include "game/data/enemies/difficulty_config.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/progression_events.h"
+#include "game/data/events/run_events.h"
 #include "game/data/progression/chapter_config.h"
+#include "game/data/run/story_config.h"
 #include "game/data/ui/account_screens.h"
+#include "game/data/utils/game_utils.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_chests.h"
 #include "game/progression/mission_reports.h"
 #include "game/progression/unlock_manager.h"
-#include "game/run/environment/environment_manager.h"
-#include "game/run/flow/game_manager.h"
-#include "game/run/level/difficulty_manager.h"
-#include "game/run/level/story_manager.h"
-#include "game/run/save/in_game_save_manager.h"
+#include "game/services/game_remote_config_manager.h"
 
 #include <cmath>
 
@@ -49,7 +50,11 @@ const ChapterConfig::Chapter& ConfigOf(int number) {
 }
 
 float TotalTimeOf(int number) {
-    return StoryManager::GetTotalTime(ConfigOf(number).storyIndex);
+    return StoryConfig::Get().GetStory(ConfigOf(number).storyIndex).GetTotalTime();
+}
+
+const ProgressDifficulty& Progress() {
+    return GameRemoteConfigManager::Instance().GetProgressDifficulty(DifficultyConfig::Get().progress);
 }
 
 std::string TextOf(int number, std::string_view suffix, std::string_view fallback) {
@@ -67,14 +72,16 @@ std::vector<ChapterChest> Neighbours(ChapterChest chest, ChapterChest (*step)(co
 } // namespace
 
 void ChapterManager::Start() {
-    ResourceManager::AddToLoadingQueue(this, &ChapterManager::Init, After<StoryManager>());
+    ResourceManager::AddToLoadingQueue(this, &ChapterManager::Init, After<class StoryManager>());
     EventManager::AddListener<Events::GameState::GamePreInit>(this, &ChapterManager::OnGamePreInit);
     EventManager::AddListener<Events::Progression::Win>(this, [this] {
         if (isChapter) OnChapterWin();
     });
     EventManager::AddListener<Events::Progression::Fail>(this, [this] {
-        if (isChapter) OnChapterFail(StoryManager::Instance().GetCurrentTime());
+        if (isChapter) OnChapterFail(std::min(runClock, GetStoryTime(GameMode::CHAPTER)));
     });
+    EventManager::AddListener<Events::Game::TimerChanged>(
+        this, [this](const Events::Game::TimerChanged& timer) { runClock = timer.now; });
     EventManager::AddListener<Events::GameState::UiInit>(this, &ChapterManager::QueueUnlockPopUp);
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &ChapterManager::Load);
 }
@@ -124,8 +131,8 @@ float ChapterManager::GetEnemyHealthEnd() {
 }
 
 // The chapter that was played: a first win has selected the next one by the time the victory pays.
-ItemList ChapterManager::GetRewards(bool victory) {
-    return GetRewardsInternal(GameManager::Instance().GetLevel().level, victory, false, 0);
+ItemList ChapterManager::GetRewards(bool victory, const RunTally& tally) {
+    return GetRewardsInternal(playedChapter, victory, false, 0, tally);
 }
 
 int ChapterManager::GetRequiredEnergy() {
@@ -162,36 +169,36 @@ int ChapterManager::GetChapterStoryVariationIndex(int number) {
 }
 
 float ChapterManager::GetChapterEnemyAttackStart(int number) {
-    return DifficultyManager::Instance().GetEnemyAttackStart(Positive(number));
+    return Progress().GetEnemyAttackStart(Positive(number));
 }
 
 float ChapterManager::GetChapterEnemyHealthStart(int number) {
-    return DifficultyManager::Instance().GetEnemyHealthStart(Positive(number));
+    return Progress().GetEnemyHealthStart(Positive(number));
 }
 
 float ChapterManager::GetChapterEnemyAttackEnd(int number) {
-    return DifficultyManager::Instance().GetEnemyAttackEnd(Positive(number));
+    return Progress().GetEnemyAttackEnd(Positive(number));
 }
 
 float ChapterManager::GetChapterEnemyHealthEnd(int number) {
-    return DifficultyManager::Instance().GetEnemyHealthEnd(Positive(number));
+    return Progress().GetEnemyHealthEnd(Positive(number));
 }
 
 EnvironmentType ChapterManager::GetChapterEnvironmentType(int number) {
     return ConfigOf(number).environmentType;
 }
 
-ItemList ChapterManager::GetRewardsInternal(int number, bool victory, bool cheat, float progress) {
+ItemList ChapterManager::GetRewardsInternal(int number, bool victory, bool cheat, float progress,
+                                            const RunTally& tally) {
     ItemList rewards;
     const auto add = [&](ItemType type, int count) {
         if (count != 0) rewards.push_back(InventoryManager::GetItem(type, count));
     };
 
     const int bosses =
-        StoryManager::GetBossesCount(GetChapterStoryIndex(number), GetChapterStoryVariationIndex(number));
-    add(ItemType::COIN, GameManager::Instance().GetCoin());
-    add(ItemType::BLUEPRINT, cheat ? Math::TruncateToInt(static_cast<float>(bosses) * progress)
-                                   : StoryManager::Instance().GetCurrentBossesKilledCount());
+        StoryConfig::Get().GetStory(GetChapterStoryIndex(number)).GetBossesCount(GetChapterStoryVariationIndex(number));
+    add(ItemType::COIN, tally.coins);
+    add(ItemType::BLUEPRINT, cheat ? Math::TruncateToInt(static_cast<float>(bosses) * progress) : tally.bossesKilled);
     for (const ChapterConfig::Reward& row : ChapterConfig::Get().rewards)
         add(row.type, row.GetCount(number) / (victory ? 1 : 2));
     return InventoryManager::ProcessItems(rewards);
@@ -252,15 +259,14 @@ ChapterUiData ChapterManager::BuildUiData(int number) {
     };
 }
 
-void ChapterManager::OnGamePreInit() {
-    isChapter = GameManager::Instance().GetLevel().mode == GameMode::CHAPTER;
-    // For every mode: by now each knows its level, and the arena's builders are still to come.
-    EnvironmentManager::Instance().OnGamePreInit();
-    if (isChapter) OnChapterInit();
+void ChapterManager::OnGamePreInit(const Events::GameState::GamePreInit& run) {
+    isChapter = run.level.mode == GameMode::CHAPTER;
+    playedChapter = run.level.level;
+    if (isChapter) OnChapterInit(run.resumed);
 }
 
-void ChapterManager::OnChapterInit() {
-    if (!InGameSaveManager::Instance().IsValid()) {
+void ChapterManager::OnChapterInit(bool resumed) {
+    if (!resumed) {
         ++GetChapter(chapterNumber).tries;
         Save();
     }
@@ -356,7 +362,7 @@ void ChapterManager::ClaimPressed(int number, int chestNumber, bool quiet) {
 void ChapterManager::CheatTry(float progress) {
     const bool victory = progress == 1;
     const int played = chapterNumber;
-    OnChapterInit();
+    OnChapterInit(MessageManager::AskBool(GameUtils::RUN_SAVED_QUERY));
     if (victory)
         OnChapterWin();
     else
@@ -367,7 +373,9 @@ void ChapterManager::CheatTry(float progress) {
 
 void ChapterManager::GrantCheatRewards(int number, float progress) {
     const bool victory = progress == 1;
-    InventoryManager::AddItems(GetRewardsInternal(number, victory, true, progress),
+    // The coins are those that the last run gathered.
+    const RunTally tally{.coins = MessageManager::AskInt(GameUtils::RUN_COINS_QUERY, 0)};
+    InventoryManager::AddItems(GetRewardsInternal(number, victory, true, progress, tally),
                                victory ? Place::GAME_WIN_REWARD : Place::GAME_LOSE_REWARD, true);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/ordered_map.h"
 #include "framework/core/lifecycle/singleton.h"
+#include "game/data/events/game_state_events.h"
 #include "game/data/progression/level_states.h"
 #include "game/data/ui/chapter_ui_data.h"
 #include "game/progression/levels/game_level_manager.h"
@@ -24,7 +25,7 @@ public:
     float GetEnemyHealthStart() override;
     float GetEnemyAttackEnd() override;
     float GetEnemyHealthEnd() override;
-    ItemList GetRewards(bool victory) override;
+    ItemList GetRewards(bool victory, const RunTally& tally) override;
     int GetRequiredEnergy() override;
     int GetTries() override;
     int GetTotalTries() override;
@@ -39,8 +40,9 @@ public:
     static float GetChapterEnemyAttackEnd(int number);
     static float GetChapterEnemyHealthEnd(int number);
     static EnvironmentType GetChapterEnvironmentType(int number);
-    // With `cheat`, the bosses killed are the share `progress` of the timeline's.
-    static ItemList GetRewardsInternal(int number, bool victory, bool cheat, float progress);
+    // With `cheat`, the bosses killed are the share `progress` of the timeline's. The tally is the run's.
+    static ItemList GetRewardsInternal(int number, bool victory, bool cheat, float progress,
+                                       const RunTally& tally = {});
 
     static std::string GetChapterName(int number);
     static int GetChapterCount();
@@ -87,8 +89,8 @@ private:
     Chapter& GetChapter(int number);
     ChapterUiData BuildUiData(int number);
 
-    void OnGamePreInit();
-    void OnChapterInit();
+    void OnGamePreInit(const Events::GameState::GamePreInit& run);
+    void OnChapterInit(bool resumed);
     void OnChapterWin();
     void OnChapterFail(float timer);
     void QueueUnlockPopUp();
@@ -104,6 +106,8 @@ private:
     void Save() const;
 
     bool isChapter = false; // the present run is a chapter's
+    int playedChapter = 1;  // by the present run, or the last one
+    float runClock = 0;     // seconds on the present run's clock when it last passed a whole one
     OrderedMap<int, Chapter> chapters;
     int chapterNumber = 1;
     int lastChapterUnlockShown = 1; // how many chapters were unlocked when the pop-up was last shown

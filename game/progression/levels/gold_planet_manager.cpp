@@ -6,8 +6,8 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/progression/gold_planet_config.h"
+#include "game/progression/hero_power.h"
 #include "game/progression/inventory_manager.h"
-#include "game/run/flow/game_manager.h"
 
 #include <algorithm>
 
@@ -46,13 +46,11 @@ int GoldPlanetManager::GetStoryVariationIndex() {
 }
 
 float GoldPlanetManager::GetEnemyAttackStart() {
-    const GameManager& game = GameManager::Instance();
-    return MatchTo(game.GetPlayerHealth(), game.GetPlayerHealthBase());
+    return MatchTo(HeroPower::Health(), HeroPower::HealthBase());
 }
 
 float GoldPlanetManager::GetEnemyHealthStart() {
-    const GameManager& game = GameManager::Instance();
-    return MatchTo(game.GetPlayerAttack(), game.GetPlayerAttackBase());
+    return MatchTo(HeroPower::Attack(), HeroPower::AttackBase());
 }
 
 float GoldPlanetManager::GetEnemyAttackEnd() {
@@ -63,10 +61,9 @@ float GoldPlanetManager::GetEnemyHealthEnd() {
     return GetEnemyHealthStart();
 }
 
-ItemList GoldPlanetManager::GetRewards(bool /*victory*/) {
-    const int coins = GameManager::Instance().GetCoin();
-    if (coins == 0) return {};
-    return {InventoryManager::GetItem(ItemType::COIN, coins)};
+ItemList GoldPlanetManager::GetRewards(bool /*victory*/, const RunTally& tally) {
+    if (tally.coins == 0) return {};
+    return {InventoryManager::GetItem(ItemType::COIN, tally.coins)};
 }
 
 int GoldPlanetManager::GetRequiredEnergy() {
@@ -90,15 +87,11 @@ EnvironmentType GoldPlanetManager::GetEnvironmentType() {
 }
 
 GoldPlanetUiData GoldPlanetManager::GetGoldPlanetUiData() {
-    return {save.challengesLeft, [this] { OnGoldPlanetClicked(); }};
+    return {save.challengesLeft};
 }
 
-void GoldPlanetManager::OnGoldPlanetClicked() const {
-    if (IsAnyChallengeLeft()) GameManager::Instance().StartGame(GameMode::GOLD_PLANET, 0, 0, true);
-}
-
-void GoldPlanetManager::OnGamePreInit() {
-    isAttemptDue = GameManager::Instance().GetLevel().mode == GameMode::GOLD_PLANET;
+void GoldPlanetManager::OnGamePreInit(const Events::GameState::GamePreInit& run) {
+    isAttemptDue = run.level.mode == GameMode::GOLD_PLANET;
     if (!isAttemptDue) return;
     ++save.tries;
     SaveAndCall();

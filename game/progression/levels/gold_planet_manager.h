@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/core/lifecycle/singleton.h"
+#include "game/data/events/game_state_events.h"
 #include "game/data/ui/gold_planet_ui_data.h"
 #include "game/progression/levels/game_level_manager.h"
 
@@ -17,7 +18,7 @@ public:
     float GetEnemyHealthStart() override;
     float GetEnemyAttackEnd() override;
     float GetEnemyHealthEnd() override;
-    ItemList GetRewards(bool victory) override;
+    ItemList GetRewards(bool victory, const RunTally& tally) override;
     int GetRequiredEnergy() override;
     int GetTries() override;
     int GetTotalTries() override;
@@ -27,7 +28,6 @@ public:
     bool IsAnyChallengeLeft() const { return save.challengesLeft != 0; }
     GoldPlanetUiData GetGoldPlanetUiData();
     // Starts a run if an attempt is left.
-    void OnGoldPlanetClicked() const;
 
 private:
     struct GoldPlanetSave {
@@ -36,7 +36,7 @@ private:
     };
 
     void Start() override;
-    void OnGamePreInit();
+    void OnGamePreInit(const Events::GameState::GamePreInit& run);
     void OnRunEnded();
     void Refill();
     void Load();

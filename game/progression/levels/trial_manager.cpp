@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/localization/localization_utils.h"
 #include "framework/core/save/save_file.h"
@@ -14,8 +15,6 @@
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/unlock_manager.h"
-#include "game/run/flow/game_manager.h"
-#include "game/run/save/in_game_save_manager.h"
 
 REGISTER_COMPONENT(TrialManager);
 
@@ -124,8 +123,8 @@ float TrialManager::GetEnemyHealthEnd() {
     return ChapterManager::GetChapterEnemyHealthEnd(runLevel);
 }
 
-ItemList TrialManager::GetRewards(bool victory) {
-    return ChapterManager::GetRewardsInternal(runLevel, victory, false, 0);
+ItemList TrialManager::GetRewards(bool victory, const RunTally& tally) {
+    return ChapterManager::GetRewardsInternal(runLevel, victory, false, 0, tally);
 }
 
 int TrialManager::GetRequiredEnergy() {
@@ -153,20 +152,20 @@ EnvironmentType TrialManager::GetEnvironmentType() {
     return ChapterManager::GetChapterEnvironmentType(runLevel);
 }
 
-void TrialManager::OnGamePreInit() {
-    const GameLevel level = GameManager::Instance().GetLevel();
+void TrialManager::OnGamePreInit(const Events::GameState::GamePreInit& run) {
+    const GameLevel level = run.level;
     isTrial = level.mode == GameMode::TRIAL;
-    if (isTrial) OnTrialInit(level.level, level.subLevel);
+    if (isTrial) OnTrialInit(level.level, level.subLevel, run.resumed);
 
     const bool dark = isTrial && TrialConfig::Get().GetTrial(runDifficulty).eternalDarkness;
     AccountScreens::Get().SetRunDark(dark);
 }
 
-void TrialManager::OnTrialInit(int level, int subLevel) {
+void TrialManager::OnTrialInit(int level, int subLevel, bool resumed) {
     runLevel = level;
     runDifficulty = static_cast<Difficulty>(subLevel);
     TrialUiData* record = Find(runLevel, runDifficulty);
-    if (!record || InGameSaveManager::Instance().IsValid()) return;
+    if (!record || resumed) return;
     ++record->tries;
     Save();
 }
@@ -215,7 +214,7 @@ std::pair<int, int> TrialManager::CheatGetFirstUnlockedTrial() {
 }
 
 void TrialManager::CheatTry(int level, int subLevel, float progress) {
-    OnTrialInit(level, subLevel);
+    OnTrialInit(level, subLevel, MessageManager::AskBool(GameUtils::RUN_SAVED_QUERY));
     if (progress == 1) OnTrialWin();
     ChapterManager::GrantCheatRewards(level, progress);
     EventManager::Call<Events::Game::TrialChanged>();

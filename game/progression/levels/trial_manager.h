@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/core/lifecycle/singleton.h"
+#include "game/data/events/game_state_events.h"
 #include "game/progression/levels/game_level_manager.h"
 #include "game/progression/levels/trial_ui_data.h"
 
@@ -29,7 +30,7 @@ public:
     float GetEnemyHealthStart() override;
     float GetEnemyAttackEnd() override;
     float GetEnemyHealthEnd() override;
-    ItemList GetRewards(bool victory) override;
+    ItemList GetRewards(bool victory, const RunTally& tally) override;
     int GetRequiredEnergy() override;
     int GetTries() override;
     int GetTotalTries() override;
@@ -58,8 +59,8 @@ private:
     TrialUiData NextRecord();
     TrialUiData* Find(int level, Difficulty difficulty);
 
-    void OnGamePreInit();
-    void OnTrialInit(int level, int subLevel);
+    void OnGamePreInit(const Events::GameState::GamePreInit& run);
+    void OnTrialInit(int level, int subLevel, bool resumed);
     void ApplyFactors() const;
     void OnTrialWin();
 

@@ -11,15 +11,15 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/mission_events.h"
 #include "game/data/events/run_events.h"
-#include "game/data/run/game_config.h"
+#include "game/data/utils/game_utils.h"
 #include "game/menus/shell/ui_manager.h"
-#include "game/progression/equipment/equipment_manager.h"
-#include "game/progression/evolve_manager.h"
+#include "game/progression/hero_power.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/gold_planet_manager.h"
 #include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
+#include "game/run/environment/environment_manager.h"
 #include "game/run/flow/game_state_manager.h"
 #include "game/run/flow/run_stat.h"
 #include "game/run/flow/timescale_manager.h"
@@ -30,10 +30,6 @@
 REGISTER_COMPONENT(GameManager);
 
 namespace {
-
-int WithBonus(int base, int bonusPercent) {
-    return Math::TruncateToInt(float(base) * (1 + float(bonusPercent) / 100));
-}
 
 const DeveloperAccess& Harness() {
     return DeveloperAccess::Get();
@@ -46,6 +42,7 @@ void GameManager::Start() {
     MessageManager::Listen("IsPlaying", [this] { return IsPlaying(); });
     // The level that the input recording keeps for its replay, and by which the connectivity pop-up is thinned out.
     MessageManager::Listen("CommonLevel", [this] { return GetLevel().level; });
+    MessageManager::Listen(GameUtils::RUN_COINS_QUERY, [this] { return GetCoin(); });
     EventManager::AddListener<Events::Core::PreInit>(this, &GameManager::ChooseFirstLevel);
     EventManager::AddListener<Events::GameState::GamePreInit>(this, &GameManager::OnGamePreInit);
     EventManager::AddListener<Events::GameState::GameInit>(this, &GameManager::OnGameInit);
@@ -103,7 +100,9 @@ bool GameManager::PayEnergy() const {
     return true;
 }
 
+// By now each mode knows its level, and the arena's builders are still to come.
 void GameManager::OnGamePreInit() {
+    EnvironmentManager::Instance().OnGamePreInit();
     state = State::LOADING;
     const InGameSaveManager& saved = InGameSaveManager::Instance();
     coinCount = saved.IsValid() ? float(saved.GetCoinCount()) : 0;
@@ -151,41 +150,27 @@ void GameManager::AddKill(int count) {
 }
 
 int GameManager::GetPlayerAttack() const {
-    if (Harness().ShouldOverridePlayerPower()) return Harness().GetPlayerAttack();
-    const EquipmentManager& equipment = EquipmentManager::Instance();
-    return WithBonus(GetPlayerAttackBase() + equipment.GetAttackBase() + EvolveManager::Instance().GetAttackBase(),
-                     equipment.GetAttackFactor());
+    return HeroPower::Attack();
 }
 
 int GameManager::GetPlayerHealth() const {
-    if (Harness().ShouldOverridePlayerPower()) return Harness().GetPlayerHealth();
-    const EquipmentManager& equipment = EquipmentManager::Instance();
-    return WithBonus(GetPlayerHealthBase() + equipment.GetHealthBase() + EvolveManager::Instance().GetHealthBase(),
-                     equipment.GetHealthFactor());
+    return HeroPower::Health();
 }
 
 int GameManager::GetPlayerPower() const {
-    const GameConfig& config = GameConfig::Get();
-    return Math::TruncateToInt(config.attackPowerCoefficient * float(GetPlayerAttack()) +
-                               config.healthPowerCoefficient * float(GetPlayerHealth()));
+    return HeroPower::Power();
 }
 
 int GameManager::GetPlayerAttackBase() const {
-    return GameConfig::Get().attackBase;
+    return HeroPower::AttackBase();
 }
 
 int GameManager::GetPlayerHealthBase() const {
-    return GameConfig::Get().healthBase;
+    return HeroPower::HealthBase();
 }
 
 GameLevelManager* GameManager::GetLevelManager(GameMode mode) {
-    switch (mode) {
-    case GameMode::CHAPTER: return &ChapterManager::Instance();
-    case GameMode::TRIAL: return &TrialManager::Instance();
-    case GameMode::GOLD_PLANET: return &GoldPlanetManager::Instance();
-    }
-    VDebug::LogError(Format("Undefined manager: {0}", mode));
-    return nullptr;
+    return GameLevelManager::Of(mode);
 }
 
 GameLevelManager& GameManager::Provider() const {
@@ -201,9 +186,7 @@ GameLevelManager& GameManager::EnemyProvider() const {
 }
 
 int GameManager::GetTotalLevelTries() {
-    int tries = 0;
-    for (const GameMode mode : EnumValues<GameMode>()) tries += GetLevelManager(mode)->GetTotalTries();
-    return tries;
+    return GameLevelManager::GetTotalLevelTries();
 }
 
 int GameManager::GetLevelRequiredEnergy() const {
@@ -211,7 +194,7 @@ int GameManager::GetLevelRequiredEnergy() const {
 }
 
 ItemList GameManager::GetLevelRewards(bool victory) const {
-    return Provider().GetRewards(victory);
+    return Provider().GetRewards(victory, {GetCoin(), StoryManager::Instance().GetCurrentBossesKilledCount()});
 }
 
 std::string GameManager::GetLevelTitle() const {

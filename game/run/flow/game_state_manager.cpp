@@ -10,8 +10,10 @@
 #include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/run/flow/game_manager.h"
 #include "game/run/flow/tutorial_in_game.h"
 #include "game/run/intro/intro.h"
+#include "game/run/save/in_game_save_manager.h"
 
 REGISTER_COMPONENT(GameStateManager);
 
@@ -91,7 +93,8 @@ void GameStateManager::InitState() {
         intro = StartRoutine(PlayIntro());
         break;
     case State::GAME:
-        EventManager::Call<Events::GameState::GamePreInit>();
+        EventManager::Call(Events::GameState::GamePreInit(GameManager::Instance().GetLevel(),
+                                                          InGameSaveManager::Instance().IsValid()));
         EventManager::Call<Events::GameState::GameInit>();
         EventManager::Call<Events::GameState::GamePostInit>();
         EventManager::Call<Events::UI::WorldNoLongerOccluded>();

@@ -6,6 +6,7 @@
 #include "engine/tweens/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/input/input.h"
 #include "framework/core/input/v_joystick.h"
 #include "framework/core/lifecycle/resource_manager.h"
@@ -13,6 +14,7 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
+#include "game/data/utils/game_utils.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/flow/timescale_manager.h"
 #include "game/run/level/xp_manager.h"
@@ -43,6 +45,7 @@ void TutorialInGame::Start() {
     ResourceManager::AddToLoadingQueue(this,
                                        [](TutorialInGame* self) { TUTORIAL_FILE.LoadWhole([self] { self->Load(); }); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &TutorialInGame::Load);
+    MessageManager::Listen(GameUtils::PLAY_BEGUN_QUERY, [this] { return CanSendLevelProgressEvents(); });
     EventManager::AddListener<Events::Progression::Start>(this, &TutorialInGame::OnStart);
     EventManager::AddListener<Events::GameState::GameEnd>(this, &TutorialInGame::StopAllRoutines);
 }

@@ -214,22 +214,6 @@ float DifficultyManager::GetStageDifficulty(int stage, int stages) {
            RelativeAttack();
 }
 
-float DifficultyManager::GetEnemyAttackStart(int chapterNumber) const {
-    return Progress().GetEnemyAttackStart(chapterNumber);
-}
-
-float DifficultyManager::GetEnemyAttackEnd(int chapterNumber) const {
-    return Progress().GetEnemyAttackEnd(chapterNumber);
-}
-
-float DifficultyManager::GetEnemyHealthStart(int chapterNumber) const {
-    return Progress().GetEnemyHealthStart(chapterNumber);
-}
-
-float DifficultyManager::GetEnemyHealthEnd(int chapterNumber) const {
-    return Progress().GetEnemyHealthEnd(chapterNumber);
-}
-
 void DifficultyManager::LogDifficulty(int stage) {
     const GameManager& game = GameManager::Instance();
     Log::Info(Format("Difficulty:\n\nPlayerAttack: {0}\n{1}\nPlayerHealth: {2}\n{3}\n", game.GetPlayerAttack(),

@@ -29,12 +29,6 @@ public:
     float EnemySpeed() const { return ValueOf(BaseEnemyParameter::ENEMY_SPEED); }
     float BossSpeed() const { return ValueOf(BaseEnemyParameter::BOSS_SPEED); }
 
-    // A chapter's multipliers in its first and last stage.
-    float GetEnemyAttackStart(int chapterNumber) const;
-    float GetEnemyAttackEnd(int chapterNumber) const;
-    float GetEnemyHealthStart(int chapterNumber) const;
-    float GetEnemyHealthEnd(int chapterNumber) const;
-
     float GetGlobalDifficultyFactor() const;
     // The enemies' health in a stage of the current level, relative to the hero's attack, as if all records were
     // active.

@@ -164,10 +164,7 @@ void StoryManager::CheatTime(int seconds) {
 }
 
 int StoryManager::GetBossesCount(int storyIndex, int variationIndex) {
-    const StoryConfig::Story& story = Config().GetStory(storyIndex);
-    const StoryConfig::Variation& variation = story.variations.at(variationIndex);
-    return int(
-        std::ranges::count_if(story.waves, [&](const auto& wave) { return ::IsBoss(wave.GetEnemyType(variation)); }));
+    return Config().GetStory(storyIndex).GetBossesCount(variationIndex);
 }
 
 int StoryManager::GetCurrentBossesCount() const {

@@ -3,11 +3,13 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "framework/core/save/save_file.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/events/skill_events.h"
+#include "game/data/utils/game_utils.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/hero/player_controller.h"
@@ -56,6 +58,7 @@ void InGameSaveManager::Start() {
     ResourceManager::AddToLoadingQueue(this,
                                        [](InGameSaveManager* self) { RUN_FILE.LoadWhole([self] { self->Load(); }); });
     EventManager::AddListener<Events::DataStorage::CloudSaveLoaded>(this, &InGameSaveManager::Load);
+    MessageManager::Listen(GameUtils::RUN_SAVED_QUERY, [this] { return IsValid(); });
     EventManager::AddListener<Events::GameState::UiInit>(this, &InGameSaveManager::OfferToContinue);
 
     EventManager::AddListener<Events::Progression::Start>(this, [this] {

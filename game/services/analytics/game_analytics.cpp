@@ -1,20 +1,20 @@
 #include "game/services/analytics/game_analytics.h"
 
 #include "engine/app/system_clock.h"
+#include "engine/core/app_static.h"
 #include "framework/core/events/event_manager.h"
+#include "framework/core/events/message_manager.h"
 #include "framework/services/analytics/analytics.h"
 #include "framework/services/engagement/session_manager.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/run_events.h"
+#include "game/data/utils/game_utils.h"
 #include "game/data/utils/v_game.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
+#include "game/progression/hero_power.h"
+#include "game/progression/levels/game_level_manager.h"
 #include "game/progression/user_manager.h"
-#include "game/run/flow/game_manager.h"
-#include "game/run/flow/tutorial_in_game.h"
-#include "game/run/level/story_manager.h"
-#include "game/run/level/xp_manager.h"
-#include "game/run/save/in_game_save_manager.h"
 #include "game/services/analytics/event_ids.h"
 #include "game/skills/skill_manager.h"
 
@@ -27,12 +27,26 @@ using Status = Analytics::ProgressionStatus;
 // The order in which levels are tried is followed for so many of a player's runs.
 constexpr int FOLLOWED_TRIES = 100;
 
+// What the present run, or the last one, has told of itself.
+struct Run {
+    GameLevel level;
+    bool resumed = false;
+    int xpLevel = 1;
+    float clock = 0; // seconds when it last passed a whole one
+};
+
+AppStatic<Run> run;
+
 std::string NameOf(NamedEnum auto value) {
     return VGame::ToTitleCase(EnumName(value));
 }
 
 std::string LevelId() {
-    return EventIds::Level(GameManager::Instance().GetLevel());
+    return EventIds::Level(run->level);
+}
+
+int LevelTries() {
+    return GameLevelManager::Of(run->level.mode)->GetTries();
 }
 
 int StepOf(float seconds) {
@@ -40,30 +54,27 @@ int StepOf(float seconds) {
 }
 
 void SendProgression(Status status, const char* statusId) {
-    const GameManager& game = GameManager::Instance();
-    const int power = game.GetPlayerPower();
-    Analytics::SendProgressionEvent(status, {LevelId(), EventIds::Try(game.GetLevelTries()), EventIds::Power(power)},
-                                    power);
-    if (const int total = GameManager::GetTotalLevelTries(); total < FOLLOWED_TRIES)
+    const int power = HeroPower::Power();
+    Analytics::SendProgressionEvent(status, {LevelId(), EventIds::Try(LevelTries()), EventIds::Power(power)}, power);
+    if (const int total = GameLevelManager::GetTotalLevelTries(); total < FOLLOWED_TRIES)
         Analytics::SendCustomEvent({"Balance", "TryProgress", EventIds::Try(total), LevelId(), statusId}, power);
 }
 
 void SendLevelStatus(const char* kind, int step) {
-    const int tries = GameManager::Instance().GetLevelTries();
+    const int tries = LevelTries();
     if (tries < 0) return;
     Analytics::SendCustomEvent({"Balance", kind, LevelId(), EventIds::Try(tries), EventIds::LevelTime(step)},
-                               XpManager::Instance().GetXpLevel());
+                               run->xpLevel);
 }
 
 // Someone who never touches the screen has not begun to play.
 Routine SendFirstEvent() {
-    while (!TutorialInGame::Instance().CanSendLevelProgressEvents()) co_await NextFrame();
+    while (!MessageManager::AskBool(GameUtils::PLAY_BEGUN_QUERY)) co_await NextFrame();
     SendLevelStatus("LevelProgress", 0);
 }
 
 void SendStatistics() {
     UserManager& user = UserManager::Instance();
-    const GameManager& game = GameManager::Instance();
     const EvolveManager& evolve = EvolveManager::Instance();
     const EquipmentManager& equipment = EquipmentManager::Instance();
     const std::pair<const char*, int> statistics[] = {
@@ -71,9 +82,9 @@ void SendStatistics() {
         {"Gem", user.GetAndResetRecentlyAddedGem()},
         {"UserLevel", user.GetLevel()},
         {"EvolveLevel", evolve.GetEvolveRegularLevel()},
-        {"Power", game.GetPlayerPower()},
-        {"Atk", game.GetPlayerAttack()},
-        {"Hp", game.GetPlayerHealth()},
+        {"Power", HeroPower::Power()},
+        {"Atk", HeroPower::Attack()},
+        {"Hp", HeroPower::Health()},
         {"EvolveAtk", evolve.GetAttackBase()},
         {"EvolveHp", evolve.GetHealthBase()},
         {"EquipmentAtk", equipment.GetAttackBase()},
@@ -81,7 +92,7 @@ void SendStatistics() {
         {"EquippedLevel", equipment.GetEquippedLevelSum()},
         {"EquippedQuality", equipment.GetEquippedQualitySum()},
     };
-    const std::string uncappedTryId = Format("Try_{0:D3}", GameManager::GetTotalLevelTries());
+    const std::string uncappedTryId = Format("Try_{0:D3}", GameLevelManager::GetTotalLevelTries());
     for (const auto& [name, value] : statistics) Analytics::SendCustomEvent({"Stats", name, uncappedTryId}, value);
 }
 
@@ -93,10 +104,11 @@ void OnWin() {
 
 void OnFail() {
     SendProgression(Status::FAIL, "Fail");
-    SendLevelStatus("LevelEnd", StepOf(StoryManager::Instance().GetCurrentTime()));
+    SendLevelStatus("LevelEnd", StepOf(std::min(run->clock, GameLevelManager::GetStoryTime(run->level.mode))));
 }
 
 void OnTimerChanged(const Events::Game::TimerChanged& timer) {
+    run->clock = timer.now;
     if (StepOf(timer.last) != StepOf(timer.now)) SendLevelStatus("LevelProgress", StepOf(timer.now));
 }
 
@@ -110,15 +122,21 @@ void OnSessionStarted() {
 } // namespace
 
 void GameAnalytics::Start() {
+    EventManager::AddListener<Events::GameState::GamePreInit>(this, [](const Events::GameState::GamePreInit& begun) {
+        run->level = begun.level;
+        run->resumed = begun.resumed;
+    });
     EventManager::AddListener<Events::GameState::GameInit>(this, &GameAnalytics::OnGameInit);
     EventManager::AddListener<Events::Progression::Win>(this, &OnWin);
     EventManager::AddListener<Events::Progression::Fail>(this, &OnFail);
     EventManager::AddListener<Events::Game::TimerChanged>(this, &OnTimerChanged);
+    EventManager::AddListener<Events::Game::SkillLevelChange>(
+        this, [](const Events::Game::SkillLevelChange& change) { run->xpLevel = change.level; });
     EventManager::AddListener<Events::Core::SessionStart>(this, &OnSessionStarted);
 }
 
 void GameAnalytics::OnGameInit() {
-    if (InGameSaveManager::Instance().IsValid()) return; // a resumed run has been reported already
+    if (run->resumed) return; // a resumed run has been reported already
     SendProgression(Status::START, "Start");
     StartRoutine(SendFirstEvent());
     SendStatistics();

@@ -1,5 +1,5 @@
 // The game's own analytics events: how each run starts, goes and ends, the account's numbers at each start, every
-// change of coins and gems, and the day of the first session. It keeps no state.
+// change of coins and gems, and the day of the first session. It keeps only what the run's events have told of it.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -54,7 +54,7 @@ TEST_F(Stats, SharedLayerReachesEveryLivingStatOfItsIdUntilTheNextRun) {
     StatManager::Get(WeaponParameter::DAMAGE, ModifierType::BOOSTER)->Set(PLUS, 5);
     EXPECT_THAT((std::array{first.Value(), second.Value(), other.Value()}), ElementsAre(5, 5, 0));
 
-    EventManager::Call<Events::GameState::GamePreInit>();
+    EventManager::Call(Events::GameState::GamePreInit({}, false));
     EXPECT_EQ(Stat("WEAPON_DAMAGE", layers, false).Value(), 0);
     EXPECT_EQ(first.Value(), 5);
 }

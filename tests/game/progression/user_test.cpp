@@ -70,7 +70,7 @@ TEST_F(AccountTest, AWaitingLevelUpIsNotQueuedAgainButReturnsAfterARestart) {
     ASSERT_TRUE(RunUntil(isShowing, 2));
 
     GoTo(AppState::UI);
-    EventManager::Call(Events::User::RewardParticleCollected(ItemType::XP, "", true));
+    EventManager::Call(Events::User::RewardParticleCollected(ItemType::XP, "", true, true));
     int shown = 0;
     for (; RunUntil(isShowing, 2); ++shown) ui.HideIfShowing<LevelUpMenu>();
     EXPECT_EQ(shown, 2);

@@ -75,7 +75,7 @@ TEST_F(GameRemoteConfig, NewValuesAreParsedOnlyOnEnteringTheMenus) {
     LaunchWith("difficulty", "hard");
     TakeErrors();
     EventManager::Call<Events::Analytics::RemoteConfigReceived>();
-    EventManager::Call<Events::GameState::GamePreInit>();
+    EventManager::Call(Events::GameState::GamePreInit({}, false));
     EXPECT_EQ(TakeErrors().size(), 0u);
     EventManager::Call<Events::GameState::UiPreInit>();
     EventManager::Call<Events::GameState::UiPreInit>();
