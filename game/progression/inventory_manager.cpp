@@ -1,15 +1,12 @@
 #include "game/progression/inventory_manager.h"
 
 #include "engine/core/format.h"
-#include "engine/ui/text.h"
 #include "framework/core/events/event_manager.h"
 #include "game/data/ui/account_screens.h"
 #include "game/liveops/missions/default_missions_manager.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/user_manager.h"
-
-#include <algorithm>
 
 REGISTER_COMPONENT(InventoryManager);
 

@@ -16,8 +16,6 @@
 #include "game/progression/hero_power.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
-#include "game/progression/levels/gold_planet_manager.h"
-#include "game/progression/levels/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/environment/environment_manager.h"
 #include "game/run/flow/game_state_manager.h"
