@@ -9,8 +9,10 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "framework/core/logging/v_debug.h"
+#include "framework/core/ui/safe_area_ui_element.h"
 #include "framework/services/funnels/journey.h"
 #include "game/menus/shell/ui_manager.h"
+#include "game/menus/tutorials/tutorial_cue.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
 
 REGISTER_COMPONENT(UiTutorial);
@@ -27,6 +29,7 @@ constexpr float HAND_STROKE = 0.5f;
 // Canvas units
 constexpr float OPEN_HOLE_WIDTH = 2000;
 constexpr Vec2 RAISED_HAND{0, 100};
+constexpr float LOW_CAPTION_Y = 140; // clear of the bottom bar's raised tab and its badge
 
 void Fade(CanvasGroup& group, float alpha, float seconds) {
     Tween::KillAll(group);
@@ -42,6 +45,15 @@ void Extinguish(CanvasGroup& group) {
 void MoveOnto(SceneObject& object, const RectTransform& target) {
     const std::array<Vec3, 4> corners = target.GetWorldCorners();
     object.SetPosition({Vec2(corners[0] + corners[2]) / 2.0f, object.Position().z});
+}
+
+Rect WorldRect(const RectTransform& rect) {
+    const std::array<Vec3, 4> corners = rect.GetWorldCorners();
+    return {glm::min(Vec2(corners[0]), Vec2(corners[2])), glm::max(Vec2(corners[0]), Vec2(corners[2]))};
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 } // namespace
@@ -152,8 +164,11 @@ void UiTutorial::ResetOverlay() {
     backgroundTapCount = 0;
 }
 
-// A ring spreads each time that the finger lands.
+// A ring spreads each time that the finger lands. The hand comes down from above, or up from below where the target
+// asks for it: the finger lands on the target's middle either way.
 void UiTutorial::ShowHand() {
+    const TutorialCue* cue = focusRect->Object().Find<TutorialCue>();
+    handGroup->Object().SetLocalEulerAngles({0, 0, cue && cue->handFromBelow ? 180.0f : 0.0f});
     MoveOnto(handGroup->Object(), *focusRect);
     Fade(*handGroup, 1, FADE_IN_DURATION);
     Tween::MoveAnchored(*hand, {0, 0}, HAND_STROKE).Ease(Ease::IN_QUAD).Yoyo().Forever().RealTime();
@@ -168,7 +183,25 @@ void UiTutorial::ShowCaption() {
     SceneObject& caption = Object().Child("Caption");
     const std::string* line = StringTables::Find("PopUps", Format("tutorial.{0}.{1}", tutorial->name, currentStep + 1));
     caption.Get<Text>("Text").SetText(line ? *line : "");
+    PlaceCaption(caption.Get<RectTransform>());
     if (line) Fade(caption.Get<CanvasGroup>(), 1, FADE_IN_DURATION);
+}
+
+// At the top of the screen, or at its bottom where the target asks for it; on the other side when the target lies
+// under the place chosen.
+void UiTutorial::PlaceCaption(RectTransform& caption) {
+    if (!highCaption) highCaption = caption.GetAnchoredPosition();
+    const auto placeLow = [&](bool low) {
+        const Vec2 corner(0, low ? 0 : 1);
+        caption.SetAnchors(corner, corner);
+        caption.SetPivot(corner);
+        const float lowY = LOW_CAPTION_Y + SafeAreaUiElement::GetSafeArea().min.y * SafeAreaUiElement::GetCanvasScale();
+        caption.SetAnchoredPosition({highCaption->x, low ? lowY : highCaption->y});
+    };
+    const TutorialCue* cue = focusRect->Object().Find<TutorialCue>();
+    const bool low = cue && cue->captionAtBottom;
+    placeLow(low);
+    if (Overlap(WorldRect(caption), WorldRect(*focusRect))) placeLow(!low);
 }
 
 void UiTutorial::Release() {

@@ -2,10 +2,12 @@
 // presses it. Whatever goes wrong, or however the player leaves, the remaining steps' end actions run and it hides.
 #pragma once
 
+#include "engine/core/math.h"
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/tutorials/menu_tutorial.h"
 
 #include <memory>
+#include <optional>
 
 class Graphic;
 
@@ -30,6 +32,7 @@ private:
     Routine AwaitPress();
     void ResetOverlay();
     void ShowCaption();
+    void PlaceCaption(RectTransform& caption);
     void ShowHand();
     void Release();
     void Finish();
@@ -47,6 +50,7 @@ private:
     Ref<CanvasGroup> handGroup;
     Ref<RectTransform> hand;
     Ref<CanvasGroup> circle;
+    std::optional<Vec2> highCaption; // where the scene puts the line, at the top
 
     std::shared_ptr<MenuTutorial> tutorial;
     int currentStep = 0;

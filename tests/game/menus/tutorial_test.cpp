@@ -1,6 +1,7 @@
 #include "engine/assets/string_tables.h"
 #include "engine/core/format.h"
 #include "engine/ui/rect_transform.h"
+#include "game/menus/tutorials/tutorial_cue.h"
 #include "game/menus/tutorials/ui_tutorial.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "tests/game/menus/menu_test.h"
@@ -12,6 +13,7 @@ protected:
     using Step = MenuTutorial::Step;
 
     static constexpr const char* TAB = "Canvas/MainMenu/BottomBar/Buttons/BattleButton/Contents/IconParent";
+    static constexpr const char* START = "Canvas/MainMenu/Menus/BattleMenu/StartButton";
 
     Step Logged(const std::string& name, const std::string& path = TAB) {
         return Step::Press(
@@ -85,6 +87,46 @@ TEST_F(TutorialTest, TheHoleAndTheHandFrameTheMiddleOfTheTargetWhereverItsPivotL
         const Vec2 at(tutorial.Child(part).Position());
         EXPECT_NEAR(at.x, middle.x, 0.01f) << part;
         EXPECT_NEAR(at.y, middle.y, 0.01f) << part;
+    }
+}
+
+// The finger lands on the target's middle from the side that the target asks for, and the line keeps off the target:
+// at the top, or at the bottom where the target asks for it or lies under the top place.
+TEST_F(TutorialTest, TheHandAndTheLineKeepOffWhatTheStepPointsAt) {
+    struct Case {
+        const char* name;
+        bool handFromBelow, captionAtBottom;
+        float y; // how high up the screen of 1280 the target is moved, or 0
+        bool handBelow, lineLow;
+    };
+    for (const Case& c :
+         {Case{"plain", false, false, 0, false, false}, Case{"from-below", true, false, 0, true, false},
+          Case{"line-low", false, true, 640, false, true}, Case{"under-the-line", false, false, 1130, false, true},
+          Case{"over-the-low-line", false, true, 160, false, false}}) {
+        SCOPED_TRACE(c.name);
+        const Rect screen = WorldRect(UiManager::Instance().Object().Child("Canvas"));
+        SceneObject& target = UiManager::Instance().Object().Child(START);
+        const Vec3 home = target.Position();
+        TutorialCue& cue = target.Find<TutorialCue>() ? target.Get<TutorialCue>() : target.Add<TutorialCue>();
+        cue.handFromBelow = c.handFromBelow;
+        cue.captionAtBottom = c.captionAtBottom;
+        if (c.y != 0) target.SetPosition({screen.min + screen.Size() * Vec2(0.3f, c.y / 1280), home.z});
+        Run({Logged("a", START)}, c.name);
+        RunFor(1.5); // the hand is down
+
+        const SceneObject& tutorial = UiManager::Instance().Get<UiTutorial>()->Object();
+        const Rect aim = WorldRect(target);
+        const Rect line = WorldRect(tutorial.Child("Caption"));
+        const Vec2 hand(tutorial.Child("HandGroup").Position());
+        EXPECT_NEAR(hand.x, aim.Center().x, 0.01f);
+        EXPECT_NEAR(hand.y, aim.Center().y, 0.01f);
+        EXPECT_EQ(WorldRect(tutorial.Child("HandGroup/Hand/Glove")).Center().y < aim.Center().y, c.handBelow);
+        EXPECT_FALSE(Overlap(line, aim));
+        EXPECT_EQ(line.Center().y < screen.Center().y, c.lineLow);
+
+        TapOn("UiTutorial/SkipButton");
+        RunFor(0.5);
+        target.SetPosition(home);
     }
 }
 
