@@ -370,6 +370,15 @@ TEST_F(EquipmentScreensTest, AResetDuringAFlightLeavesNoSelectionBehind) {
 }
 
 // Mended as well: the list's tiles took the merge press, for pieces that the page had not shown.
+// The last row of a long grid scrolls into view above the merge-all button, never under it.
+TEST_F(EquipmentScreensTest, NoPieceOfTheMergeGridLiesUnderTheMergeAllButton) {
+    for (int copy = 0; copy < 23; ++copy) Gear().AddEquipment(COMBAT_HELMET, NORMAL);
+    Open(MainMenu::State::EQUIPMENT_MERGE);
+    RunFor(0.5);
+    const Rect button = WorldRect(Merging().Object().Child("Scroll View/MergeAll/MergeAllButton"));
+    EXPECT_FALSE(Overlap(WorldRect(Merging().Object().Child("Scroll View/Viewport")), button));
+}
+
 TEST_F(EquipmentScreensTest, MergeAllShowsEachNewPieceInTurnAndTheyTakeNoPress) {
     for (const EquipmentType type : {COMBAT_HELMET, COMBAT_GLOVES, COMBAT_SUIT, COMBAT_SHOES})
         for (int copy = 0; copy < 3; ++copy) Gear().AddEquipment(type, NORMAL);
