@@ -370,6 +370,23 @@ TEST_F(EquipmentScreensTest, AResetDuringAFlightLeavesNoSelectionBehind) {
 }
 
 // Mended as well: the list's tiles took the merge press, for pieces that the page had not shown.
+// A refusal of the dialog's buttons comes to rest in the gap above them, over neither figures nor buttons.
+TEST_F(EquipmentScreensTest, TheDialogsToastCoversNothingThatItExplains) {
+    const int weapon = Gear().AddEquipment(REVOLVER, GOOD);
+    User().AddCoin(100'000, Place::CHEAT, true);
+    Open(MainMenu::State::EQUIPMENT);
+    OpenDialog(weapon);
+    Dialog().OnUpgradePressed();
+    RunFor(0.5);
+    const SceneObject& toasts = UiManager::Instance().Object().Child("Canvas/ToastMessages");
+    ASSERT_EQ(toasts.ChildCount(), 1);
+    EXPECT_EQ(toasts.Child(0).Get<Text>("Text").GetText(), "Not enough Blueprints!");
+    const Rect toast = WorldRect(toasts.Child(0).Child("Panel/Ground"));
+    for (const char* part :
+         {"Level/Description", "Price", "BottomButtons/LevelUpButton", "BottomButtons/MaxLevelButton"})
+        EXPECT_FALSE(Overlap(toast, WorldRect(DialogPanel().Child(part)))) << part;
+}
+
 // The last row of a long grid scrolls into view above the merge-all button, never under it.
 TEST_F(EquipmentScreensTest, NoPieceOfTheMergeGridLiesUnderTheMergeAllButton) {
     for (int copy = 0; copy < 23; ++copy) Gear().AddEquipment(COMBAT_HELMET, NORMAL);
