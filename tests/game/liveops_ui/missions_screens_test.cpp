@@ -96,6 +96,19 @@ TEST_F(MissionScreens, TheHomeButtonsOpenTheirScreensWithTheirBadges) {
     EXPECT_TRUE(Missions().Child("Panel/DailiesPanel").IsActiveSelf()) << "it opens on the daily tab";
 }
 
+// The longest name is not set smaller than the others: each fits its tab at the size that they share.
+TEST_F(MissionScreens, TheTabsNamesShareOneSize) {
+    TapOn("MissionsButton");
+    AwaitScreen<MissionMenu>();
+    const float size = Missions().Get<Text>("Panel/DailiesButton/Label").GetFontSize();
+    for (const char* tab : {"Panel/DailiesButton", "Panel/WeekliesButton", "Panel/AchievementsButton",
+                            "Panel/AchievementsPanel/AchievementsButton"}) {
+        const Text& label = Missions().Get<Text>(std::string(tab) + "/Label");
+        EXPECT_EQ(label.GetFontSize(), size) << tab;
+        EXPECT_NEAR(label.GetBounds().Width(), label.GetPreferredWidth(), 1) << tab << " is shrunk to fit";
+    }
+}
+
 TEST_F(MissionScreens, AClaimGoesThroughTheRewardScreenAndItsPointsReachTheGroup) {
     TapOn("MissionsButton");
     AwaitScreen<MissionMenu>();
