@@ -118,6 +118,15 @@ PatrolUiData PatrolManager::GetPatrolUiData() {
     };
 }
 
+TimeSpan PatrolManager::GetGatheredTime() const {
+    const TimeSpan gathered = GameDateTime::UtcNow() - save.lastClaimTime;
+    return std::min(std::max(gathered, TimeSpan{}), GetMaxTime()); // a clock put back gathers nothing
+}
+
+TimeSpan PatrolManager::GetMaxTime() const {
+    return TimeSpan::FromHours(config ? config->maxHours : 0);
+}
+
 PatrolQuickEarningUiData PatrolManager::GetPatrolQuickEarningUiData() {
     const int energyRequired = config->quickEarningEnergyRequired;
     return {

@@ -36,6 +36,9 @@ public:
     PatrolUiData GetPatrolUiData();
     PatrolQuickEarningUiData GetPatrolQuickEarningUiData();
 
+    // Since the last claim, up to the most that Recon gathers. Reading it stamps nothing.
+    TimeSpan GetGatheredTime() const;
+    TimeSpan GetMaxTime() const;
     int GetValuePerHour(ItemType type) const;
     int GetMaxValue(ItemType type) const;
     bool IsClaimable() const;

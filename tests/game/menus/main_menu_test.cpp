@@ -5,6 +5,7 @@
 #include "framework/core/debug/debug_console.h"
 #include "framework/core/settings/app.h"
 #include "framework/core/settings/preferences.h"
+#include "game/liveops/patrol_manager.h"
 #include "game/menus/home/level_select_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/main/main_menu_section.h"
@@ -92,6 +93,27 @@ TEST_F(MainMenuTest, BadgesFollowWhatCanBeBoughtAndClaimed) {
     RunFor(1);
     EXPECT_FALSE(Sees(evolve));
     EXPECT_FALSE(Sees(chest));
+}
+
+// Recon's card fills with the time that it has gathered, up to its most, and the chest's card says that one waits.
+TEST_F(MainMenuTest, TheWideCardsShowWhatTheirFeaturesHoldForThePlayer) {
+    ChapterManager::Instance().CheatTry(1);
+    RunFor(1);
+    const auto bar = [](const char* card) -> SceneObject& {
+        return Menu(std::string("Menus/BattleMenu/MiddleButtons/") + card + "/Bar");
+    };
+    const auto fill = [&bar] { return bar("OfflineEarningsButton").Get<RectTransform>("Track/Fill").GetAnchorMax().x; };
+    EXPECT_EQ(bar("ChapterChestButton").Get<Text>("Text").GetText(), "Ready!");
+    EXPECT_TRUE(bar("ChapterChestButton").Child("Track/Ready").IsActiveSelf());
+
+    PatrolManager::Instance().ClaimPressed(true);
+    const std::pair<double, std::string> clocks[] = {{3, "3h 0m"}, {-6, "0m 0s"}, {30, "12h 0m"}};
+    for (const auto& [hours, text] : clocks) {
+        host.clock.MoveWallClock(TimeSpan::FromHours(hours).TotalSeconds());
+        RunFor(1);
+        EXPECT_EQ(bar("OfflineEarningsButton").Get<Text>("Text").GetText(), text) << hours;
+    }
+    EXPECT_FLOAT_EQ(fill(), 1) << "no further than the most that it holds";
 }
 
 TEST_F(MainMenuTest, ExperienceCellsRoundHalvesToEven) {
