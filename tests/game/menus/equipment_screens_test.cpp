@@ -146,6 +146,43 @@ TEST_F(EquipmentScreensTest, APieceWonEarlierUnlocksTheTabAtTheNextVisitToTheMen
     EXPECT_THAT(Texts(), Contains("Equipment Unlocked"));
     TapOn("UnlockMenu/PressArea");
     EXPECT_TRUE(RunUntil([] { return IsOpen<UiTutorial>(); }, 5));
+
+    // The tour that follows: each step's hand, over the whole of its stroke, and its line keep off what lies around.
+    const SceneObject& ui = UiManager::Instance().Object();
+    const SceneObject& tour = UiManager::Instance().Get<UiTutorial>()->Object();
+    struct Step {
+        const char* target;
+        const char* tap;
+        std::vector<const char*> around;
+    };
+    const Step steps[] = {
+        {"Canvas/MainMenu/BottomBar/Buttons/EquipmentButton/Contents/IconParent",
+         "EquipmentButton/Contents/IconParent",
+         {}},
+        {"Canvas/MainMenu/Menus/EquipmentMenu/Scroll View/Viewport/Content/EquipmentPanel/EquipmentItem(Clone)",
+         "EquipmentPanel/EquipmentItem(Clone)",
+         {"Canvas/MainMenu/Menus/EquipmentMenu/Scroll View/Viewport/Content/TitleBar/Title"}},
+        {"Canvas/MainMenu/MiddleMenus/EquipmentDialog/Panel/BottomButtons/EquipButton",
+         "BottomButtons/EquipButton",
+         {"Canvas/MainMenu/MiddleMenus/EquipmentDialog/Panel/BottomButtons/LevelUpButton",
+          "Canvas/MainMenu/MiddleMenus/EquipmentDialog/Panel/BottomButtons/MaxLevelButton"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.target);
+        RunFor(0.8);
+        const Rect target = WorldRect(ui.Child(step.target));
+        Rect sweep = WorldRect(tour.Child("HandGroup/Hand/Glove"));
+        for (int moment = 0; moment < 20; ++moment, RunFor(0.05)) {
+            const Rect glove = WorldRect(tour.Child("HandGroup/Hand/Glove"));
+            sweep = {glm::min(sweep.min, glove.min), glm::max(sweep.max, glove.max)};
+        }
+        EXPECT_TRUE(sweep.Contains(target.Center()) || Overlap(sweep, target)) << "the finger reaches the target";
+        EXPECT_FALSE(Overlap(WorldRect(tour.Child("Caption")), target));
+        for (const char* other : step.around) EXPECT_FALSE(Overlap(sweep, WorldRect(ui.Child(other)))) << other;
+        TapAndWait(step.tap);
+    }
+    RunFor(1);
+    EXPECT_FALSE(IsOpen<UiTutorial>());
 }
 
 TEST_F(EquipmentScreensTest, AClosedDialogCountsTheChangedNumberWithItsDelta) {
