@@ -174,11 +174,15 @@ TEST_F(Rewards, ParticlesThatARunOvertakesLeaveNothingBehind) {
 TEST_F(Rewards, AShortfallIsNamedInItsCurrency) {
     UiManager::Instance().ShowInsufficientResourcesMenu(ItemType::COIN, 125'100);
     AwaitScreen<InsufficientResourcesMenu>();
-    EXPECT_THAT(Texts(), IsSupersetOf({"Coins Insufficient!", "You need 125K more Coins."}));
+    EXPECT_THAT(Texts(), IsSupersetOf({"Coins Insufficient!", "You are short of Coins by 125K."}));
 
+    // The words read as English for a shortfall of one as for any other.
+    UiManager::Instance().ShowInsufficientResourcesMenu(ItemType::GEM, 11);
+    AwaitScreen<InsufficientResourcesMenu>();
+    EXPECT_THAT(Texts(), Contains("You are short of Gems by 1."));
     UiManager::Instance().ShowInsufficientResourcesMenu(ItemType::GEM, 190);
     AwaitScreen<InsufficientResourcesMenu>();
-    EXPECT_THAT(Texts(), Contains("You need 180 more Gems."));
+    EXPECT_THAT(Texts(), Contains("You are short of Gems by 180."));
     EXPECT_FALSE(Sees("coin-item(Clone)"));
     TapOn("InsufficientResourcesMenu/Panel/Button");
     RunFor(1);
