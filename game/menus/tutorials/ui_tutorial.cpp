@@ -165,11 +165,17 @@ void UiTutorial::ResetOverlay() {
 }
 
 // A ring spreads each time that the finger lands. The hand comes down from above, or up from below where the target
-// asks for it: the finger lands on the target's middle either way.
+// asks for it: the finger lands on the target's middle either way. Next to the side of the screen, which would cut
+// the hand short, the other hand points.
 void UiTutorial::ShowHand() {
     const TutorialCue* cue = focusRect->Object().Find<TutorialCue>();
-    handGroup->Object().SetLocalEulerAngles({0, 0, cue && cue->handFromBelow ? 180.0f : 0.0f});
-    MoveOnto(handGroup->Object(), *focusRect);
+    SceneObject& group = handGroup->Object();
+    group.SetLocalEulerAngles({0, 0, cue && cue->handFromBelow ? 180.0f : 0.0f});
+    group.SetLocalScale(1);
+    MoveOnto(group, *focusRect);
+    const Rect glove = WorldRect(hand->Object().Get<RectTransform>("Glove"));
+    const Rect screen = WorldRect(Object().Get<RectTransform>());
+    if (glove.min.x < screen.min.x || glove.max.x > screen.max.x) group.SetLocalScale({-1, 1, 1});
     Fade(*handGroup, 1, FADE_IN_DURATION);
     Tween::MoveAnchored(*hand, {0, 0}, HAND_STROKE).Ease(Ease::IN_QUAD).Yoyo().Forever().RealTime();
     circle->SetAlpha(1);

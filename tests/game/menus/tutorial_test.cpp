@@ -91,18 +91,22 @@ TEST_F(TutorialTest, TheHoleAndTheHandFrameTheMiddleOfTheTargetWhereverItsPivotL
 }
 
 // The finger lands on the target's middle from the side that the target asks for, and the line keeps off the target:
-// at the top, or at the bottom where the target asks for it or lies under the top place.
+// at the top, or at the bottom where the target asks for it or lies under the top place. The hand stays whole on the
+// screen, also at its edge.
 TEST_F(TutorialTest, TheHandAndTheLineKeepOffWhatTheStepPointsAt) {
     struct Case {
         const char* name;
         bool handFromBelow, captionAtBottom;
         float y; // how high up the screen of 1280 the target is moved, or 0
         bool handBelow, lineLow;
+        float x = 0.3f; // where across the screen a moved target lies
     };
     for (const Case& c :
          {Case{"plain", false, false, 0, false, false}, Case{"from-below", true, false, 0, true, false},
           Case{"line-low", false, true, 640, false, true}, Case{"under-the-line", false, false, 1130, false, true},
-          Case{"over-the-low-line", false, true, 160, false, false}}) {
+          Case{"over-the-low-line", false, true, 160, false, false},
+          Case{"at-the-left-edge", false, false, 500, false, false, 0.09f},
+          Case{"at-the-right-edge-from-below", true, false, 500, true, false, 0.91f}}) {
         SCOPED_TRACE(c.name);
         const Rect screen = WorldRect(UiManager::Instance().Object().Child("Canvas"));
         SceneObject& target = UiManager::Instance().Object().Child(START);
@@ -110,7 +114,7 @@ TEST_F(TutorialTest, TheHandAndTheLineKeepOffWhatTheStepPointsAt) {
         TutorialCue& cue = target.Find<TutorialCue>() ? target.Get<TutorialCue>() : target.Add<TutorialCue>();
         cue.handFromBelow = c.handFromBelow;
         cue.captionAtBottom = c.captionAtBottom;
-        if (c.y != 0) target.SetPosition({screen.min + screen.Size() * Vec2(0.3f, c.y / 1280), home.z});
+        if (c.y != 0) target.SetPosition({screen.min + screen.Size() * Vec2(c.x, c.y / 1280), home.z});
         Run({Logged("a", START)}, c.name);
         RunFor(1.5); // the hand is down
 
@@ -120,7 +124,10 @@ TEST_F(TutorialTest, TheHandAndTheLineKeepOffWhatTheStepPointsAt) {
         const Vec2 hand(tutorial.Child("HandGroup").Position());
         EXPECT_NEAR(hand.x, aim.Center().x, 0.01f);
         EXPECT_NEAR(hand.y, aim.Center().y, 0.01f);
-        EXPECT_EQ(WorldRect(tutorial.Child("HandGroup/Hand/Glove")).Center().y < aim.Center().y, c.handBelow);
+        const Rect glove = WorldRect(tutorial.Child("HandGroup/Hand/Glove"));
+        EXPECT_EQ(glove.Center().y < aim.Center().y, c.handBelow);
+        EXPECT_GE(glove.min.x, screen.min.x);
+        EXPECT_LE(glove.max.x, screen.max.x);
         EXPECT_FALSE(Overlap(line, aim));
         EXPECT_EQ(line.Center().y < screen.Center().y, c.lineLow);
 
