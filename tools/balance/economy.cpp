@@ -63,9 +63,10 @@ constexpr float TRIAL_WIN_RATE = 0.5f;
 // for on most days. They add some 24 energy a day, but what is left at a day's end mostly sinks into the bar, which the
 // clock fills overnight to its top and no further; in the real game the energy pays for three tries beyond the bar.
 constexpr int FIRST_DAY_TRIES = 10;
-constexpr int BAR_TRIES = 6; // maxEnergy over requiredEnergy
+constexpr int BAR_ENERGY = 20;  // maxEnergy
+constexpr int ENERGY_A_TRY = 6; // requiredEnergy
+constexpr int BAR_TRIES = BAR_ENERGY / ENERGY_A_TRY;
 constexpr int REWARD_TRIES = 3;
-constexpr int ENERGY_A_TRY = 5;
 
 std::string TypicalPlayer() {
     return fmt::format(R"({{"progressTest": {{"active": true, "chapterProgress": true, "chapters": {}, )"
@@ -143,6 +144,7 @@ struct Campaign {
     std::array<Sources, 2> gems{};
     std::array<std::int64_t, MAX_DAYS + 1> dayCoins{}; // from day 1
     std::array<std::int64_t, MAX_DAYS + 1> daySpent{}; // coins
+    std::array<std::int64_t, MAX_DAYS + 1> dayBank{};  // coins held at the day's end; -1 for a day without a change
     std::array<std::int64_t, MAX_DAYS + 1> dayGems{};
     std::array<int, MAX_DAYS + 1> dayEnergy{};
     std::array<int, MAX_DAYS + 1> dayTries{};   // chapter tries and trial tries
@@ -177,7 +179,10 @@ struct Ledger {
     void Count(std::int64_t& last, std::int64_t now, Place place, std::array<Sources, 2>& sources,
                std::array<std::int64_t, MAX_DAYS + 1>& byDay, std::array<std::int64_t, MAX_DAYS + 1>* spent = nullptr) {
         const std::int64_t change = std::exchange(last, now) - now;
+        if (IsCounting() && spent) campaign->dayBank[Day()] = now;
         if (IsCounting() && change > 0 && spent) (*spent)[Day()] += change;
+        // Coins that come back, as a merge's refund of a piece's levels, were spent before: they are taken off.
+        if (IsCounting() && change < 0 && spent && !UserManager::IsRealSource(place)) (*spent)[Day()] += change;
         if (!IsCounting() || change >= 0 || !UserManager::IsRealSource(place)) return;
         const int day = Day();
         if (day <= FIRST_DAYS) sources[0][GroupOf(place)] -= change;
@@ -388,6 +393,7 @@ void CountLoginEvent(Campaign& campaign) {
 
 Campaign PlayCampaign(const std::string& overlay, int seed) {
     Campaign campaign;
+    campaign.dayBank.fill(-1);
     ledger = {.campaign = &campaign};
     Playtest playtest({.overlays = {overlay}, .echoLog = false}, {.seed = uint64_t(seed), .development = true});
     playtest.host.disk.Write(DebugManager::PROFILE_CONFIG_NAME, AsBytes(TypicalPlayer()));
@@ -647,7 +653,7 @@ void PrintSources(std::span<const Campaign> campaigns) {
 // The share of the days from day 2 on whose tries the energy pays for: the bar, which the clock fills overnight to its
 // top and no further, and what the day's rewards add, whenever in the day they come.
 double PaidDays(const Campaign& campaign) {
-    constexpr int BAR = BAR_TRIES * ENERGY_A_TRY;
+    constexpr int BAR = BAR_ENERGY;
     int energy = std::max(BAR + campaign.dayEnergy[1] - campaign.dayTries[1] * ENERGY_A_TRY, 0);
     int paid = 0;
     for (int day = 2; day <= campaign.days; ++day) {
@@ -726,6 +732,22 @@ double SpentShare(const Campaign& campaign, int lastDay) {
     return earned > 0 ? spent / earned : 0;
 }
 
+// The most coins held at a day's end from the third day on, in days of income (a day's, over it and the two before).
+// The campaign's last day, which ends at its last win, is left out.
+double MostBanked(const Campaign& campaign) {
+    constexpr int FROM = 3;
+    double most = 0;
+    std::int64_t bank = 0;
+    for (int day = 1; day < std::min(campaign.days, MAX_DAYS); ++day) {
+        if (campaign.dayBank[day] >= 0) bank = campaign.dayBank[day];
+        if (day < FROM) continue;
+        const double income =
+            double(campaign.dayCoins[day] + campaign.dayCoins[day - 1] + campaign.dayCoins[day - 2]) / FROM;
+        if (income > 0) most = std::max(most, double(bank) / income);
+    }
+    return most;
+}
+
 // The campaign of the median length: what stopped its purchases, in the share of its looks.
 void PrintStops(std::span<const Campaign> campaigns) {
     std::vector<const Campaign*> byLength;
@@ -749,6 +771,8 @@ void PrintLines(std::span<const Campaign> campaigns) {
     };
     fmt::print("\nCoins spent: {:.0f}% by day {}, {:.0f}% by day {}, {:.0f}% by day {}, {:.0f}% by the end\n",
                spent(FIRST_WEEK), FIRST_WEEK, spent(FIRST_DAYS), FIRST_DAYS, spent(MONTH), MONTH, spent(MAX_DAYS));
+    fmt::print("Most coins held at a day's end from day 3: {:.1f} days' income\n",
+               MedianOf(campaigns, [](auto& c) { return MostBanked(c); }));
     fmt::print("Tries with a chance under {:.0f}%: {:.0f}%\n", 100 * HOPELESS,
                100 * MedianOf(campaigns, [](auto& c) {
                    return c.chapterTries > 0 ? double(c.hopelessTries) / c.chapterTries : 0.0;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr const char* USAGE = "usage: balance [--seeds N] [--first-seed S] [weapons | calibration | economy | session "
-                              "| CHAPTER | CHAPTER:half | CHAPTER:idle] ...";
+                              "| CHAPTER | CHAPTER:half | CHAPTER:idle | CHAPTER:PERCENT] ...";
 
 // Of the values above 0; 0 when there are none.
 double Median(std::vector<double> values) {
@@ -29,8 +29,12 @@ ChapterTrial ParseTrial(std::string_view word) {
     const auto halves = Strings::Split(word, ':');
     const int chapter = Strings::ParseInt(halves[0]).value_or(0);
     const std::string_view variant = halves.size() > 1 ? halves[1] : "";
-    if (chapter < 1 || (!variant.empty() && variant != "half" && variant != "idle")) throw std::invalid_argument(USAGE);
+    // A number is a percentage of the expected power.
+    const int percent = Strings::ParseInt(variant).value_or(0);
+    if (chapter < 1 || (!variant.empty() && variant != "half" && variant != "idle" && percent <= 0))
+        throw std::invalid_argument(USAGE);
     const Power power = ExpectedPower(chapter);
+    if (percent > 0) return {chapter, {power.attack * percent / 100, power.health * percent / 100}, false};
     return {chapter, variant == "half" ? Half(power) : power, variant == "idle"};
 }
 
