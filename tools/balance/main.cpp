@@ -38,6 +38,17 @@ ChapterTrial ParseTrial(std::string_view word) {
     return {chapter, variant == "half" ? Half(power) : power, variant == "idle"};
 }
 
+// The median of the living enemies over every second from minute 2 to minute 5 that a run reached, of all its runs.
+double MedianCrowd(std::span<const ChapterOutcome> outcomes) {
+    std::vector<int> crowds;
+    for (const ChapterOutcome& outcome : outcomes)
+        std::ranges::copy_if(outcome.crowdFromMinute2, std::back_inserter(crowds),
+                             [](int crowd) { return crowd >= 0; });
+    if (crowds.empty()) return 0;
+    std::ranges::sort(crowds);
+    return (crowds[(crowds.size() - 1) / 2] + crowds[crowds.size() / 2]) / 2.0;
+}
+
 void PrintChapter(const ChapterTrial& trial, std::span<const ChapterOutcome> outcomes) {
     auto medianValue = [&](auto measure) {
         std::vector<double> values;
@@ -57,11 +68,13 @@ void PrintChapter(const ChapterTrial& trial, std::span<const ChapterOutcome> out
     for (int minute : {2, 5, 10, 15}) levels.push_back(median([=](auto& run) { return run.levelAtMinute[minute]; }));
     for (int boss : {0, 1, 2}) fights.push_back(median([=](auto& run) { return run.bossFights[boss]; }));
 
-    fmt::print("| {}{} | {} / {} | {} of {} | {} | {} | {:.0f}% | {} | {} | {} |\n", trial.chapter,
+    const double crowd = MedianCrowd(outcomes);
+    fmt::print("| {}{} | {} / {} | {} of {} | {} | {} | {:.0f}% | {} | {} | {} | {} |\n", trial.chapter,
                trial.idle ? ", idle" : "", trial.power.attack, trial.power.health,
                std::ranges::count(outcomes, true, &ChapterOutcome::won), outcomes.size(),
                median([](auto& run) { return run.won ? 0 : run.time; }), Strings::Join(levels, ", "), 100 * worstMiss,
-               Strings::Join(fights, ", "), median([](auto& run) { return run.largestCrowd; }),
+               Strings::Join(fights, ", "), crowd == 0 ? "-" : fmt::format("{:.0f}", crowd),
+               median([](auto& run) { return run.largestCrowd; }),
                median([](auto& run) { return run.won ? run.coins : 0; }));
 }
 
@@ -69,8 +82,8 @@ void MeasureChapters(const std::vector<ChapterTrial>& trials, int seeds, int fir
     const auto outcomes = InParallel(
         int(trials.size()) * seeds, [&](int run) { return PlayChapter(trials[run / seeds], firstSeed + run % seeds); });
     fmt::print("| Chapter | Attack / health | Wins | Defeat at (s) | Level at 2, 5, 10, 15 min | Worst level miss | "
-               "Boss fights (s) | Largest crowd | Run coins |\n"
-               "|---|---|---|---|---|---|---|---|---|\n");
+               "Boss fights (s) | Crowd, 2-5 min | Largest crowd | Run coins |\n"
+               "|---|---|---|---|---|---|---|---|---|---|\n");
     for (size_t row = 0; row < trials.size(); ++row)
         PrintChapter(trials[row], std::span(outcomes).subspan(row * seeds, seeds));
 }

@@ -31,13 +31,19 @@ ChapterOutcome PlayChapter(const ChapterTrial& trial, int seed) {
                                trial.chapter, trial.idle ? "idle" : "on"));
 
     ChapterOutcome outcome;
+    outcome.crowdFromMinute2.fill(-1);
     size_t bossesBeaten = 0;
     double fightStart = 0;
     bool wasFighting = false;
     while (Read<std::string>(playtest, "run") == "PLAYING" && Time::Now() < STALEMATE) {
         playtest.RunFor(SAMPLE_INTERVAL);
         outcome.time = float(Read<double>(playtest, "time"));
-        outcome.largestCrowd = std::max(outcome.largestCrowd, int(Read<double>(playtest, "enemies")));
+        const int crowd = int(Read<double>(playtest, "enemies"));
+        outcome.largestCrowd = std::max(outcome.largestCrowd, crowd);
+        if (const size_t second = size_t(outcome.time); second >= 120 && second < 300) {
+            int16_t& living = outcome.crowdFromMinute2[second - 120];
+            if (living < 0) living = int16_t(crowd);
+        }
         int& level = outcome.levelAtMinute.at(size_t((outcome.time + 0.1) / 60));
         if (level == 0) level = int(Read<double>(playtest, "runLevel"));
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "game/data/skills/skill_types.h"
 #include "tools/balance/power.h"
@@ -16,6 +17,8 @@ struct ChapterOutcome {
     bool won = false;
     float time = 0; // seconds on the timeline at the end
     int largestCrowd = 0;
+    // The living enemies at each second of the timeline from minute 2 to minute 5; -1 where the run did not get there.
+    std::array<int16_t, 180> crowdFromMinute2{};
     std::array<int, 16> levelAtMinute{}; // 0 where the run did not get that far
     std::array<float, 3> bossFights{};   // seconds; 0 for a boss that was not beaten
     int coins = 0;                       // collected in the run, beyond the level's reward
