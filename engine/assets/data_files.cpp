@@ -22,10 +22,6 @@ const std::vector<std::string>& AllPaths() {
     return Engine::GetHost().GetAssets().Paths();
 }
 
-std::string ShownName(std::string_view path) {
-    return fmt::format("data/{}", path);
-}
-
 bool IsBelow(std::string_view path, std::string_view folder) {
     return folder.empty() || (path.starts_with(folder) && path.substr(folder.size()).starts_with('/'));
 }
@@ -36,8 +32,34 @@ const DataNode& Cached(NodesByName& cache, std::string_view name, Load load) {
     return known != cache.end() ? known->second : cache.emplace(name, load()).first->second;
 }
 
+// Adds each member of `addition` to `target`, or hands it to `join` with the member of its name that `target` has.
+void UniteMembers(DataNode& target, DataNode&& addition, void (*join)(DataNode&, DataNode&&)) {
+    for (DataNode& member : addition.members) {
+        const auto existing = std::ranges::find(target.members, member.key, &DataNode::key);
+        if (existing == target.members.end()) {
+            target.members.push_back(std::move(member));
+        } else {
+            join(*existing, std::move(member));
+        }
+    }
+}
+
+// A record laid over a record lays its members over theirs, and adds those that it alone has; any other value, a list
+// among them, takes the place of what lies beneath it.
+void LayOver(DataNode& target, DataNode&& over) {
+    if (target.kind != DataNode::Kind::RECORD || over.kind != DataNode::Kind::RECORD) {
+        over.key = std::move(target.key);
+        target = std::move(over);
+        return;
+    }
+    UniteMembers(target, std::move(over), LayOver);
+}
+
 DataNode ParseJsonFile(std::string_view path) {
-    return DataNode::ParseJson(Read(path), ShownName(path));
+    DataNode file = DataNode::ParseJson(Read(path), Origin(path));
+    for (AssetFolder::Over& over : Engine::GetHost().GetAssets().ReadOvers(path))
+        LayOver(file, DataNode::ParseJson(over.content, over.origin));
+    return file;
 }
 
 void Merge(DataNode& target, DataNode&& addition) {
@@ -46,14 +68,7 @@ void Merge(DataNode& target, DataNode&& addition) {
         addition.Fail(fmt::format("\"{}\" is already given at {}", addition.key, target.place.ToString()));
     }
     std::ranges::move(addition.items, std::back_inserter(target.items));
-    for (DataNode& member : addition.members) {
-        const auto existing = std::ranges::find(target.members, member.key, &DataNode::key);
-        if (existing == target.members.end()) {
-            target.members.push_back(std::move(member));
-        } else {
-            Merge(*existing, std::move(member));
-        }
-    }
+    UniteMembers(target, std::move(addition), Merge);
 }
 
 DataNode LoadTable(std::string_view name) {
@@ -74,8 +89,12 @@ bool Exists(std::string_view path) {
 
 std::string Read(std::string_view path) {
     std::optional<std::string> content = Engine::GetHost().GetAssets().Read(path);
-    if (!content) throw DataError(ShownName(path) + ": cannot be read");
+    if (!content) throw DataError(Origin(path) + ": cannot be read");
     return std::move(*content);
+}
+
+std::string Origin(std::string_view path) {
+    return Engine::GetHost().GetAssets().Origin(path);
 }
 
 std::vector<std::string> List(std::string_view folder, std::string_view extension) {
@@ -94,7 +113,7 @@ std::string FindByStem(std::string_view folder, std::string_view stem, std::stri
     for (auto [entry, end] = pathsByStem->equal_range(stem); entry != end; ++entry) {
         const std::string_view path = entry->second;
         if (!IsBelow(path, folder) || !path.ends_with(extension)) continue;
-        if (!found.empty()) throw DataError(fmt::format("{}: has the name of {}", ShownName(path), ShownName(found)));
+        if (!found.empty()) throw DataError(fmt::format("{}: has the name of {}", Origin(path), Origin(found)));
         found = path;
     }
     return std::string(found);
@@ -106,7 +125,7 @@ std::string_view Stem(std::string_view path) {
 }
 
 const DataNode& Xml(std::string_view path) {
-    return Cached(*files, path, [path] { return DataNode::ParseXml(Read(path), ShownName(path)); });
+    return Cached(*files, path, [path] { return DataNode::ParseXml(Read(path), Origin(path)); });
 }
 
 const DataNode& Json(std::string_view path) {

@@ -36,9 +36,20 @@ class AssetFolder {
 public:
     virtual ~AssetFolder() = default;
 
+    // A file that lays some values over one of the folder's JSON files, and the name by which errors call it.
+    struct Over {
+        std::string origin;
+        std::string content;
+    };
+
     // Every file's path below the folder, sorted.
     virtual const std::vector<std::string>& Paths() const = 0;
     virtual std::optional<std::string> Read(std::string_view path) const = 0;
+    // The name by which a data error calls the file that `path` reads: "data/config/shop.json", or the overlay's file
+    // that takes its place.
+    virtual std::string Origin(std::string_view path) const = 0;
+    // The files laid over the JSON file `path` value by value, the lowest first (DataFiles::Json tells how).
+    virtual std::vector<Over> ReadOvers(std::string_view path) const = 0;
 };
 
 // Small settings. Changes last once `Save` has been called.

@@ -37,7 +37,8 @@ class IconLibrary final {
 public:
     IconLibrary() {
         for (const std::string& path : DataFiles::List("icons", ".svg"))
-            Add(std::string(DataFiles::Stem(path)), path, {std::make_shared<const std::string>("data/" + path), 1});
+            Add(std::string(DataFiles::Stem(path)), path,
+                {std::make_shared<const std::string>(DataFiles::Origin(path)), 1});
         for (const std::string& path : DataFiles::List("icons", ".xml"))
             for (const DataNode& node : DataFiles::Xml(path).items)
                 Add(node.At("name").text, path, node.place).variant = &node;
@@ -66,7 +67,7 @@ private:
 
     static void LoadFile(Entry& entry) {
         std::string svg = DataFiles::Read(entry.path);
-        const DataNode root = DataNode::ParseXml(svg, "data/" + entry.path);
+        const DataNode root = DataNode::ParseXml(svg, DataFiles::Origin(entry.path));
         const auto viewBox = ReadAs<Vec4>(root.At("viewBox"));
         if (viewBox.z <= 0 || viewBox.w <= 0) root.Fail("the view box is empty");
         entry.icon.size = {viewBox.z, viewBox.w};

@@ -1,5 +1,11 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+
 #include "engine/assets/data_files.h"
 #include "engine/assets/fields.h"
+#include "host/headless/temporary_folder.h"
 #include "tests/support/engine_test.h"
 
 namespace {
@@ -65,8 +71,89 @@ TEST_F(Loading, ReportsEachMistakeWithFileLineAndReason) {
 
 TEST_F(Loading, MergesAFolderInNameOrderAndRefusesARepeatedKey) {
     EXPECT_THAT(ReadAs<Crate>(DataFiles::Table("tables/split")).weights, testing::ElementsAre(1, 2));
-    EXPECT_EQ(FailureOf([] { DataFiles::Table("tables"); }),
-              "data/tables/split/b.json:1: \"size\" is already given at data/tables/clash.json:1");
+    EXPECT_EQ(FailureOf([] { DataFiles::Table("tables"); }), "tests/data/engine/tables/split/b.json:1: \"size\" is "
+                                                             "already given at tests/data/engine/tables/clash.json:1");
+}
+
+// The engine's test data with folders of a test's own laid over it, the first lowest.
+class Overlays : public testing::Test {
+protected:
+    using Files = std::map<std::string, std::string>; // path below the folder -> contents
+
+    // `below` are folders of the project that lie under them.
+    void Launch(const std::vector<Files>& folders, const std::vector<std::string>& below = {"tests/data/engine"}) {
+        HeadlessOptions options{.echoLog = false};
+        for (const std::string& folder : below) options.overlays.push_back(ProjectFolder() + "/" + folder);
+        for (size_t index = 0; index < folders.size(); ++index) {
+            options.overlays.push_back(Folder(index));
+            std::filesystem::remove_all(Folder(index));
+            std::filesystem::create_directories(Folder(index));
+            for (const auto& [path, text] : folders[index]) {
+                const std::filesystem::path file = options.overlays.back() + "/" + path;
+                std::filesystem::create_directories(file.parent_path());
+                std::ofstream(file) << text;
+            }
+        }
+        game.reset();
+        game.emplace(options, EngineOptions{.firstScene = ""});
+        game->Launch();
+    }
+
+    std::string Folder(size_t index) const { return root.Path() + "/" + std::to_string(index); }
+
+    TemporaryFolder root;
+    std::optional<Simulation> game;
+};
+
+TEST_F(Overlays, LayOnlyTheValuesThatTheyChangeAndNameTheirOwnLines) {
+    Launch({{{"tables/split/a.json", "{\"weights\": [1],\n \"prices\": {\"SMALL\": 2, \"LARGE\": 5}}"},
+             {"tables/split/b.over.json", "{\"size\": \"SMALL\"}"}},
+            {{"tables/split/a.over.json", "{\n\"prices\": {\"LARGE\": 9},\n\"weights\": [7]}"}}});
+    const DataNode& table = DataFiles::Table("tables/split");
+    const auto crate = ReadAs<Crate>(table);
+    EXPECT_EQ(crate.size, Size::SMALL);
+    EXPECT_THAT(crate.weights, testing::ElementsAre(7, 2)) << "a list is replaced whole, and then joined";
+    EXPECT_THAT(std::vector(crate.prices.begin(), crate.prices.end()),
+                testing::ElementsAre(std::pair(Size::SMALL, 2), std::pair(Size::LARGE, 9)));
+
+    const std::string over = Folder(1) + "/tables/split/a.over.json:";
+    EXPECT_EQ(table.At("prices").At("LARGE").place.ToString(), over + "2");
+    EXPECT_EQ(table.At("prices").At("SMALL").place.ToString(), Folder(0) + "/tables/split/a.json:2");
+    EXPECT_EQ(table.At("weights").place.ToString(), over + "3");
+    EXPECT_EQ(table.At("size").place.ToString(), Folder(0) + "/tables/split/b.over.json:1");
+}
+
+TEST_F(Overlays, TheShopsTestOverlayKeepsTheShippedValuesThatItDoesNotName) {
+    Launch({}, {"tests/data/shop"});
+    const DataNode& daily = DataFiles::Table("config/shop").At("dailyShop");
+    EXPECT_EQ(daily.At("blueprintCoinPrice").text, "200");
+    EXPECT_EQ(daily.At("blueprintCoinPrice").place.ToString(), "tests/data/shop/config/shop.over.json:3");
+    EXPECT_EQ(daily.At("name").text, "Daily Shop");
+    EXPECT_EQ(*daily.At("name").place.file, "data/config/shop.json");
+}
+
+TEST_F(Overlays, StackInTheOrderOfTheirFoldersUnderAWholeFileAboveThem) {
+    const Files lower{{"tables/clash.over.json", "{\"size\": \"LARGE\", \"weights\": [3]}"}};
+    Launch({lower, {{"tables/clash.over.json", "{\"weights\": [4]}"}}});
+    EXPECT_EQ(ReadAs<Crate>(DataFiles::Json("tables/clash.json")).size, Size::LARGE);
+    EXPECT_THAT(ReadAs<Crate>(DataFiles::Json("tables/clash.json")).weights, testing::ElementsAre(4));
+    EXPECT_FALSE(DataFiles::Exists("tables/clash.over.json"));
+
+    Launch({lower, {{"tables/clash.json", "{\"size\": \"SMALL\"}"}}});
+    EXPECT_EQ(ReadAs<Crate>(DataFiles::Json("tables/clash.json")).size, Size::SMALL);
+    EXPECT_THAT(ReadAs<Crate>(DataFiles::Json("tables/clash.json")).weights, testing::IsEmpty());
+}
+
+TEST_F(Overlays, AMistakeIsReportedInTheFileAndLineThatHoldIt) {
+    Launch({{{"tables/clash.over.json", "{\n\"size\": \"HUGE\"}"}, {"tables/split/b.json", "{\n\n\"size\": 1}"}}});
+    EXPECT_EQ(FailureOf([] { ReadAs<Crate>(DataFiles::Json("tables/clash.json")); }),
+              Folder(0) + "/tables/clash.over.json:2: no Size \"HUGE\"");
+    EXPECT_EQ(FailureOf([] { ReadAs<Crate>(DataFiles::Table("tables/split")); }),
+              Folder(0) + "/tables/split/b.json:3: no Size \"1\"");
+    EXPECT_EQ(FailureOf([this] {
+                  Launch({{{"tables/none.over.json", "{}"}}});
+              }),
+              Folder(0) + "/tables/none.over.json: lays over no file tables/none.json");
 }
 
 } // namespace
