@@ -9,7 +9,7 @@
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
 #include "game/progression/levels/chapter_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/level/difficulty_manager.h"
 #include "game/run/level/story_manager.h"

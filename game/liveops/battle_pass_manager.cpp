@@ -7,7 +7,7 @@
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/utils/game_utils.h"
-#include "game/liveops/offer_price.h"
+#include "game/liveops/offers/offer_price.h"
 #include "game/progression/inventory_manager.h"
 
 #include <algorithm>

@@ -5,11 +5,11 @@
 #include "framework/core/localization/localization_utils.h"
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/liveops_events.h"
+#include "game/data/events/mission_reports.h"
 #include "game/data/liveops/energy_purchase_config.h"
 #include "game/data/time/time_chargeable_value.h"
 #include "game/data/ui/account_screens.h"
 #include "game/progression/inventory_manager.h"
-#include "game/progression/mission_reports.h"
 #include "game/progression/user_manager.h"
 #include "game/services/rewarded_ad_manager.h"
 

@@ -5,7 +5,7 @@
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "framework/core/lifecycle/singleton.h"
-#include "game/progression/unlock_data.h"
+#include "game/data/progression/unlock_data.h"
 
 #include <string_view>
 

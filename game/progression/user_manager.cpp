@@ -6,14 +6,14 @@
 #include "game/data/devtools/developer_access.h"
 #include "game/data/events/game_state_events.h"
 #include "game/data/events/liveops_events.h"
+#include "game/data/events/mission_reports.h"
 #include "game/data/events/user_events.h"
 #include "game/data/progression/user_config.h"
 #include "game/data/time/time_chargeable_value.h"
 #include "game/data/ui/account_screens.h"
 #include "game/data/ui/level_up_ui_data.h"
-#include "game/liveops/card_fund_manager.h"
+#include "game/liveops/funds/card_fund_manager.h"
 #include "game/progression/inventory_manager.h"
-#include "game/progression/mission_reports.h"
 #include "game/services/analytics/game_analytics.h"
 
 #include <algorithm>

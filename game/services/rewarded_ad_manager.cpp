@@ -2,7 +2,7 @@
 
 #include "framework/core/logging/v_debug.h"
 #include "framework/services/ads/ad_manager.h"
-#include "game/liveops/card_fund_manager.h"
+#include "game/liveops/funds/card_fund_manager.h"
 
 REGISTER_COMPONENT(RewardedAdManager);
 

@@ -5,8 +5,8 @@
 
 #include "engine/scene/component.h"
 #include "framework/core/lifecycle/singleton.h"
+#include "game/data/progression/unlock_data.h"
 #include "game/data/ui/mission_ui_data.h"
-#include "game/progression/unlock_data.h"
 
 #include <memory>
 

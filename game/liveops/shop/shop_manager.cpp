@@ -14,7 +14,7 @@
 #include "game/data/items/place.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/ui/account_screens.h"
-#include "game/liveops/offer_manager.h"
+#include "game/liveops/offers/offer_manager.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/unlock_manager.h"

@@ -9,7 +9,7 @@
 #include "game/data/items/place.h"
 #include "game/data/liveops/shop_config.h"
 #include "game/data/time/time_chargeable_value.h"
-#include "game/liveops/offer_price.h"
+#include "game/liveops/offers/offer_price.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops/shop/shop_store.h"
 #include "game/progression/inventory_manager.h"

@@ -9,7 +9,7 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
-#include "game/liveops/daily_events_manager.h"
+#include "game/liveops/daily/daily_events_manager.h"
 #include "game/liveops_ui/rewards/reward_ui_item.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/gold_planet_manager.h"

@@ -1,6 +1,6 @@
 #include "game/liveops_ui/daily/daily_events_tutorial.h"
 
-#include "game/liveops/daily_events_manager.h"
+#include "game/liveops/daily/daily_events_manager.h"
 #include "game/menus/tutorials/ui_tutorial_manager.h"
 #include "game/progression/unlock_manager.h"
 

@@ -9,7 +9,7 @@
 #include "framework/core/localization/localization_utils.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/utils/game_utils.h"
-#include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/daily/daily_reward_manager.h"
 #include "game/liveops_ui/chests/reward_bar.h"
 #include "game/liveops_ui/daily/daily_rewards_item.h"
 #include "game/menus/shell/ui_manager.h"

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/core/events/event_manager.h"
 #include "game/data/events/liveops_events.h"
-#include "game/liveops/card_fund_manager.h"
+#include "game/liveops/funds/card_fund_manager.h"
 #include "game/liveops_ui/funds/monthly_chip.h"
 #include "game/menus/shell/ui_manager.h"
 

@@ -10,7 +10,7 @@
 #include "framework/services/funnels/journey.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/utils/game_utils.h"
-#include "game/liveops/growth_fund_manager.h"
+#include "game/liveops/funds/growth_fund_manager.h"
 #include "game/liveops_ui/funds/treasure_vault_row.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/user_manager.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "framework/core/logging/v_debug.h"
 #include "framework/services/funnels/journey.h"
-#include "game/liveops/first_purchase_reward_manager.h"
+#include "game/liveops/offers/first_purchase_reward_manager.h"
 #include "game/liveops_ui/rewards/reward_menu.h"
 #include "game/liveops_ui/rewards/reward_ui_item.h"
 #include "game/menus/main/main_menu.h"

@@ -9,7 +9,7 @@
 #include "game/data/utils/game_utils.h"
 #include "game/liveops_ui/shop/shop_card.h"
 #include "game/menus/shell/ui_notification.h"
-#include "game/progression/guidance/player_hand_holding_manager.h"
+#include "game/progression/tutorials/player_hand_holding_manager.h"
 #include "game/progression/user_manager.h"
 
 REGISTER_COMPONENT(ShopSupplyCrate);

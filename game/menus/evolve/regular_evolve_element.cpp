@@ -8,7 +8,7 @@
 #include "game/data/ui/evolve_ui_data.h"
 #include "game/menus/effects/pulse.h"
 #include "game/menus/shell/ui_notification.h"
-#include "game/progression/guidance/player_hand_holding_manager.h"
+#include "game/progression/tutorials/player_hand_holding_manager.h"
 
 REGISTER_COMPONENT(RegularEvolveElement);
 

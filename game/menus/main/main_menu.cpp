@@ -12,7 +12,7 @@
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 #include "game/progression/unlock_manager.h"
 
 REGISTER_COMPONENT(MainMenu);

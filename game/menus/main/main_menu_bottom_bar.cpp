@@ -10,8 +10,8 @@
 #include "game/menus/shell/ui_notification.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/evolve_manager.h"
-#include "game/progression/guidance/player_hand_holding_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
+#include "game/progression/tutorials/player_hand_holding_manager.h"
 #include "game/progression/unlock_manager.h"
 
 REGISTER_COMPONENT(MainMenuBottomBar);

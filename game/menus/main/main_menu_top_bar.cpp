@@ -9,7 +9,7 @@
 #include "game/data/time/game_date_time.h"
 #include "game/data/utils/game_utils.h"
 #include "game/liveops/shop/shop_manager.h"
-#include "game/liveops_ui/energy/energy_menu.h"
+#include "game/liveops_ui/energy_purchase/energy_menu.h"
 #include "game/menus/main/main_menu.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/unlock_manager.h"

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/core/color.h"
+#include "game/data/progression/unlock_data.h"
 #include "game/menus/popups/lock_announcement.h"
-#include "game/progression/unlock_data.h"
 
 class NeonBackground;
 class Text;

@@ -3,7 +3,7 @@
 
 #include "engine/core/color.h"
 #include "framework/core/pools/reusable_object.h"
-#include "game/progression/levels/trial_ui_data.h"
+#include "game/data/ui/trial_ui_data.h"
 
 #include <array>
 

@@ -6,7 +6,7 @@
 #include "game/menus/home/planet_picture.h"
 #include "game/menus/trials/trials_menu_difficulty_button.h"
 #include "game/progression/levels/chapter_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 
 REGISTER_COMPONENT(TrialChapterRow);
 

@@ -8,7 +8,7 @@
 #include "game/menus/home/planet_picture.h"
 #include "game/menus/shell/ui_manager.h"
 #include "game/progression/levels/chapter_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 

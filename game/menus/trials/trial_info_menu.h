@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/core/ui/ui_element.h"
-#include "game/progression/levels/trial_ui_data.h"
+#include "game/data/ui/trial_ui_data.h"
 
 class TrialInfoMenu final : public UiElement, public ShownWith<TrialUiData> {
 public:

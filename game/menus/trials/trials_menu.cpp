@@ -9,7 +9,7 @@
 #include "game/data/events/progression_events.h"
 #include "game/menus/trials/trial_chapter_row.h"
 #include "game/progression/levels/chapter_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 
 REGISTER_COMPONENT(TrialsMenu);
 

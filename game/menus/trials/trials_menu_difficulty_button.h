@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/progression/levels/trial_ui_data.h"
+#include "game/data/ui/trial_ui_data.h"
 
 #include <optional>
 

@@ -6,12 +6,12 @@
 #include "framework/core/save/save_file.h"
 #include "framework/services/funnels/journey.h"
 #include "framework/services/funnels/query.h"
+#include "game/data/events/mission_reports.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/events/user_events.h"
 #include "game/data/ui/account_screens.h"
 #include "game/progression/equipment/merge_ladder.h"
 #include "game/progression/levels/chapter_manager.h"
-#include "game/progression/mission_reports.h"
 #include "game/progression/unlock_manager.h"
 
 REGISTER_COMPONENT(EquipmentManager);

@@ -1,9 +1,9 @@
 // Finding, checking and making merges.
 #include "framework/core/logging/v_debug.h"
 #include "framework/services/funnels/journey.h"
+#include "game/data/events/mission_reports.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/equipment/merge_ladder.h"
-#include "game/progression/mission_reports.h"
 #include "game/progression/unlock_manager.h"
 
 #include <set>

@@ -4,9 +4,9 @@
 #include "framework/core/logging/v_debug.h"
 #include "framework/services/funnels/journey.h"
 #include "game/data/equipment/equipment_config.h"
+#include "game/data/events/mission_reports.h"
 #include "game/progression/equipment/equipment_manager.h"
 #include "game/progression/inventory_manager.h"
-#include "game/progression/mission_reports.h"
 #include "game/progression/unlock_manager.h"
 #include "game/progression/user_manager.h"
 

@@ -10,6 +10,7 @@
 #include "framework/services/funnels/query.h"
 #include "game/data/enemies/difficulty_config.h"
 #include "game/data/events/game_state_events.h"
+#include "game/data/events/mission_reports.h"
 #include "game/data/events/progression_events.h"
 #include "game/data/events/run_events.h"
 #include "game/data/progression/chapter_config.h"
@@ -18,7 +19,6 @@
 #include "game/data/utils/game_utils.h"
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_chests.h"
-#include "game/progression/mission_reports.h"
 #include "game/progression/unlock_manager.h"
 #include "game/services/game_remote_config_manager.h"
 

@@ -6,7 +6,7 @@
 #include "game/data/run/story_config.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/gold_planet_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 
 GameLevelManager* GameLevelManager::Of(GameMode mode) {
     switch (mode) {

@@ -7,7 +7,7 @@
 #include "game/liveops/missions/mission_handler.h"
 #include "game/liveops/missions/start_days_missions_manager.h"
 #include "game/progression/levels/chapter_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "tests/support/screen_test.h"

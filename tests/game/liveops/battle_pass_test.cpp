@@ -1,5 +1,5 @@
 #include "game/liveops_ui/battle_pass/battle_pass_button.h"
-#include "tests/game/liveops/funds_test.h"
+#include "tests/game/liveops/funds/funds_test.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/button.h"
-#include "game/liveops/daily_reward_manager.h"
+#include "game/liveops/daily/daily_reward_manager.h"
 #include "game/menus/shell/message_box.h"
 #include "game/menus/shell/stackable_ui_element.h"
 #include "game/menus/shell/ui_button.h"

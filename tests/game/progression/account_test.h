@@ -6,7 +6,7 @@
 #include "game/progression/inventory_manager.h"
 #include "game/progression/levels/chapter_manager.h"
 #include "game/progression/levels/gold_planet_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 #include "game/progression/user_manager.h"
 #include "tests/support/run_test.h"
 

@@ -2,7 +2,7 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/progression/chapter_config.h"
 #include "game/menus/shell/ui_manager.h"
-#include "game/progression/levels/trial_manager.h"
+#include "game/progression/trials/trial_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/level/difficulty_manager.h"

@@ -1,5 +1,5 @@
-#include "game/progression/guidance/tutorial_evolve.h"
-#include "game/progression/guidance/tutorial_shop.h"
+#include "game/progression/tutorials/tutorial_evolve.h"
+#include "game/progression/tutorials/tutorial_shop.h"
 #include "tests/game/progression/account_test.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "game/data/events/liveops_events.h"
 #include "game/data/events/mission_events.h"
 #include "game/data/time/game_date_time.h"
-#include "game/liveops/card_fund_manager.h"
+#include "game/liveops/funds/card_fund_manager.h"
 #include "game/liveops/patrol_manager.h"
 #include "game/liveops/shop/shop_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
