@@ -138,8 +138,8 @@ TEST_F(JoinedPacks, TheShopMakesACardForEachConfiguredPack) {
     MainMenu::Instance().OnShopPressed();
     RunFor(0.5);
     const ShopConfig& config = ShopConfig::Get();
-    ASSERT_EQ(config.gems.size(), 7u);
-    ASSERT_EQ(config.coins.size(), 4u);
+    ASSERT_EQ(config.gems.back().productId, "velmora.gems.7");
+    ASSERT_EQ(config.coins.back().valueHours, 48);
     const SceneObject& content = ShopMenu::Instance().Object().Child("Scroll View/Viewport/Content");
     const auto expectCards = [&](const char* section, const char* name, const auto& packs) {
         const SceneObject& cards = content.Child(section);
@@ -151,9 +151,10 @@ TEST_F(JoinedPacks, TheShopMakesACardForEachConfiguredPack) {
     };
     expectCards("Gems", "Gem", config.gems);
     expectCards("Coins", "Coin", config.coins);
-    EXPECT_GT(WorldRect(content.Child("Gems/Gem7")).min.y, WorldRect(content.Child("CoinsTitle")).max.y)
-        << "the third row of gems lies above the coins";
-    EXPECT_EQ(content.Get<Text>("Gems/Gem7/TopStroke/TitleBox/Title").GetText(), "30K");
+    const std::string joined = Format("Gems/Gem{0}", config.gems.size());
+    EXPECT_GT(WorldRect(content.Child(joined)).min.y, WorldRect(content.Child("CoinsTitle")).max.y)
+        << "the last row of gems lies above the coins";
+    EXPECT_EQ(content.Get<Text>(joined + "/TopStroke/TitleBox/Title").GetText(), "30K");
 }
 
 } // namespace
