@@ -33,7 +33,7 @@ namespace {
 constexpr float SCROLL_RESET_DURATION = 0.25f; // real seconds, and as long again after it
 constexpr float TIMER_INTERVAL = 1;            // real seconds
 constexpr int DEVELOPER_KEY_POINTS = 25;
-constexpr int REGULAR_CHEST_COUNT = 7;
+constexpr int REGULAR_CHEST_COUNT = StartDaysMissionsConfig::CHEST_COUNT - 1; // the last is the final chest
 
 } // namespace
 

@@ -44,6 +44,7 @@ private:
     StartDaysMissionsUiData data;
     int currentDay = -1;                              // of the chosen tab
     std::vector<Ref<LoginEventTabButton>> tabButtons; // in child order: day 7 first
-    std::array<Ref<MissionChest>, 8> chests;          // seven regular chests, then the final one
+    // The regular chests, then the final one.
+    std::array<Ref<MissionChest>, StartDaysMissionsConfig::CHEST_COUNT> chests;
     bool shouldUpdateMissions = false;
 };
