@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -90,15 +94,26 @@ std::string Replaced(std::string text, std::string_view what, std::string_view w
     return text.replace(at, what.size(), with);
 }
 
+// The line of `file` on which `text` first stands, so that a mistake's place is found in the screens as they are
+// shipped.
+std::string LineOf(const std::string& file, std::string_view text) {
+    const std::string content = Read(file);
+    const size_t found = content.find(text);
+    if (found == content.npos) throw std::invalid_argument("no such text");
+    return std::to_string(1 + std::count(content.begin(), content.begin() + std::ptrdiff_t(found), '\n'));
+}
+
 TEST_F(SampleTest, RefusesAtLoadWhatTheScreensCannotShow) {
     const std::string startMenu = Read("kit/data/screens/sample/0_start_menu.xml");
+    const std::string shopLine = LineOf("kit/data/screens/sample/2_shop.xml", "<BuiltInShopMenu/>");
+    const std::string menuLine = LineOf("kit/data/screens/sample/0_start_menu.xml", "<StartMenu ");
     const struct {
         std::string path, text, reason;
     } cases[] = {
         {"config/offers.json", R"({"packs": [{"gems": 80, "label": "Free"}, {"gems": 500, "label": "Free"}]})",
-         "screens/sample/2_shop.xml:5: the shop has 4 pack cards, but the offers have 2 packs"},
+         "screens/sample/2_shop.xml:" + shopLine + ": the shop has 4 pack cards, but the offers have 2 packs"},
         {"screens/sample/0_start_menu.xml", Replaced(startMenu, R"(missionsButtonTemplate="missions-bar-button")", ""),
-         "0_start_menu.xml:4: the bar lists MISSIONS, which has no template"},
+         "0_start_menu.xml:" + menuLine + ": the bar lists MISSIONS, which has no template"},
     };
     for (const auto& mistake : cases) {
         SCOPED_TRACE(mistake.path);
