@@ -6,8 +6,8 @@
 # file gives its rule. A folder written with /* stands for each of its subfolders, which see nothing of one another, and
 # one written with ! is kept out even where the rest allows it: the game reaches the developer tools only through
 # game/data/devtools/developer_access.h, and the account (progression, the timed features and the services) reaches
-# the screens only through game/data/ui/account_screens.h and hears of the run only by its events. The sample host in kit/ sits beside the tools: it borrows the game's shell
-# screens, and nothing below it may include it.
+# the screens only through game/data/ui/account_screens.h and hears of the run only by its events. The sample host in
+# kit/ sits beside the tools: it borrows the game's shell screens, and nothing below it may include it.
 set -euo pipefail
 
 rules='
