@@ -28,25 +28,20 @@ constexpr float CLOCK_CHECK_INTERVAL = 1; // real seconds
 // and the chests that it opens countable.
 constexpr int MOST_STORED_CLAIMS = 10'000;
 
-// The ready moment is a local wall-clock time, kept as its bare ticks: after a change of time zone it is still
-// midnight of the same date.
-struct DailyRewardSave {
-    std::int64_t nextTicks = 0;
-    int claimedRewardsCount = 0;
-    std::vector<bool> chestsClaimed;
-};
-
-constexpr SaveFile DAILY_REWARD_FILE{DailyRewardManager::SAVE_FILE_NAME, DailyRewardManager::SAVE_FILE_VERSION};
-
-constexpr auto DescribeDailyReward = [](SaveFields& fields, auto& save) {
-    fields.Field(save.nextTicks);
-    fields.Field(save.claimedRewardsCount);
-    fields.Field(save.chestsClaimed, /*since*/ 1);
-};
-
 DateTime Tomorrow() {
     return GameDateTime::Today().AddDays(1);
 }
+
+constexpr SaveFile DAILY_REWARD_FILE{DailyRewardManager::SAVE_FILE_NAME, DailyRewardManager::SAVE_FILE_VERSION};
+
+// A tick count outside the calendar puts the next claim off to tomorrow.
+constexpr auto DescribeDailyReward = [](SaveFields& fields, auto& save) {
+    fields.template As<std::int64_t>(
+        save.nextTime, [](DateTime time) { return time.Ticks(); },
+        [](std::int64_t ticks) { return DateTime::FromTicks(ticks, DateTime::Kind::LOCAL).value_or(Tomorrow()); });
+    fields.Field(save.claimedRewardsCount);
+    fields.Field(save.chestsClaimed, /*since*/ 1);
+};
 
 } // namespace
 
@@ -72,22 +67,22 @@ void DailyRewardManager::Init() {
 Routine DailyRewardManager::WatchClock() {
     for (;;) {
         co_await RealSeconds(CLOCK_CHECK_INTERVAL);
-        if (!GameDateTime::PutRight(nextTime, Tomorrow())) continue;
+        if (!GameDateTime::PutRight(save.nextTime, Tomorrow())) continue;
         Save();
         EventManager::Call<Events::Game::DailyRewardChanged>();
     }
 }
 
 bool DailyRewardManager::IsReady() const {
-    return nextTime < GameDateTime::Now();
+    return save.nextTime < GameDateTime::Now();
 }
 
 TimeSpan DailyRewardManager::GetTimeToNextReward() const {
-    return nextTime - GameDateTime::Now();
+    return save.nextTime - GameDateTime::Now();
 }
 
 int DailyRewardManager::GetCurrentDay() const {
-    return IsReady() ? claimedRewardsCount + 1 : claimedRewardsCount;
+    return IsReady() ? save.claimedRewardsCount + 1 : save.claimedRewardsCount;
 }
 
 int DailyRewardManager::GetCurrentDayIndex() const {
@@ -96,7 +91,7 @@ int DailyRewardManager::GetCurrentDayIndex() const {
 }
 
 int DailyRewardManager::GetFirstUnclaimedChestDay() const {
-    const auto leading = std::ranges::find(chestsClaimed, false) - chestsClaimed.begin();
+    const auto leading = std::ranges::find(save.chestsClaimed, false) - save.chestsClaimed.begin();
     return CHEST_DAYS * (1 + static_cast<int>(leading));
 }
 
@@ -136,11 +131,11 @@ std::vector<bool>::reference DailyRewardManager::ChestFlag(int day) {
     CheckChestDay(day);
     // A day that has no chest reads as the first one's.
     const int entries = std::max(day / CHEST_DAYS, 1);
-    if (std::ssize(chestsClaimed) < entries) {
-        chestsClaimed.resize(entries, false);
+    if (std::ssize(save.chestsClaimed) < entries) {
+        save.chestsClaimed.resize(entries, false);
         Save();
     }
-    return chestsClaimed[entries - 1];
+    return save.chestsClaimed[entries - 1];
 }
 
 ItemList DailyRewardManager::GetDayRewards(int day, bool ui) const {
@@ -164,11 +159,11 @@ ItemList DailyRewardManager::GetRewards(const std::vector<ItemTypeCount>& entrie
 
 void DailyRewardManager::OnDayClaim(bool quiet) {
     if (!IsReady()) return;
-    InventoryManager::Give(GetDayRewards(claimedRewardsCount % DailyRewardConfig::DAYS + 1, false), Place::DAILY_REWARD,
-                           quiet);
-    ++claimedRewardsCount;
+    InventoryManager::Give(GetDayRewards(save.claimedRewardsCount % DailyRewardConfig::DAYS + 1, false),
+                           Place::DAILY_REWARD, quiet);
+    ++save.claimedRewardsCount;
     ReportDays();
-    nextTime = Tomorrow();
+    save.nextTime = Tomorrow();
     Save();
     EventManager::Call<Events::Game::DailyRewardChanged>();
     Journey::Send("DailyReward");
@@ -204,29 +199,25 @@ void DailyRewardManager::CheatClaim() {
 }
 
 void DailyRewardManager::ReportDays() const {
-    ReportStatReached(MissionType::DAYS, claimedRewardsCount + 1);
+    ReportStatReached(MissionType::DAYS, save.claimedRewardsCount + 1);
 }
 
 // The first reward is ready on the player's second calendar day.
 void DailyRewardManager::InitFirstTime() {
-    claimedRewardsCount = 0;
-    nextTime = Tomorrow();
-    chestsClaimed.clear();
+    save = {.nextTime = Tomorrow()};
 }
 
 void DailyRewardManager::Load() {
     if (!config) return; // a cloud copy that came before the loading step, which reads it
-    DailyRewardSave save;
+    save = {};
     if (!DAILY_REWARD_FILE.Load(save, DescribeDailyReward)) {
         InitFirstTime();
         return Save();
     }
-    nextTime = DateTime::FromTicks(save.nextTicks, DateTime::Kind::LOCAL).value_or(Tomorrow());
-    GameDateTime::PutRight(nextTime, Tomorrow());
-    claimedRewardsCount = std::clamp(save.claimedRewardsCount, 0, MOST_STORED_CLAIMS);
-    chestsClaimed = save.chestsClaimed;
+    GameDateTime::PutRight(save.nextTime, Tomorrow());
+    save.claimedRewardsCount = std::clamp(save.claimedRewardsCount, 0, MOST_STORED_CLAIMS);
 }
 
 void DailyRewardManager::Save() const {
-    DAILY_REWARD_FILE.Save(DailyRewardSave{nextTime.Ticks(), claimedRewardsCount, chestsClaimed}, DescribeDailyReward);
+    DAILY_REWARD_FILE.Save(save, DescribeDailyReward);
 }

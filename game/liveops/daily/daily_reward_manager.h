@@ -21,7 +21,7 @@ public:
     TimeSpan GetTimeToNextReward() const;
     // The day on offer, or the last one claimed while none is.
     int GetCurrentDay() const;
-    int GetClaimedRewardsCount() const { return claimedRewardsCount; }
+    int GetClaimedRewardsCount() const { return save.claimedRewardsCount; }
 
     DailyRewardUiData GetUiData();
     // The badge of the home screen's button.
@@ -52,8 +52,14 @@ private:
     void Load();
     void Save() const;
 
+    // The ready moment is a local wall-clock time, kept as its bare ticks: after a change of time zone it is still
+    // midnight of the same date.
+    struct DailyRewardSave {
+        DateTime nextTime{0, DateTime::Kind::LOCAL};
+        int claimedRewardsCount = 0;
+        std::vector<bool> chestsClaimed; // entry k: the chest of day 2 (k + 1)
+    };
+
     const DailyRewardConfig* config = nullptr;
-    DateTime nextTime;               // local wall-clock
-    std::vector<bool> chestsClaimed; // entry k: the chest of day 2 (k + 1)
-    int claimedRewardsCount = 0;
+    DailyRewardSave save;
 };
