@@ -69,23 +69,27 @@ void ShopCrates::CommonCrateGemPressed() {
 }
 
 void ShopCrates::CommonCrateAdPressed() {
-    if (!commonCrateAdValue || commonCrateAdValue->Get() <= 0)
-        return VDebug::LogError("Insufficient ad value for buying common crate.");
-    RewardedAdManager::Instance().ShowRewardedAd(COMMON_CRATE_AD, [this] {
-        commonCrateAdValue->Consume(1);
-        OpenCommonCrate(false);
-    });
-    Journey::Send("CommonCrateAd");
+    CrateAdPressed(CrateType::COMMON);
 }
 
 void ShopCrates::EliteCrateAdPressed() {
-    if (!eliteCrateAdValue || eliteCrateAdValue->Get() <= 0)
-        return VDebug::LogError("Insufficient ad value for buying elite crate.");
-    RewardedAdManager::Instance().ShowRewardedAd(ELITE_CRATE_AD, [this] {
-        eliteCrateAdValue->Consume(1);
-        OpenEliteCrate(false);
+    CrateAdPressed(CrateType::ELITE);
+}
+
+// Both supply crates open for a watched ad alike: only their counter, their ad and the crate differ.
+void ShopCrates::CrateAdPressed(CrateType type) {
+    const bool common = type == CrateType::COMMON;
+    const auto counter = [this, common] { return common ? commonCrateAdValue.get() : eliteCrateAdValue.get(); };
+    if (!counter() || counter()->Get() <= 0)
+        return VDebug::LogError(Format("Insufficient ad value for buying {0} crate.", common ? "common" : "elite"));
+    RewardedAdManager::Instance().ShowRewardedAd(common ? COMMON_CRATE_AD : ELITE_CRATE_AD, [this, common, counter] {
+        counter()->Consume(1);
+        if (common)
+            OpenCommonCrate(false);
+        else
+            OpenEliteCrate(false);
     });
-    Journey::Send("EliteCrateAd");
+    Journey::Send(common ? "CommonCrateAd" : "EliteCrateAd");
 }
 
 void ShopCrates::SpecialCrateX1Pressed(bool quiet) {
@@ -194,12 +198,7 @@ ShopCrateUiData ShopCrates::GetCrateUiData(CrateType type) {
     const bool common = type == CrateType::COMMON;
     const TimeChargeableValue* counter = common ? commonCrateAdValue.get() : eliteCrateAdValue.get();
     ShopCrateUiData data{.name = crate.name, .type = type};
-    data.ad = ShopFreeMethod(counter, crate.adMax, [this, common] {
-        if (common)
-            CommonCrateAdPressed();
-        else
-            EliteCrateAdPressed();
-    });
+    data.ad = ShopFreeMethod(counter, crate.adMax, [this, type] { CrateAdPressed(type); });
     data.key = {{.canUse = true,
                  .pressed =
                      [this, common] {

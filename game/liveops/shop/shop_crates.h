@@ -46,6 +46,7 @@ public:
     ShopSpecialCrateUiData GetSpecialCrateUiData();
 
 private:
+    void CrateAdPressed(CrateType type);
     void OpenCommonCrate(bool quiet);
     void OpenEliteCrate(bool quiet);
     int CurrentGuarantee(CrateType type, const CrateReward& row);
