@@ -30,6 +30,7 @@
 #include "engine/core/ordered_map.h"
 #include "framework/core/save/game_save.h"
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -161,6 +162,23 @@ public:
         List(entries, leastEntrySize, describe, since);
         map.Clear();
         for (auto& [key, value] : entries) map[key] = std::move(value);
+    }
+
+    // A map read as above, except that of each key it keeps the first entry that passes keep(key, value); the others
+    // are read and dropped. Writing writes the whole map.
+    template <class Key, class Value, class Describe, std::predicate<const Key&, const Value&> Keep>
+    void List(OrderedMap<Key, Value>& map, int leastEntrySize, Describe&& describe, Keep keep, int since = 0) {
+        if (!reading) return List(std::as_const(map), leastEntrySize, describe, since);
+        if (!Holds(since)) return;
+        std::vector<std::pair<Key, Value>> entries;
+        List(entries, leastEntrySize, describe, since);
+        map.Clear();
+        for (auto& [key, value] : entries)
+            if (!map.Contains(key) && keep(std::as_const(key), std::as_const(value))) map[key] = std::move(value);
+    }
+    template <class Key, class Value, class Describe, std::predicate<const Key&, const Value&> Keep>
+    void List(const OrderedMap<Key, Value>& map, int leastEntrySize, Describe&& describe, Keep, int since = 0) {
+        List(map, leastEntrySize, describe, since);
     }
 
     // Entries with no count of their own, since an earlier field implies it: all of them are written, and reading

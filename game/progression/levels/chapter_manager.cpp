@@ -107,27 +107,27 @@ void ChapterManager::AddFunnels() {
 }
 
 int ChapterManager::GetStoryIndex() {
-    return GetChapterStoryIndex(chapterNumber);
+    return GetChapterStoryIndex(save.chapterNumber);
 }
 
 int ChapterManager::GetStoryVariationIndex() {
-    return GetChapterStoryVariationIndex(chapterNumber);
+    return GetChapterStoryVariationIndex(save.chapterNumber);
 }
 
 float ChapterManager::GetEnemyAttackStart() {
-    return GetChapterEnemyAttackStart(chapterNumber);
+    return GetChapterEnemyAttackStart(save.chapterNumber);
 }
 
 float ChapterManager::GetEnemyHealthStart() {
-    return GetChapterEnemyHealthStart(chapterNumber);
+    return GetChapterEnemyHealthStart(save.chapterNumber);
 }
 
 float ChapterManager::GetEnemyAttackEnd() {
-    return GetChapterEnemyAttackEnd(chapterNumber);
+    return GetChapterEnemyAttackEnd(save.chapterNumber);
 }
 
 float ChapterManager::GetEnemyHealthEnd() {
-    return GetChapterEnemyHealthEnd(chapterNumber);
+    return GetChapterEnemyHealthEnd(save.chapterNumber);
 }
 
 // The chapter that was played: a first win has selected the next one by the time the victory pays.
@@ -140,12 +140,12 @@ int ChapterManager::GetRequiredEnergy() {
 }
 
 int ChapterManager::GetTries() {
-    return GetChapterTries(chapterNumber);
+    return GetChapterTries(save.chapterNumber);
 }
 
 int ChapterManager::GetTotalTries() {
     int total = 0;
-    for (const auto& [number, chapter] : chapters) total += chapter.tries;
+    for (const auto& [number, chapter] : save.chapters) total += chapter.tries;
     return total;
 }
 
@@ -157,7 +157,7 @@ std::string ChapterManager::GetTitle(int level, int /*subLevel*/) {
 }
 
 EnvironmentType ChapterManager::GetEnvironmentType() {
-    return GetChapterEnvironmentType(chapterNumber);
+    return GetChapterEnvironmentType(save.chapterNumber);
 }
 
 int ChapterManager::GetChapterStoryIndex(int number) {
@@ -218,14 +218,14 @@ int ChapterManager::GetClampedChapterNumber(int number) {
 
 void ChapterManager::SetChapterNumber(int number) {
     if (!CheckIsChapter(number)) return;
-    chapterNumber = number;
+    save.chapterNumber = number;
     Save();
     EventManager::Call<Events::Game::ChapterChanged>();
 }
 
 int ChapterManager::GetChapterCountPassedFrom(ChapterState state) const {
     return static_cast<int>(
-        std::ranges::count_if(chapters, [&](const auto& entry) { return entry.second.state >= state; }));
+        std::ranges::count_if(save.chapters, [&](const auto& entry) { return entry.second.state >= state; }));
 }
 
 int ChapterManager::GetChapterSurvivedSeconds(int number) {
@@ -233,11 +233,11 @@ int ChapterManager::GetChapterSurvivedSeconds(int number) {
 }
 
 ChapterManager::Chapter& ChapterManager::GetChapter(int number) {
-    if (!chapters.Contains(Positive(number))) {
-        chapters[number] = {};
+    if (!save.chapters.Contains(Positive(number))) {
+        save.chapters[number] = {};
         Save();
     }
-    return chapters.At(number);
+    return save.chapters.At(number);
 }
 
 std::optional<ChapterUiData> ChapterManager::GetChapterUiData(int number) {
@@ -267,7 +267,7 @@ void ChapterManager::OnGamePreInit(const Events::GameState::GamePreInit& run) {
 
 void ChapterManager::OnChapterInit(bool resumed) {
     if (!resumed) {
-        ++GetChapter(chapterNumber).tries;
+        ++GetChapter(save.chapterNumber).tries;
         Save();
     }
     ReportTaskDone(MissionType::BATTLE_CHAPTER_PLAY);
@@ -275,39 +275,39 @@ void ChapterManager::OnChapterInit(bool resumed) {
 }
 
 void ChapterManager::OnChapterWin() {
-    if (GetChapter(chapterNumber).state == ChapterState::UNLOCKED) {
+    if (GetChapter(save.chapterNumber).state == ChapterState::UNLOCKED) {
         ReportTaskDone(MissionType::BATTLE_CHAPTER_CLEAR);
-        Chapter& won = GetChapter(chapterNumber);
+        Chapter& won = GetChapter(save.chapterNumber);
         won.state = ChapterState::COMPLETED;
-        won.survivedSeconds = TotalTimeOf(chapterNumber);
+        won.survivedSeconds = TotalTimeOf(save.chapterNumber);
         ReportStatReached(MissionType::CHAPTER_CLEAR, GetCompletedChapterCount());
     }
-    if (const int next = chapterNumber + 1; IsChapter(next) && GetChapter(next).state == ChapterState::LOCKED) {
+    if (const int next = save.chapterNumber + 1; IsChapter(next) && GetChapter(next).state == ChapterState::LOCKED) {
         GetChapter(next).state = ChapterState::UNLOCKED;
-        chapterNumber = next;
+        save.chapterNumber = next;
     }
     Save();
 }
 
 void ChapterManager::OnChapterFail(float timer) {
-    float& record = GetChapter(chapterNumber).survivedSeconds;
+    float& record = GetChapter(save.chapterNumber).survivedSeconds;
     record = std::max(record, std::trunc(timer));
     Save();
 }
 
 void ChapterManager::QueueUnlockPopUp() {
     const int unlocked = GetUnlockedChapterCount();
-    if (lastChapterUnlockShown >= unlocked) return;
+    if (save.lastChapterUnlockShown >= unlocked) return;
     AccountScreens::Get().QueuePopUp(
         {.popUp = PopUp::CHAPTER_UNLOCK, .data = BuildUiData(unlocked), .priority = POP_UP_PRIORITY, .shown = [this] {
-             lastChapterUnlockShown = GetUnlockedChapterCount();
+             save.lastChapterUnlockShown = GetUnlockedChapterCount();
              Save();
          }});
 }
 
 ChapterChest ChapterManager::GetNextChestToClaim() {
     int lowest = 0;
-    for (const auto& [number, chapter] : chapters) {
+    for (const auto& [number, chapter] : save.chapters) {
         const bool hasChestsLeft = chapter.state == ChapterState::UNLOCKED || chapter.state == ChapterState::COMPLETED;
         if (hasChestsLeft && (lowest == 0 || number < lowest)) lowest = number;
     }
@@ -361,12 +361,12 @@ void ChapterManager::ClaimPressed(int number, int chestNumber, bool quiet) {
 
 void ChapterManager::CheatTry(float progress) {
     const bool victory = progress == 1;
-    const int played = chapterNumber;
+    const int played = save.chapterNumber;
     OnChapterInit(MessageManager::AskBool(GameUtils::RUN_SAVED_QUERY));
     if (victory)
         OnChapterWin();
     else
-        OnChapterFail(TotalTimeOf(chapterNumber) * progress);
+        OnChapterFail(TotalTimeOf(save.chapterNumber) * progress);
     GrantCheatRewards(played, progress);
     EventManager::Call<Events::Game::ChapterChanged>();
 }

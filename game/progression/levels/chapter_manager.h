@@ -48,7 +48,7 @@ public:
     static int GetChapterCount();
     static int GetClampedChapterNumber(int number);
     // The selected chapter. Selecting does not ask whether it is locked.
-    int GetChapterNumber() const { return chapterNumber; }
+    int GetChapterNumber() const { return save.chapterNumber; }
     void SetChapterNumber(int number);
 
     // How many chapters are in that state or a later one.
@@ -57,11 +57,11 @@ public:
     int GetCompletedChapterCount() const { return GetChapterCountPassedFrom(ChapterState::COMPLETED); }
     int GetChapterTries(int number) { return GetChapter(number).tries; }
     int GetChapterSurvivedSeconds(int number);
-    int GetCurrentChapterSurvivedSeconds() { return GetChapterSurvivedSeconds(chapterNumber); }
+    int GetCurrentChapterSurvivedSeconds() { return GetChapterSurvivedSeconds(save.chapterNumber); }
 
     // Nothing, with an error, for a number that is no chapter's.
     std::optional<ChapterUiData> GetChapterUiData(int number);
-    ChapterUiData GetCurrentChapterUiData() { return BuildUiData(chapterNumber); }
+    ChapterUiData GetCurrentChapterUiData() { return BuildUiData(save.chapterNumber); }
 
     // In the record, a chest of chapter 0 is an empty place.
     ChapterChestUiData GetChapterChestUiData();
@@ -82,6 +82,12 @@ private:
         int tries = 0;
     };
 
+    struct ChaptersSave {
+        int chapterNumber = 1;
+        OrderedMap<int, Chapter> chapters;
+        int lastChapterUnlockShown = 1; // how many chapters were unlocked when the pop-up was last shown
+    };
+
     void Start() override;
     void Init();
     void AddFunnels();
@@ -99,8 +105,6 @@ private:
     bool IsClaimable(const ChapterChest& chest);
 
     void Load();
-    struct StoredChapters;
-    void KeepStoredChapter(int number, const Chapter& chapter);
     void CompletePassedChapters();
     bool Repair();
     void Save() const;
@@ -108,7 +112,5 @@ private:
     bool isChapter = false; // the present run is a chapter's
     int playedChapter = 1;  // by the present run, or the last one
     float runClock = 0;     // seconds on the present run's clock when it last passed a whole one
-    OrderedMap<int, Chapter> chapters;
-    int chapterNumber = 1;
-    int lastChapterUnlockShown = 1; // how many chapters were unlocked when the pop-up was last shown
+    ChaptersSave save;
 };

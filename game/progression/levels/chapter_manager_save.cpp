@@ -26,53 +26,44 @@ constexpr auto DescribeChapter = [](SaveFields& fields, auto& numberAndChapter) 
     fields.Field(chapter.tries, /*since*/ 2);
 };
 
-constexpr auto DescribeChapters = [](SaveFields& fields, auto& file) {
-    fields.Field(file.chapterNumber);
-    fields.List(file.chapters, RecordSize(fields.GetVersion()), DescribeChapter);
-    fields.Field(file.lastChapterUnlockShown, /*since*/ 3);
+// Of a number that comes again, the first record that fits holds. Asking about a chapter beyond the last leaves a
+// locked record, which does no harm.
+constexpr auto FitsCampaign = [](int number, const auto& chapter) {
+    return number > 0 && (number <= ChapterManager::GetChapterCount() || chapter.state == ChapterState::LOCKED) &&
+           IsDeclared(chapter.state);
+};
+
+constexpr auto DescribeChapters = [](SaveFields& fields, auto& save) {
+    fields.Field(save.chapterNumber);
+    fields.List(save.chapters, RecordSize(fields.GetVersion()), DescribeChapter, FitsCampaign);
+    fields.Field(save.lastChapterUnlockShown, /*since*/ 3);
 };
 
 } // namespace
 
-// The file as it lies on the disk, before the manager checks it.
-struct ChapterManager::StoredChapters {
-    int chapterNumber = 1;
-    std::vector<std::pair<int, Chapter>> chapters;
-    int lastChapterUnlockShown = 1;
-};
-
 void ChapterManager::Load() {
-    chapters.Clear();
-    StoredChapters stored;
-    const std::optional<SaveFile::Found> found = CHAPTERS_FILE.Load(stored, DescribeChapters);
+    save = {};
+    const std::optional<SaveFile::Found> found = CHAPTERS_FILE.Load(save, DescribeChapters);
     if (!found) {
-        chapterNumber = lastChapterUnlockShown = 1;
         Repair();
         return Save();
     }
 
-    chapterNumber = GetClampedChapterNumber(stored.chapterNumber);
-    for (const auto& [number, chapter] : stored.chapters) KeepStoredChapter(number, chapter);
+    save.chapterNumber = GetClampedChapterNumber(save.chapterNumber);
     if (found->version == 0) CompletePassedChapters();
 
     const bool repaired = Repair();
     const int unlocked = GetUnlockedChapterCount();
-    lastChapterUnlockShown = found->version >= 3 ? std::clamp(stored.lastChapterUnlockShown, 1, unlocked) : unlocked;
+    save.lastChapterUnlockShown = found->version >= 3 ? std::clamp(save.lastChapterUnlockShown, 1, unlocked) : unlocked;
     if (repaired || found->version == 0) Save();
-}
-
-void ChapterManager::KeepStoredChapter(int number, const Chapter& chapter) {
-    // Asking about a chapter beyond the last leaves a locked record, which does no harm.
-    const bool fitsCampaign = number > 0 && (number <= GetChapterCount() || chapter.state == ChapterState::LOCKED);
-    if (fitsCampaign && IsDeclared(chapter.state) && !chapters.Contains(number)) chapters[number] = chapter;
 }
 
 // Version 0 knew only locked and unlocked: whatever lies below the highest unlocked chapter has been won.
 void ChapterManager::CompletePassedChapters() {
     int highest = 0;
-    for (const auto& [number, chapter] : chapters)
+    for (const auto& [number, chapter] : save.chapters)
         if (chapter.state == ChapterState::UNLOCKED) highest = std::max(highest, number);
-    for (auto& [number, chapter] : chapters)
+    for (auto& [number, chapter] : save.chapters)
         if (chapter.state == ChapterState::UNLOCKED && number < highest) chapter.state = ChapterState::COMPLETED;
 }
 
@@ -81,8 +72,8 @@ bool ChapterManager::Repair() {
     bool changed = false;
     const auto set = [&](auto& field, auto value) { changed |= std::exchange(field, value) != value; };
 
-    set(chapters[1].state, std::max(chapters[1].state, ChapterState::UNLOCKED));
-    for (auto& [number, chapter] : chapters) {
+    set(save.chapters[1].state, std::max(save.chapters[1].state, ChapterState::UNLOCKED));
+    for (auto& [number, chapter] : save.chapters) {
         if (!std::isfinite(chapter.survivedSeconds) || chapter.survivedSeconds < 0) set(chapter.survivedSeconds, 0.0f);
         set(chapter.claimedChests, std::max(chapter.claimedChests, 0));
         set(chapter.tries, std::clamp(chapter.tries, 0, MOST_STORED_TRIES));
@@ -91,6 +82,5 @@ bool ChapterManager::Repair() {
 }
 
 void ChapterManager::Save() const {
-    CHAPTERS_FILE.Save(StoredChapters{chapterNumber, {chapters.begin(), chapters.end()}, lastChapterUnlockShown},
-                       DescribeChapters);
+    CHAPTERS_FILE.Save(save, DescribeChapters);
 }

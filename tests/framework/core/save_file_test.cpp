@@ -123,6 +123,30 @@ TEST_F(SaveFileTest, ADescriptionThatTakesItsRecordAsConstCannotLoad) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("cannot change")));
 }
 
+// Of a key that comes again, the first entry that passes the check holds, in the place where it came.
+TEST_F(SaveFileTest, AMapCanKeepTheFirstEntryOfEachKeyThatPassesACheck) {
+    constexpr SaveFile BOWLS_FILE{"bowls.bin", 0};
+    const auto describe = [](SaveFields& fields, auto& bowls) {
+        fields.List(
+            bowls, GameSave::MIN_STRING_SIZE + GameSave::INT_SIZE,
+            [](SaveFields& entry, auto& bowl) {
+                entry.Field(bowl.first);
+                entry.Field(bowl.second);
+            },
+            [](const std::string&, int food) { return food >= 0; });
+    };
+    host.disk.Write("Saves/bowls.bin", Pack(0, 5, "a", -1, "b", 2, "a", 3, "b", 4, "a", 5));
+    OrderedMap<std::string, int> bowls{{"z", 9}};
+    ASSERT_TRUE(BOWLS_FILE.Load(bowls, describe));
+    using Entries = std::vector<std::pair<std::string, int>>;
+    EXPECT_EQ(Entries(bowls.begin(), bowls.end()), (Entries{{"b", 2}, {"a", 3}}));
+
+    BOWLS_FILE.Save(bowls, describe);
+    Step(10);
+    EXPECT_EQ(host.disk.Read("Saves/bowls.bin"), Pack(0, 2, "b", 2, "a", 3));
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 // Reading stops at the first damage; what came before it stays.
 TEST_F(SaveFileTest, AStrictFileKeepsWhatCameBeforeTheDamage) {
     struct Scores {
