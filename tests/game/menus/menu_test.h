@@ -31,6 +31,12 @@ protected:
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     }
 
+    // Shows that tab of the home screen.
+    void Open(MainMenu::State tab) {
+        MainMenu::Instance().SetState(tab);
+        RunFor(0.5);
+    }
+
     void TapAndWait(std::string_view pathEnd) {
         TapOn(pathEnd);
         RunFor(0.6);

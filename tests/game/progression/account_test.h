@@ -8,6 +8,7 @@
 #include "game/progression/levels/gold_planet_manager.h"
 #include "game/progression/trials/trial_manager.h"
 #include "game/progression/user_manager.h"
+#include "game/run/level/story_manager.h"
 #include "tests/support/run_test.h"
 
 using testing::ElementsAre;
@@ -25,6 +26,13 @@ protected:
     static ChapterManager& Chapters() { return ChapterManager::Instance(); }
     static TrialManager& Trials() { return TrialManager::Instance(); }
     static GoldPlanetManager& Mine() { return GoldPlanetManager::Instance(); }
+
+    // Wins a run of `level` at once, and goes back to the menus.
+    void Win(GameLevel level) {
+        StartRun(level);
+        StoryManager::Instance().CheatWin();
+        GoTo(AppState::UI);
+    }
 
 private:
     static std::vector<std::string> WithSmallAccount(std::vector<std::string> overlays) {

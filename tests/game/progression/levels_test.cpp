@@ -1,8 +1,6 @@
 #include "engine/core/format.h"
 #include "game/data/events/liveops_events.h"
 #include "game/data/progression/chapter_config.h"
-#include "game/menus/shell/ui_manager.h"
-#include "game/progression/trials/trial_manager.h"
 #include "game/progression/unlock_manager.h"
 #include "game/run/flow/game_manager.h"
 #include "game/run/level/difficulty_manager.h"
@@ -13,15 +11,8 @@ namespace {
 
 class Levels : public AccountTest {
 protected:
-    void Win(GameLevel level) {
-        StartRun(level);
-        StoryManager::Instance().CheatWin();
-        GoTo(AppState::UI);
-    }
-
     static void Lose() { EventManager::Call(Events::Progression::Fail(0, true)); }
     static void SurviveFor(float seconds) { Chapters().CheatTry(seconds / 900); }
-    static bool IsDark() { return UiManager::Instance().Object().Child("Canvas/InGameMenu/Darkness").IsActiveSelf(); }
 
     static std::string Describe(const ItemList& items) {
         std::string text;
@@ -105,29 +96,6 @@ TEST_F(Levels, ChestsAreEarnedBySurvivingAndClaimedInOrder) {
     EXPECT_EQ(User().GetGem() - gems, (4 + 8) + (1 + 2 + 4 + 10));
     EXPECT_EQ(Gear().GetEquipments().Pieces().size(), 3u * 2);
     EXPECT_EQ(ChestRow(), "3.1 3.2 [0.0] 0.0 0.0");
-}
-
-TEST_F(Levels, ATrialIsHarderOpensTheNextAndPaysOnce) {
-    Win({.level = 1});
-    StartRun({GameMode::TRIAL, 1, 1});
-    EXPECT_FLOAT_EQ(DifficultyManager::Instance().EnemyMaxHealth(), 1.5f);
-    EXPECT_TRUE(IsDark());
-    StoryManager::Instance().CheatWin();
-    EXPECT_EQ(Trials().GetTrialUiData(1, TrialDifficulty::MEDIUM)->playState, TrialPlayState::UNLOCK);
-    EXPECT_EQ(Trials().GetTrialUiData(1, TrialDifficulty::HARD)->playState, TrialPlayState::LOCK);
-    EXPECT_EQ(Chapters().GetCompletedChapterCount(), 1);
-
-    StartRun({.level = 2});
-    EXPECT_FLOAT_EQ(DifficultyManager::Instance().EnemyMaxHealth(), 1);
-    EXPECT_FALSE(IsDark());
-
-    const std::int64_t gems = User().GetGem();
-    Trials().ClaimPressed(1, TrialDifficulty::EASY, true);
-    Trials().ClaimPressed(1, TrialDifficulty::EASY, true);
-    EXPECT_EQ(User().GetGem(), gems + 20);
-    EXPECT_THAT(TakeErrors(), ElementsAre("You can not claim the reward for this trial.\n Trial state: CLAIMED"));
-    Win({GameMode::TRIAL, 1, 1});
-    EXPECT_FALSE(Trials().IsAnyUnclaimedRewardAvailable());
 }
 
 TEST_F(Levels, AGoldMineRunCostsOneAttemptHoweverOftenItEnds) {
