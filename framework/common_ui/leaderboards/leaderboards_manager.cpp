@@ -18,14 +18,9 @@ namespace {
 
 constexpr SaveFile LEADERBOARDS_FILE{LeaderboardsManager::SAVE_FILE_NAME, LeaderboardsManager::SAVE_FILE_VERSION};
 
-struct Stored {
-    std::string playerName;
-    int score = 0;
-};
-
-constexpr auto DescribeStored = [](SaveFields& fields, auto& stored) {
-    fields.Field(stored.playerName);
-    fields.Field(stored.score);
+constexpr auto DescribePlayer = [](SaveFields& fields, auto& player) {
+    fields.Field(player.name);
+    fields.Field(player.score);
 };
 
 // The cycle is shuffled the same way everywhere, so every device shows the same rivals.
@@ -72,31 +67,30 @@ void LeaderboardsManager::Init() {
 }
 
 void LeaderboardsManager::Load() {
-    Stored stored;
-    if (!LEADERBOARDS_FILE.Load(stored, DescribeStored)) return InitFirstTime();
-    playerName = stored.playerName;
+    player = {.name = ""}; // a file too short to hold the name reads it as empty
+    if (!LEADERBOARDS_FILE.Load(player, DescribePlayer)) return InitFirstTime();
     // The game only ever adds points to a score that starts at 0.
-    playerPreviousScore = playerCurrentScore = std::max(stored.score, 0);
+    playerPreviousScore = player.score = std::max(player.score, 0);
 }
 
 void LeaderboardsManager::InitFirstTime() {
-    playerName = "You";
-    playerPreviousScore = playerCurrentScore = 0;
+    player = {};
+    playerPreviousScore = 0;
     Save();
 }
 
 void LeaderboardsManager::Save() const {
-    LEADERBOARDS_FILE.Save(Stored{playerName, playerCurrentScore}, DescribeStored);
+    LEADERBOARDS_FILE.Save(player, DescribePlayer);
 }
 
 void LeaderboardsManager::SetPlayerName(std::string name) {
-    playerName = std::move(name);
+    player.name = std::move(name);
     Save();
 }
 
 void LeaderboardsManager::OnAddScore(const Events::Leaderboards::AddScore& data) {
-    playerPreviousScore = playerCurrentScore;
-    playerCurrentScore = AddPoints(playerCurrentScore, data.score);
+    playerPreviousScore = player.score;
+    player.score = AddPoints(player.score, data.score);
     Save();
 }
 
@@ -139,7 +133,7 @@ void LeaderboardsManager::ResetIteration() {
             playerPreviousRank = iterator;
             previousFound = true;
         }
-        if (iterationScore >= playerCurrentScore) {
+        if (iterationScore >= player.score) {
             playerCurrentRank = iterator;
             break;
         }

@@ -27,14 +27,14 @@ public:
     // Produces the next rival row upwards into the current iteration.
     void Iterate();
 
-    const std::string& GetPlayerName() const { return playerName; }
+    const std::string& GetPlayerName() const { return player.name; }
     void SetPlayerName(std::string name);
     void Save() const;
 
     int GetPreviousRank() const { return playerPreviousRank; }
     int GetCurrentRank() const { return playerCurrentRank; }
     int GetPreviousScore() const { return playerPreviousScore; }
-    int GetCurrentScore() const { return playerCurrentScore; }
+    int GetCurrentScore() const { return player.score; }
     int GetStartingRank() const { return startingRank; }
     const std::vector<int>& GetIncrements() const { return increments; }
 
@@ -54,14 +54,19 @@ private:
     void AdvanceIteration();
     void SetCurrentIteration(int seed, int rank, int score);
 
+    // The player's row, which the file holds.
+    struct Player {
+        std::string name = "You";
+        int score = 0;
+    };
+
     LeaderboardsFlagsConfig flagsConfig;
-    std::string playerName = "You";
+    Player player;
     int maxScore = 1000000;    // M, from the kit's settings at init
     int startingRank = 200000; // S, the lowest rank, from the kit's settings at init
     int playerPreviousRank = 0;
     int playerCurrentRank = 0;
     int playerPreviousScore = 0;
-    int playerCurrentScore = 0;
 
     int iterator = 0;       // rank of the next rival row
     int iterationScore = 0; // score of the rival at `iterator`
