@@ -47,6 +47,8 @@ void LoginEventMenu::OnShow() {
         EventManager::AddListener<Events::Game::MissionChanged>(this, &LoginEventMenu::OnMissionChanged);
         FindChildren();
     }
+    // A task's progress comes without a word to the screen, so its rows are made again each time it opens.
+    currentDay = -1;
     SetDay(1);
     Object().Get<Text>("Panel/Main/RewardBar/Text").SetText(std::to_string(data.currentXp));
     StartRoutine(ResetScroll());

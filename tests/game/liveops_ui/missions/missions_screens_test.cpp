@@ -206,6 +206,21 @@ TEST_F(MissionScreens, TheEventOpensItsDaysOneAfterAnother) {
     EXPECT_EQ(states(), "2110000") << "it opens on the first day";
 }
 
+// Progress comes while the screen is closed, and shows as it opens again: a task done is there to claim.
+TEST_F(MissionScreens, TheEventShowsWhatWasDoneWhileItWasClosed) {
+    TapOn("LoginEventButton");
+    AwaitScreen<LoginEventMenu>();
+    StartDaysMissionsManager::Instance().GetDayGroup(0).OnMissionClicked(MissionType::BATTLE_CHAPTER_PLAY, true);
+    EXPECT_THAT(Texts(), Contains("1/3")) << "its next step";
+    TapOn("LoginEventMenu/CloseButton");
+    RunFor(1);
+    EventManager::Call(Events::Game::MissionTaskDone(MissionType::BATTLE_CHAPTER_PLAY, 2));
+    TapOn("LoginEventButton");
+    AwaitScreen<LoginEventMenu>();
+    EXPECT_THAT(Texts(), Contains("3/3"));
+    EXPECT_THAT(Texts(), testing::Not(Contains("1/3")));
+}
+
 TEST_F(MissionScreens, TheEventsChestsClaimShowTheirContentsAndTheFinalPiece) {
     TapOn("LoginEventButton");
     AwaitScreen<LoginEventMenu>();
