@@ -59,7 +59,10 @@ bool StartDaysMissionsManager::IsAnyClaimPossible() const {
     return false;
 }
 
+// As the screen, which opens a day's tab once the day has come: a later day's task waits for its day, when its reward
+// may be worth more.
 void StartDaysMissionsManager::CheatClaim() {
     if (!UnlockManager::IsUnlocked(UNLOCKABLE_NAME)) return;
-    for (const auto& day : days) day->CheatClaim();
+    const int open = std::min(GetDayCount(), GetDay() + 1);
+    for (int index = 0; index < open; ++index) days[index]->CheatClaim();
 }

@@ -424,6 +424,20 @@ TEST_F(Missions, OnlyTheDaysOpenSoFarCountForTheBadge) {
     EXPECT_TRUE(badgeOnDay(5));
 }
 
+TEST_F(Missions, TheCheatClaimsTheEventsDaysOpenSoFarOnly) {
+    FirstStartAt(15);
+    Chapters().CheatTry(1);
+    ASSERT_TRUE(UnlockManager::IsUnlocked(StartDaysMissionsManager::UNLOCKABLE_NAME));
+    ReportStat(MissionType::USER_LEVEL, 6); // done on the third and the sixth day
+    Event().CheatClaim();
+    EXPECT_FALSE(Event().IsAnyClaimPossible());
+    EXPECT_TRUE(Event().GetDayGroup(2).IsAnyClaimPossible()) << "the third day has not come";
+    host.clock.MoveWallClock(TimeSpan::FromDays(2).TotalSeconds() + 60);
+    Event().CheatClaim();
+    EXPECT_FALSE(Event().GetDayGroup(2).IsAnyClaimPossible());
+    EXPECT_TRUE(Event().GetDayGroup(5).IsAnyClaimPossible());
+}
+
 TEST_F(Missions, PointsOfEachKindReachTheirGroupAndAreAnnounced) {
     std::vector<std::string> changes;
     EventManager::AddListener<Events::Game::MissionChanged>(&User(), [&](const Events::Game::MissionChanged& change) {
