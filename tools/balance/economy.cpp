@@ -16,7 +16,6 @@
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/input/hit_test.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/lifecycle/resource_manager.h"
 #include "game/data/events/liveops_events.h"
@@ -40,6 +39,7 @@
 #include "game/run/level/story_manager.h"
 #include "host/headless/temporary_folder.h"
 #include "tools/balance/calibration.h"
+#include "tools/balance/claims.h"
 #include "tools/balance/parallel.h"
 #include "tools/balance/power.h"
 #include "tools/playtest/driver/playtest.h"
@@ -414,39 +414,10 @@ Campaign PlayCampaign(const std::string& overlay, int seed) {
 
 constexpr double SCREEN_LIMIT = 20; // seconds for a screen to come
 constexpr double AGREEMENT = 0.15;  // of the game's coins or gems, for each source
-constexpr int BACK_PRESSES = 40;    // at most, to reach the home screen
 
 // The typical player's record and curve, with no simulation: the game is played.
 std::string SessionPlayer() {
     return fmt::format(R"({{"progressTest": {{"active": true, {}}}}})", Calibration::ProgressTestMembers());
-}
-
-void Play(Playtest& playtest, const std::string& script) {
-    const Playtest::Result result = playtest.Run(script);
-    if (result.status != Playtest::Status::PASSED) throw std::runtime_error(result.report);
-}
-
-// The home screen's start button takes a press, with nothing over it.
-bool IsAtHome() {
-    if (GameStateManager::Instance().GetGameState() != AppState::UI) return false;
-    const VisibleInterface screen;
-    const SceneObject* start = screen.FindByPathEnd("BattleMenu/StartButton");
-    if (!start) return false;
-    const SceneObject* hit = HitTest(VisibleInterface::CenterOf(*start));
-    return hit && hit->IsWithin(*start);
-}
-
-// Closes whatever shows over the home screen with the back key, as a player who came to play would.
-void GoHome(Playtest& playtest) {
-    for (int press = 0; press < BACK_PRESSES; ++press) {
-        if (playtest.RunUntil(IsAtHome, 1)) return;
-        // A reward screen pays as it closes, at a tap.
-        if (playtest.Run("expect screens has RewardMenu").status == Playtest::Status::PASSED)
-            Play(playtest, "wait 1\ntap 288 1000");
-        else
-            Play(playtest, "key Escape");
-    }
-    throw std::runtime_error("the home screen does not come: " + playtest.Run("expect screens has Home").report);
 }
 
 // One try from the home screen: the run is started with its button and paid for, and then decided by the stages'
@@ -511,7 +482,8 @@ Campaign PlaySession(const std::string& overlay, int seed) {
         const int tries = day == 1 ? FIRST_DAY_TRIES : BAR_TRIES + REWARD_TRIES;
         for (int done = 0;; ++done) {
             GoHome(playtest);
-            Play(playtest, "cheat claim\ncheat progress");
+            ClaimOnScreens(playtest);
+            Play(playtest, "cheat progress");
             if (done == tries || UserManager::Instance().GetEnergy() < cost) break;
             PlayTry(playtest, random, session, day, index, trialSlots);
         }
