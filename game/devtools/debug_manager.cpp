@@ -38,7 +38,16 @@ bool DebugManager::ShouldSkipOverlay(std::string_view name) const {
 }
 
 const DifficultyEnforcer* DebugManager::GetDifficultyEnforcerConfig() const {
+    if (scriptedEnforcer) {
+        scriptedEnforcerRecord = scriptedEnforcer();
+        return &scriptedEnforcerRecord;
+    }
     return ShouldOverrideDifficultyEnforcer() ? &ProgressTest().difficultyEnforcer : nullptr;
+}
+
+void DebugManager::OverrideDifficultyEnforcer(std::function<DifficultyEnforcer()> source) {
+    scriptedEnforcer = std::move(source);
+    Open(*this);
 }
 
 const DifficultyNormalizer* DebugManager::GetDifficultyNormalizerConfig() const {

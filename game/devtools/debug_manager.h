@@ -9,6 +9,7 @@
 #include "game/data/devtools/developer_access.h"
 #include "game/devtools/debug_config.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,9 @@ public:
     // The two records are null unless they override.
     bool ShouldOverrideDifficultyEnforcer() const { return ProgressTest().overrideDifficultyEnforcer; }
     const DifficultyEnforcer* GetDifficultyEnforcerConfig() const override;
+    // Overrides the enforcer record from a tool, which is asked for it at each use, so that the record may follow the
+    // level that is being weighed.
+    void OverrideDifficultyEnforcer(std::function<DifficultyEnforcer()> source);
     bool ShouldOverrideDifficultyNormalizer() const { return GameTest().overrideDifficultyNormalizer; }
     const DifficultyNormalizer* GetDifficultyNormalizerConfig() const override;
 
@@ -113,8 +117,10 @@ private:
 
     DebugConfig config;
     std::optional<Power> scriptedPower;
-    std::vector<float> damages;        // dealt in each bucket of this run's time
-    std::vector<bool> isCheatExecuted; // for each timed cheat, in this run
+    std::function<DifficultyEnforcer()> scriptedEnforcer;
+    mutable DifficultyEnforcer scriptedEnforcerRecord; // its last answer
+    std::vector<float> damages;                        // dealt in each bucket of this run's time
+    std::vector<bool> isCheatExecuted;                 // for each timed cheat, in this run
     bool gameInProgress = false;
     bool gameEnded = false; // by the game test, in this run
 };

@@ -1,11 +1,16 @@
 #include "tools/balance/calibration.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/core/strings.h"
 #include "game/devtools/debug_manager.h"
 #include "game/progression/levels/chapter_manager.h"
+#include "game/run/flow/game_manager.h"
 #include "game/run/level/difficulty_manager.h"
+#include "game/run/level/difficulty_math.h"
 #include "game/run/level/story_manager.h"
 #include "tools/playtest/driver/playtest.h"
 
@@ -18,29 +23,78 @@ namespace {
 constexpr int RUN_COINS[] = {1880, 1890, 1270, 1540, 1030, 1950, 1570, 1060, 1330, 1340, 2020, 1630, 2060, 1660, 1390,
                              2100, 1410, 1420, 1140, 1150, 1740, 1750, 2200, 1480, 1490, 2250, 1210, 1820, 1840, 2310};
 
-} // namespace
+// Outside a level's range, a stage is this share of the range's start.
+constexpr float STAGE_SHARE = 0.02f;
 
-// The record counts the stages by which the hero lags behind his chapter; outside its range, a twentieth of a new
-// hero's attack counts as a stage. A hero with the power that a chapter expects starts on its range, so he lags one
-// stage more at each stage, and yet the autopilot's runs survive every stage of a chapter alike: the curve is level
-// over the lags of its stages (a stage ahead to three behind), and then falls steeply, so that a hero a few stages
-// short of the range rarely wins, and the typical player's pace follows his power.
-DifficultyEnforcer Enforcer() {
+// The record counts the stages by which the hero lags behind his chapter's range. Outside the range a stage is a
+// fiftieth of the range's start, so that the same share of power short is as many stages in every chapter, as the runs
+// bear out: they are won about alike at the same share of the expected power, whatever the chapter. A hero with the
+// power that a chapter expects starts on its range, so he lags one stage more at each stage. The curve falls gently
+// over the lags: a stage is survived at 0.77 on the range and at 0.7 five stages behind it, and a hero with half the
+// power, some twenty-five stages behind, hardly ever wins.
+// Written for a range that starts at 1; the level's are put in force by FollowTheLevel.
+DifficultyEnforcer Record() {
     return {.active = true,
             .baseValue = 1,
             .positivePlus = 0.25f,
             .negativeFactor = 0.8f,
-            .outsideHealthGranularity = 0.05f,
-            .outsideAttackGranularity = 0.1f};
+            .outsideHealthGranularity = STAGE_SHARE,
+            .outsideAttackGranularity = STAGE_SHARE};
+}
+
+// A stage outside the range, for the one trait. Eased, the hero counts as that much stronger, which below the range is
+// a wider stage for his own power, and on it is as if he stood at its start.
+float Granularity(Vec2 range, float power, float easing) {
+    const float stage = STAGE_SHARE * range.x;
+    const float eased = power / easing;
+    if (power >= range.x || easing >= 1) return stage;
+    if (eased >= range.x) return std::numeric_limits<float>::max();
+    return stage * (range.x - power) / (range.x - eased);
+}
+
+} // namespace
+
+float Easing(int defeats) {
+    // The shipped enforcer reads 1 whatever the power, so that each defeat makes the same change.
+    const DynamicDifficulty& record = DifficultyManager::Config().dynamic;
+    if (!record.active) return 1;
+    return std::max(record.min, 1 + float(defeats) * DifficultyMath::ValueAt(1, record.points));
+}
+
+DifficultyEnforcer Enforcer(const Level& level, int defeats) {
+    const GameManager& game = GameManager::Instance();
+    const float attack = float(game.GetPlayerAttack()) / float(game.GetPlayerAttackBase());
+    const float health = float(game.GetPlayerHealth()) / float(game.GetPlayerHealthBase());
+    const float easing = Easing(defeats);
+    DifficultyEnforcer record = Record();
+    record.outsideHealthGranularity = Granularity(level.health, attack, easing);
+    record.outsideAttackGranularity = Granularity(level.attack, health, easing);
+    return record;
+}
+
+void FollowTheLevel() {
+    DebugManager::Instance().OverrideDifficultyEnforcer([] {
+        ChapterManager& chapters = ChapterManager::Instance();
+        const int chapter = chapters.GetChapterNumber();
+        const bool won = chapters.GetCompletedChapterCount() >= chapter;
+        return Enforcer(LevelOf(chapter), won ? 0 : chapters.GetChapterTries(chapter));
+    });
+}
+
+Level LevelOf(int chapter) {
+    return {.health = {ChapterManager::GetChapterEnemyHealthStart(chapter),
+                       ChapterManager::GetChapterEnemyHealthEnd(chapter)},
+            .attack = {ChapterManager::GetChapterEnemyAttackStart(chapter),
+                       ChapterManager::GetChapterEnemyAttackEnd(chapter)}};
 }
 
 const std::vector<Vec2>& WinCurve() {
-    static const std::vector<Vec2> CURVE{{0.5f, 0.97f}, {0.8f, 0.77f}, {1.75f, 0.77f}, {2.5f, 0.1f}, {3.5f, 0.02f}};
+    static const std::vector<Vec2> CURVE{{0.5f, 0.97f}, {0.8f, 0.77f}, {0.9f, 0.77f}, {2.25f, 0.7f}, {6, 0.1f}};
     return CURVE;
 }
 
 std::string ProgressTestMembers() {
-    const DifficultyEnforcer record = Enforcer();
+    const DifficultyEnforcer record = Record();
     std::vector<std::string> points;
     for (const Vec2& point : WinCurve()) points.push_back(fmt::format("[{}, {}]", point.x, point.y));
     return fmt::format(R"("overrideDifficultyEnforcer": true, "difficultyEnforcer": {{"active": {}, "baseValue": {}, )"
@@ -60,6 +114,7 @@ TryOdds::TryOdds()
     playtest->host.disk.Write(
         DebugManager::PROFILE_CONFIG_NAME,
         AsBytes(fmt::format(R"({{"progressTest": {{"active": true, {}}}}})", ProgressTestMembers())));
+    playtest->afterLaunch = FollowTheLevel;
     const Playtest::Result result = playtest->Run("until app == UI within 60");
     if (result.status != Playtest::Status::PASSED) throw std::runtime_error(result.report);
 }
@@ -75,13 +130,14 @@ int Bosses(int chapter) {
                                         ChapterManager::GetChapterStoryVariationIndex(chapter));
 }
 
-double TryOdds::WinChance(int chapter, Power power) {
-    return Calibration::WinChance(chapter, power);
+double TryOdds::WinChance(int chapter, Power power, int defeats) {
+    return Calibration::WinChance(chapter, power, defeats);
 }
 
-double WinChance(int chapter, Power power) {
+double WinChance(int chapter, Power power, int defeats) {
     DebugManager::Instance().OverridePlayerPower(power.attack, power.health);
     ChapterManager::Instance().SetChapterNumber(chapter);
+    DebugManager::Instance().OverrideDifficultyEnforcer([=] { return Enforcer(LevelOf(chapter), defeats); });
     const int stages = Calibration::Bosses(chapter);
     double chance = 1;
     for (int stage = 0; stage < stages; ++stage)

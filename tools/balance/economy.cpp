@@ -59,14 +59,14 @@ constexpr double HOPELESS = 0.05; // a try's chance below which it is as good as
 constexpr float TRIAL_RATIO = 0.25f;
 constexpr float TRIAL_WIN_RATE = 0.5f;
 
-// The typical player: ten tries on the first day, then a full energy bar a day and the tries that a day's rewards pay
-// for on most days. They add some 24 energy a day, but what is left at a day's end mostly sinks into the bar, which the
-// clock fills overnight to its top and no further; in the real game the energy pays for three tries beyond the bar.
-constexpr int FIRST_DAY_TRIES = 10;
-constexpr int BAR_ENERGY = 20;  // maxEnergy
-constexpr int ENERGY_A_TRY = 6; // requiredEnergy
+// The typical player: five tries on the first day, then a full energy bar a day and the try that a day's rewards pay
+// for on most days. They add some 23 energy a day, but what is left at a day's end mostly sinks into the bar, which the
+// clock fills overnight to its top and no further; in the real game the energy pays for one try beyond the bar.
+constexpr int FIRST_DAY_TRIES = 5;
+constexpr int BAR_ENERGY = 24;   // maxEnergy
+constexpr int ENERGY_A_TRY = 12; // requiredEnergy
 constexpr int BAR_TRIES = BAR_ENERGY / ENERGY_A_TRY;
-constexpr int REWARD_TRIES = 3;
+constexpr int REWARD_TRIES = 1;
 
 std::string TypicalPlayer() {
     return fmt::format(R"({{"progressTest": {{"active": true, "chapterProgress": true, "chapters": {}, )"
@@ -366,8 +366,10 @@ void ReadTries(const HeadlessHost& host, Campaign& campaign) {
         const std::vector<std::string_view> stages = Strings::Split(Strings::Trim(fields[1]), '/');
         const bool won = stages.size() == 2 && stages[0] == stages[1];
         ++campaign.chapterTries;
-        if (Calibration::WinChance(chapter, {attack[index], health[index]}) < HOPELESS) ++campaign.hopelessTries;
-        defeats = won ? 0 : chapter == lastChapter ? defeats + 1 : 1;
+        const int before = chapter == lastChapter ? defeats : 0; // each a defeat at this chapter, which eases it
+        if (Calibration::WinChance(chapter, {attack[index], health[index]}, before) < HOPELESS)
+            ++campaign.hopelessTries;
+        defeats = won ? 0 : before + 1;
         lastChapter = chapter;
         campaign.longestDefeats = std::max(campaign.longestDefeats, defeats);
     }
@@ -397,7 +399,10 @@ Campaign PlayCampaign(const std::string& overlay, int seed) {
     ledger = {.campaign = &campaign};
     Playtest playtest({.overlays = {overlay}, .echoLog = false}, {.seed = uint64_t(seed), .development = true});
     playtest.host.disk.Write(DebugManager::PROFILE_CONFIG_NAME, AsBytes(TypicalPlayer()));
-    playtest.afterLaunch = Listen;
+    playtest.afterLaunch = [] {
+        Listen();
+        Calibration::FollowTheLevel();
+    };
     playtest.beforeFrame = Follow;
     const auto start = std::chrono::steady_clock::now();
     const Playtest::Result result = playtest.Run("until app == UI within 60\nwait 1\nexpect errors == 0");
@@ -469,7 +474,10 @@ Campaign PlaySession(const std::string& overlay, int seed) {
     ledger = {.campaign = &session, .inSession = true};
     Playtest playtest({.overlays = {overlay}, .echoLog = false}, {.seed = uint64_t(seed), .development = true});
     playtest.host.disk.Write(DebugManager::PROFILE_CONFIG_NAME, AsBytes(SessionPlayer()));
-    playtest.afterLaunch = Listen;
+    playtest.afterLaunch = [] {
+        Listen();
+        Calibration::FollowTheLevel();
+    };
     playtest.beforeFrame = Follow;
     RandomStream random{uint64_t(seed)};
     const auto start = std::chrono::steady_clock::now();

@@ -111,23 +111,39 @@ void MeasureWeapons(int seeds, int firstSeed) {
     }
 }
 
-// A try of the typical player at the expected power of these chapters wins about as often as the autopilot does there.
+// A try of the typical player at the expected power of these chapters, and a little short of it, wins about as often as
+// the autopilot does there, and at half of it about never.
 constexpr int CALIBRATED[] = {2, 5, 10, 20, 30};
+constexpr int CALIBRATED_SHARES[] = {100, 90, 80, 70, 50}; // percent of the expected power
 
 void MeasureCalibration(int seeds, int firstSeed) {
-    const auto outcomes = InParallel(int(std::size(CALIBRATED)) * seeds, [&](int run) {
-        return PlayChapter({.chapter = CALIBRATED[run / seeds], .power = ExpectedPower(CALIBRATED[run / seeds])},
+    const int shares = int(std::size(CALIBRATED_SHARES));
+    auto powerOf = [](int chapter, int share) {
+        const Power power = ExpectedPower(chapter);
+        return Power{power.attack * share / 100, power.health * share / 100};
+    };
+    const auto outcomes = InParallel(int(std::size(CALIBRATED)) * shares * seeds, [&](int run) {
+        const int chapter = CALIBRATED[run / (shares * seeds)];
+        return PlayChapter({.chapter = chapter, .power = powerOf(chapter, CALIBRATED_SHARES[run / seeds % shares])},
                            firstSeed + run % seeds);
     });
     Calibration::TryOdds odds;
-    fmt::print("| Chapter | Bosses | Wins | Chance of a try | At half the power |\n|---|---|---|---|---|\n");
+    fmt::print("| Chapter | Bosses | Wins at 100%, 90%, 80%, 70%, 50% of the power | Chance of a try | Largest gap |\n"
+               "|---|---|---|---|---|\n");
     for (size_t row = 0; row < std::size(CALIBRATED); ++row) {
         const int chapter = CALIBRATED[row];
-        const auto runs = std::span(outcomes).subspan(row * seeds, seeds);
-        fmt::print("| {} | {} | {} of {} | {:.2f} | {:.2f} |\n", chapter, odds.Bosses(chapter),
-                   std::ranges::count(runs, true, &ChapterOutcome::won), seeds,
-                   odds.WinChance(chapter, ExpectedPower(chapter)),
-                   odds.WinChance(chapter, Half(ExpectedPower(chapter))));
+        std::vector<std::string> wins, chances;
+        double gap = 0;
+        for (int share = 0; share < shares; ++share) {
+            const auto runs = std::span(outcomes).subspan((row * shares + share) * seeds, seeds);
+            const auto won = std::ranges::count(runs, true, &ChapterOutcome::won);
+            const double chance = odds.WinChance(chapter, powerOf(chapter, CALIBRATED_SHARES[share]));
+            gap = std::max(gap, std::abs(chance - double(won) / seeds));
+            wins.push_back(fmt::format("{}", won));
+            chances.push_back(fmt::format("{:.2f}", chance));
+        }
+        fmt::print("| {} | {} | {} of {} | {} | {:.2f} |\n", chapter, odds.Bosses(chapter), Strings::Join(wins, ", "),
+                   seeds, Strings::Join(chances, ", "), gap);
     }
 }
 

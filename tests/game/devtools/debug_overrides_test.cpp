@@ -36,6 +36,18 @@ TEST_F(GameHarness, AnswersFromItsOwnSwitchesAlone) {
     EXPECT_EQ(debug.GetPlayerHealth(), 900);
 }
 
+// A tool's record is asked for at each use, so that it may follow the level that is being weighed.
+TEST_F(GameHarness, AsksAToolForItsEnforcerRecordAtEachUse) {
+    EXPECT_EQ(debug.GetDifficultyEnforcerConfig(), nullptr);
+    float granularity = 0.5f;
+    debug.OverrideDifficultyEnforcer(
+        [&] { return DifficultyEnforcer{.active = true, .outsideHealthGranularity = granularity}; });
+    ASSERT_NE(debug.GetDifficultyEnforcerConfig(), nullptr);
+    EXPECT_EQ(debug.GetDifficultyEnforcerConfig()->outsideHealthGranularity, 0.5f);
+    granularity = 2;
+    EXPECT_EQ(DeveloperAccess::Get().GetDifficultyEnforcerConfig()->outsideHealthGranularity, 2);
+}
+
 // Outside a development launch the game's questions never reach the harness, whatever the profile holds for it;
 // only a script's power, which no player's build can set, opens the way.
 using PlayerLaunch = EngineTest;
