@@ -59,10 +59,10 @@ constexpr double HOPELESS = 0.05; // a try's chance below which it is as good as
 constexpr float TRIAL_RATIO = 0.25f;
 constexpr float TRIAL_WIN_RATE = 0.5f;
 
-// The typical player: five tries on the first day, then a full energy bar a day and the try that a day's rewards pay
+// The typical player: four tries on the first day, then a full energy bar a day and the try that a day's rewards pay
 // for on most days. They add some 23 energy a day, but what is left at a day's end mostly sinks into the bar, which the
 // clock fills overnight to its top and no further; in the real game the energy pays for one try beyond the bar.
-constexpr int FIRST_DAY_TRIES = 5;
+constexpr int FIRST_DAY_TRIES = 4;
 constexpr int BAR_ENERGY = 24;   // maxEnergy
 constexpr int ENERGY_A_TRY = 12; // requiredEnergy
 constexpr int BAR_TRIES = BAR_ENERGY / ENERGY_A_TRY;
