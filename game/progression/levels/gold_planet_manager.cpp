@@ -111,10 +111,10 @@ void GoldPlanetManager::Refill() {
 
 void GoldPlanetManager::Load() {
     const int perDay = GoldPlanetConfig::Get().challengesPerDay;
-    GoldPlanetSave stored{.challengesLeft = perDay};
-    if (!GOLD_PLANET_FILE.Load(stored, DescribeGoldPlanet)) return Refill();
-    save.challengesLeft = std::clamp(stored.challengesLeft, 0, perDay);
-    save.tries = std::clamp(stored.tries, 0, MOST_STORED_TRIES);
+    save = {.challengesLeft = perDay};
+    if (!GOLD_PLANET_FILE.Load(save, DescribeGoldPlanet)) return Refill();
+    save.challengesLeft = std::clamp(save.challengesLeft, 0, perDay);
+    save.tries = std::clamp(save.tries, 0, MOST_STORED_TRIES);
 }
 
 void GoldPlanetManager::Save() const {

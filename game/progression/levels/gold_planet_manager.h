@@ -27,7 +27,6 @@ public:
 
     bool IsAnyChallengeLeft() const { return save.challengesLeft != 0; }
     GoldPlanetUiData GetGoldPlanetUiData();
-    // Starts a run if an attempt is left.
 
 private:
     struct GoldPlanetSave {
