@@ -23,6 +23,12 @@ protected:
     static GrowthFundManager& Vault() { return GrowthFundManager::Instance(); }
     static BattlePassManager& Pass() { return BattlePassManager::Instance(); }
 
+    template <class Screen>
+    static SceneObject& ScreenObject() {
+        return UiManager::Instance().Get<Screen>()->Object();
+    }
+    static bool Shows(const SceneObject& root, std::string_view path) { return root.Child(path).IsActiveInHierarchy(); }
+
     Bytes Saved(const std::string& file) {
         RunFor(1);
         return host.disk.Read("Saves/" + file);

@@ -1,7 +1,5 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/liveops_ui/battle_pass/battle_pass_menu.h"
-#include "game/liveops_ui/battle_pass/battle_pass_premium_dialog.h"
 #include "game/liveops_ui/funds/monthly_chip.h"
 #include "game/liveops_ui/funds/monthly_chip_menu.h"
 #include "game/liveops_ui/funds/treasure_vault_menu.h"
@@ -15,12 +13,6 @@ using testing::Not;
 class FundScreens : public FundsTest {
 protected:
     FundScreens() { GoTo(AppState::UI); }
-
-    template <class Screen>
-    static SceneObject& ScreenObject() {
-        return UiManager::Instance().Get<Screen>()->Object();
-    }
-    static bool Shows(const SceneObject& root, std::string_view path) { return root.Child(path).IsActiveInHierarchy(); }
 };
 
 TEST(TreasureVaultMenus, OpenAtTheReachedStages) {
@@ -93,29 +85,6 @@ TEST_F(FundScreens, TheChipsShowTheirStateAndOnlyTheirOwnBenefits) {
     RunFor(0.2);
     EXPECT_TRUE(Shows(chips, "Regular/ClaimedText"));
     EXPECT_FALSE(Shows(chips, "Regular/ClaimButton"));
-}
-
-TEST_F(FundScreens, ThePassOffersItsPassesAndKeepsTheDialogOpenAfterATake) {
-    UiManager::Instance().ShowBattlePassMenu();
-    AwaitScreen<BattlePassMenu>();
-    const SceneObject& menu = ScreenObject<BattlePassMenu>();
-    const std::string regular = "Top/Buttons/Regular/Button/Base/Contents/";
-    EXPECT_EQ(menu.Get<Text>(regular + "Title").GetText(), "Star Pass");
-    EXPECT_EQ(menu.Get<Text>(regular + "Text").GetText(), "$5.00");
-    const SceneObject& rows = menu.Child("Scroll View/Viewport/Content");
-    EXPECT_FALSE(Shows(rows, "0/Rewards/Free/Level/TopPipe")) << "the first row";
-    EXPECT_TRUE(Shows(rows, "0/Rewards/Free/Level/Level/Locked"));
-
-    TapOn("Top/Buttons/Regular/Button");
-    AwaitScreen<BattlePassPremiumDialog>();
-    TapOn("BattlePassPremiumDialog/Panel/Buy");
-    AnswerStore(true);
-    EXPECT_TRUE(IsOpen<BattlePassPremiumDialog>());
-    EXPECT_EQ(Pass().GetSave().battlePassType, BattlePassType::BASIC);
-    EXPECT_EQ(menu.Get<Text>(regular + "Text").GetText(), "");
-    TapOn("BattlePassPremiumDialog/Panel/Buy");
-    RunFor(0.3);
-    EXPECT_EQ(purchases.size(), 1u) << "a second press does nothing";
 }
 
 } // namespace

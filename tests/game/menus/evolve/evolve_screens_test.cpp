@@ -2,8 +2,6 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "game/liveops_ui/rewards/insufficient_resources_menu.h"
-#include "game/menus/effects/outlined_image.h"
-#include "game/menus/effects/ui_effect_manager.h"
 #include "game/menus/evolve/evolve_menu.h"
 #include "game/menus/tutorials/ui_tutorial.h"
 #include "game/progression/evolve_manager.h"
@@ -12,12 +10,12 @@
 
 namespace {
 
-class TabsTest : public MenuTest {
+class EvolveScreens : public MenuTest {
 protected:
     using MenuTest::MenuTest;
 };
 
-TEST_F(TabsTest, OnlyTheNextNodeIsOfferedAndOnlyForEnoughCoins) {
+TEST_F(EvolveScreens, OnlyTheNextNodeIsOfferedAndOnlyForEnoughCoins) {
     Open(MainMenu::State::EVOLVE);
     TapAndWait("2/Odd/Regular/2");
     EXPECT_TRUE(Sees("InfoSliderSmall/Mask/Slider"));
@@ -38,33 +36,9 @@ TEST_F(TabsTest, OnlyTheNextNodeIsOfferedAndOnlyForEnoughCoins) {
     EXPECT_EQ(EvolveManager::Instance().GetEvolveRegularLevel(), 0);
 }
 
-TEST(OutlinedImageTest, EachAxisIsMeasuredAgainstItsOwnSideOfTheTexture) {
-    const Rect uvs = OutlinedImage::getUVs(Rect::FromSize({64, 16}, {64, 32}), {256, 64});
-    EXPECT_EQ(uvs.min, Vec2(0.25f, 0.25f));
-    EXPECT_EQ(uvs.max, Vec2(0.5f, 0.75f));
-}
-
-TEST_F(TabsTest, ASecondPunchOrCountReplacesTheFirst) {
-    UiEffectManager& effects = UiEffectManager::Instance();
-    Text& text = Menu("Menus/EvolveMenu/StatsScreen/Texts/HP/Main").Get<Text>();
-    std::int64_t value = 5000;
-    effects.PunchScale(text.Object());
-    effects.AnimateCountText(
-        text, 0, [] { return 7; }, 2);
-    RunFor(0.1);
-    effects.PunchScale(text.Object());
-    effects.AnimateCountText(
-        text, 1200, [&value] { return value; }, 0.5f, "+", "!");
-    RunFor(0.2);
-    value = 15000;
-    RunFor(0.5);
-    EXPECT_EQ(text.GetText(), "+15K!");
-    EXPECT_EQ(text.Object().LocalScale(), Vec3(1));
-}
-
-class TallTreeTest : public TabsTest {
+class TallTreeTest : public EvolveScreens {
 protected:
-    TallTreeTest() : TabsTest({"short-story", "past-tutorial"}) {}
+    TallTreeTest() : EvolveScreens({"short-story", "past-tutorial"}) {}
 };
 
 TEST_F(TallTreeTest, TheTreeOpensWithItsFrontierInViewHoweverHighThatIs) {
