@@ -25,6 +25,11 @@ constexpr int RUN_COINS[] = {1880, 1890, 1270, 1540, 1030, 1950, 1570, 1060, 133
 
 // Outside a level's range, a stage is this share of the range's start.
 constexpr float STAGE_SHARE = 0.02f;
+// A try counts this many stages more behind for each boss that it has fewer than three: the product of fewer stages'
+// chances would win a chapter of two bosses more often than one of three at the same lags, where the runs of the two
+// are won alike at the expected power, and those of two bosses fall off the faster below it.
+constexpr float LAG_PER_MISSING_BOSS = 3;
+constexpr int FULL_STAGES = 3;
 
 // The record counts the stages by which the hero lags behind his chapter's range. Outside the range a stage is a
 // fiftieth of the range's start, so that the same share of power short is as many stages in every chapter, as the runs
@@ -69,6 +74,7 @@ DifficultyEnforcer Enforcer(const Level& level, int defeats) {
     DifficultyEnforcer record = Record();
     record.outsideHealthGranularity = Granularity(level.health, attack, easing);
     record.outsideAttackGranularity = Granularity(level.attack, health, easing);
+    record.baseValue += record.positivePlus * LAG_PER_MISSING_BOSS * float(std::max(0, FULL_STAGES - level.stages));
     return record;
 }
 
@@ -85,7 +91,8 @@ Level LevelOf(int chapter) {
     return {.health = {ChapterManager::GetChapterEnemyHealthStart(chapter),
                        ChapterManager::GetChapterEnemyHealthEnd(chapter)},
             .attack = {ChapterManager::GetChapterEnemyAttackStart(chapter),
-                       ChapterManager::GetChapterEnemyAttackEnd(chapter)}};
+                       ChapterManager::GetChapterEnemyAttackEnd(chapter)},
+            .stages = Bosses(chapter)};
 }
 
 const std::vector<Vec2>& WinCurve() {

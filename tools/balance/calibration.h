@@ -13,10 +13,11 @@ class Playtest;
 
 namespace Calibration {
 
-// A chapter's ranges of enemy health and attack, which the typical player's record weighs him against.
+// A chapter's ranges of enemy health and attack, which the typical player's record weighs him against, and its bosses.
 struct Level {
     Vec2 health;
     Vec2 attack;
+    int stages = 0;
 };
 Level LevelOf(int chapter);
 
