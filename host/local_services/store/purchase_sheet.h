@@ -2,29 +2,26 @@
 // shows, and the back key cancels it.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "host/local_services/cover_screen.h"
 
 #include <functional>
 
 class Image;
-class InputState;
 class Text;
 struct StoreProduct;
 
-class PurchaseSheet final : public Component {
+class PurchaseSheet final : public CoverScreen<PurchaseSheet> {
 public:
-    static bool IsShowing();
-    // Before the game sees the frame's input: keeps keys and pads from it while the sheet shows.
-    static void TakeKeys(InputState& input);
-
     // Fills the sheet in; `closed` hears whether the player bought it, once.
     void Offer(const StoreProduct& product, std::function<void(bool bought)> closed);
 
     void Describe(Fields& fields) override;
 
+    // The back key's, and Cancel's.
+    void Dismiss() { Close(false); }
+
 private:
     void Buy() { Close(true); }
-    void Cancel() { Close(false); }
     void Close(bool bought);
 
     Ref<Text> item;
