@@ -34,10 +34,8 @@ void EnergyPurchaseManager::Start() {
 void EnergyPurchaseManager::Init() {
     config = &EnergyPurchaseConfig::Get();
     const auto changed = [](int) { EventManager::Call<Events::Game::EnergyPurchaseChanged>(); };
-    adValue = std::make_unique<TimeChargeableValue>(AD_PLACEMENT, config->adMax, config->adRefillTime, changed,
-                                                    std::nullopt, true);
-    gemValue = std::make_unique<TimeChargeableValue>(GEM_COUNTER, config->gemMax, config->gemRefillTime, changed,
-                                                     std::nullopt, true);
+    adValue = TimeChargeableValue::Attempts(AD_PLACEMENT, config->adMax, config->adRefillTime, changed);
+    gemValue = TimeChargeableValue::Attempts(GEM_COUNTER, config->gemMax, config->gemRefillTime, changed);
 }
 
 EnergyPurchaseUiData EnergyPurchaseManager::GetEnergyPurchaseUiData() {

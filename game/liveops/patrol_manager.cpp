@@ -82,12 +82,10 @@ void PatrolManager::Init() {
     MessageManager::Listen(GameUtils::COINS_PER_HOUR_QUERY, [this] { return GetValuePerHour(ItemType::COIN); });
 
     const auto changed = [this](int) { Call(); };
-    quickEarningAdValue = std::make_unique<TimeChargeableValue>(AD_PLACEMENT, config->quickEarningAdMax,
-                                                                HoursToSeconds(config->quickEarningAdRefillHours),
-                                                                changed, std::nullopt, true);
-    quickEarningEnergyValue = std::make_unique<TimeChargeableValue>(
-        ENERGY_COUNTER, config->quickEarningEnergyMax, HoursToSeconds(config->quickEarningEnergyRefillHours), changed,
-        std::nullopt, true);
+    quickEarningAdValue = TimeChargeableValue::Attempts(AD_PLACEMENT, config->quickEarningAdMax,
+                                                        HoursToSeconds(config->quickEarningAdRefillHours), changed);
+    quickEarningEnergyValue = TimeChargeableValue::Attempts(
+        ENERGY_COUNTER, config->quickEarningEnergyMax, HoursToSeconds(config->quickEarningEnergyRefillHours), changed);
 
     StartRoutine(WatchClaimable());
     AddUnlockables();

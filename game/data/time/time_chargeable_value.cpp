@@ -51,6 +51,12 @@ TimeChargeableValue::TimeChargeableValue(std::string id, int max, int refillSeco
                                                                               &TimeChargeableValue::UpdateNotification);
 }
 
+std::unique_ptr<TimeChargeableValue> TimeChargeableValue::Attempts(std::string id, int max, int refillSeconds,
+                                                                   std::function<void(int)> onValueChanged) {
+    return std::make_unique<TimeChargeableValue>(std::move(id), max, refillSeconds, std::move(onValueChanged),
+                                                 std::nullopt, true);
+}
+
 TimeChargeableValue::~TimeChargeableValue() {
     recharging.Stop();
     if (EventManager::Exists()) EventManager::RemoveListeners(this);

@@ -9,6 +9,7 @@
 #include "framework/services/notifications/notification_feel.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     TimeChargeableValue(std::string id, int max, int refillSeconds, std::function<void(int)> onValueChanged,
                         std::optional<NotificationData> notificationData, bool callbackWorksExternally);
     ~TimeChargeableValue();
+    // A limited number of attempts at something: no reminder, and `onValueChanged` hears every change.
+    static std::unique_ptr<TimeChargeableValue> Attempts(std::string id, int max, int refillSeconds,
+                                                         std::function<void(int)> onValueChanged);
     TimeChargeableValue(const TimeChargeableValue&) = delete;
     TimeChargeableValue& operator=(const TimeChargeableValue&) = delete;
 

@@ -33,10 +33,8 @@ ShopCrates::~ShopCrates() = default;
 void ShopCrates::MakeCounters(const std::function<void(int)>& changed) {
     const ShopConfig::Crate* common = store.config->GetCrate(CrateType::COMMON);
     const ShopConfig::Crate* elite = store.config->GetCrate(CrateType::ELITE);
-    commonCrateAdValue = std::make_unique<TimeChargeableValue>(COMMON_CRATE_AD, common->adMax, common->adRefillTime,
-                                                               changed, std::nullopt, true);
-    eliteCrateAdValue = std::make_unique<TimeChargeableValue>(ELITE_CRATE_AD, elite->adMax, elite->adRefillTime,
-                                                              changed, std::nullopt, true);
+    commonCrateAdValue = TimeChargeableValue::Attempts(COMMON_CRATE_AD, common->adMax, common->adRefillTime, changed);
+    eliteCrateAdValue = TimeChargeableValue::Attempts(ELITE_CRATE_AD, elite->adMax, elite->adRefillTime, changed);
 }
 
 bool ShopCrates::IsAnyFreeItemAvailable() const {

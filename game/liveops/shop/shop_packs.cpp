@@ -35,10 +35,8 @@ ShopPacks::~ShopPacks() = default;
 
 void ShopPacks::MakeCounters(const std::function<void(int)>& changed) {
     const ShopConfig* config = store.config;
-    coinFreeValue = std::make_unique<TimeChargeableValue>(COIN_FREE, config->coinFreeMax, config->coinFreeRefillTime,
-                                                          changed, std::nullopt, true);
-    coinAdValue = std::make_unique<TimeChargeableValue>(COIN_AD, config->coinAdMax, config->coinAdRefillTime, changed,
-                                                        std::nullopt, true);
+    coinFreeValue = TimeChargeableValue::Attempts(COIN_FREE, config->coinFreeMax, config->coinFreeRefillTime, changed);
+    coinAdValue = TimeChargeableValue::Attempts(COIN_AD, config->coinAdMax, config->coinAdRefillTime, changed);
 }
 
 bool ShopPacks::IsAnyFreeItemAvailable() const {
