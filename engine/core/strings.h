@@ -20,6 +20,7 @@ std::string Join(std::span<const std::string> pieces, std::string_view separator
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
+bool IsAmong(std::span<const std::string> names, std::string_view name);
 
 // Nothing unless the whole text is one number that fits.
 std::optional<int> ParseInt(std::string_view text);

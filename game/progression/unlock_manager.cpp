@@ -1,5 +1,6 @@
 #include "game/progression/unlock_manager.h"
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -22,10 +23,6 @@ constexpr SaveFile UNLOCK_FILE{UnlockManager::SAVE_FILE_NAME, UnlockManager::SAV
 
 // The names of the features whose pop-up has been shown.
 constexpr auto DescribeShown = [](SaveFields& fields, auto& names) { fields.Field(names); };
-
-bool Contains(const std::vector<std::string>& names, std::string_view name) {
-    return std::ranges::find(names, name) != names.end();
-}
 
 } // namespace
 
@@ -68,11 +65,11 @@ bool UnlockManager::IsUnlocked(std::string_view name) {
 }
 
 bool UnlockManager::IsUnlockShown(std::string_view name) {
-    return Contains(Instance().shownUnlocks, name);
+    return Strings::IsAmong(Instance().shownUnlocks, name);
 }
 
 bool UnlockManager::IsUnlockQueued(std::string_view name) {
-    return Contains(Instance().queuedUnlocks, name);
+    return Strings::IsAmong(Instance().queuedUnlocks, name);
 }
 
 void UnlockManager::CheckForUnlock() {

@@ -1,5 +1,6 @@
 #include "game/liveops/offers/offer_manager.h"
 
+#include "engine/core/strings.h"
 #include "framework/core/events/event_manager.h"
 #include "framework/core/events/framework_events.h"
 #include "framework/core/lifecycle/resource_manager.h"
@@ -31,10 +32,6 @@ constexpr auto DescribeOffers = [](SaveFields& fields, auto& save) {
         },
         /*since*/ 1);
 };
-
-bool Contains(const std::vector<std::string>& names, const std::string& name) {
-    return std::ranges::find(names, name) != names.end();
-}
 
 } // namespace
 
@@ -92,11 +89,11 @@ bool OfferManager::IsOfferAvailable(const std::string& name) const {
 }
 
 bool OfferManager::IsOfferShown(const std::string& name) const {
-    return Contains(save.shown, name);
+    return Strings::IsAmong(save.shown, name);
 }
 
 bool OfferManager::IsOfferQueued(const std::string& name) const {
-    return Contains(queuedOffers, name);
+    return Strings::IsAmong(queuedOffers, name);
 }
 
 void OfferManager::OnUiInit() {
