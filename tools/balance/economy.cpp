@@ -9,9 +9,11 @@
 #include <ranges>
 #include <regex>
 #include <span>
+#include <stdexcept>
 #include <sstream>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/random.h"
 #include "engine/core/strings.h"
@@ -24,6 +26,7 @@
 #include "game/data/liveops/mission_config.h"
 #include "game/data/liveops/patrol_config.h"
 #include "game/data/progression/chapter_config.h"
+#include "game/data/progression/user_config.h"
 #include "game/data/progression/gold_planet_config.h"
 #include "game/data/progression/trial_config.h"
 #include "game/data/time/game_date_time.h"
@@ -59,21 +62,34 @@ constexpr double HOPELESS = 0.05; // a try's chance below which it is as good as
 constexpr float TRIAL_RATIO = 0.25f;
 constexpr float TRIAL_WIN_RATE = 0.5f;
 
-// The typical player: four tries on the first day, then a full energy bar a day and the try that a day's rewards pay
-// for on most days. They add some 23 energy a day, but what is left at a day's end mostly sinks into the bar, which the
-// clock fills overnight to its top and no further; in the real game the energy pays for one try beyond the bar.
-constexpr int FIRST_DAY_TRIES = 4;
-constexpr int BAR_ENERGY = 24;   // maxEnergy
-constexpr int ENERGY_A_TRY = 12; // requiredEnergy
-constexpr int BAR_TRIES = BAR_ENERGY / ENERGY_A_TRY;
-constexpr int REWARD_TRIES = 1;
+// The typical player plays once a day, as many tries as his energy pays for, up to four on the first day, three on the
+// next three, while the account's first levels pay energy beside the bar, and two a day from then on: the bar's one and
+// the one that a day's rewards pay for. What rewards add beyond that stays above the bar, since the clock fills it
+// overnight to its top and no further.
+struct TrySpan {
+    int days;
+    int tries;
+};
+constexpr std::array TYPICAL_TRIES{TrySpan{1, 3}, TrySpan{3, 3}, TrySpan{MAX_DAYS - 4, 2}};
+constexpr int BAR_ENERGY = 12;   // user.json's maxEnergy, which the fortnight checks
+constexpr int ENERGY_A_TRY = 12; // chapters.json's requiredEnergy
+
+int TypicalTries(int day) {
+    for (const auto [days, tries] : TYPICAL_TRIES)
+        if ((day -= days) <= 0) return tries;
+    return 0;
+}
 
 std::string TypicalPlayer() {
     return fmt::format(R"({{"progressTest": {{"active": true, "chapterProgress": true, "chapters": {}, )"
                        R"("realTry": true, "trialRatio": {}, "trialWinRate": {}, )"
-                       R"("tryPerDay": [[1, {}], [{}, {}]], {}}}}})",
-                       CHAPTERS + 1, TRIAL_RATIO, TRIAL_WIN_RATE, FIRST_DAY_TRIES, MAX_DAYS - 1,
-                       BAR_TRIES + REWARD_TRIES, Calibration::ProgressTestMembers());
+                       R"("tryPerDay": [{}], {}}}}})",
+                       CHAPTERS + 1, TRIAL_RATIO, TRIAL_WIN_RATE,
+                       fmt::join(TYPICAL_TRIES | std::views::transform([](TrySpan span) {
+                                     return fmt::format("[{}, {}]", span.days, span.tries);
+                                 }),
+                                 ", "),
+                       Calibration::ProgressTestMembers());
 }
 
 // Sources of coins and gems, by the place of the grant.
@@ -483,11 +499,13 @@ Campaign PlaySession(const std::string& overlay, int seed) {
     const auto start = std::chrono::steady_clock::now();
     Play(playtest, fmt::format("until app == UI within {}", SCREEN_LIMIT * 3));
     const int cost = ChapterConfig::Get().requiredEnergy;
+    if (cost != ENERGY_A_TRY || UserConfig::Get().maxEnergy != BAR_ENERGY)
+        throw std::runtime_error("the typical player's energy no longer matches chapters.json and user.json");
     int index = 0, trialSlots = 0;
     for (int day = 1; day <= FIRST_DAYS; ++day) {
         if (day > 1)
             Play(playtest, fmt::format("quit\nclock 86400\nlaunch\nuntil app == UI within {}", SCREEN_LIMIT * 3));
-        const int tries = day == 1 ? FIRST_DAY_TRIES : BAR_TRIES + REWARD_TRIES;
+        const int tries = TypicalTries(day);
         for (int done = 0;; ++done) {
             GoHome(playtest);
             ClaimOnScreens(playtest);
@@ -651,12 +669,11 @@ void PrintDays(std::span<const Campaign> campaigns) {
         for (int day = 2; day <= campaign.days; ++day) sum += campaign.dayEnergy[day];
         return campaign.days > 1 ? double(sum) / (campaign.days - 1) : 0.0;
     });
-    fmt::print(
-        "\nThe typical player: {} tries on day 1, then {} a day ({} for the bar and {} for rewards). Rewards add "
-        "{:.1f} energy a day from day 2 on; with the bar, which fills overnight, they pay for a day's tries on "
-        "{:.0f}% of the days.\n",
-        FIRST_DAY_TRIES, BAR_TRIES + REWARD_TRIES, BAR_TRIES, REWARD_TRIES, energy,
-        100 * median([](auto& c) { return PaidDays(c); }));
+    fmt::print("\nThe typical player: {} tries on day 1, {} on days 2 to {}, then {} a day. Rewards add {:.1f} energy a "
+               "day from day 2 on; with the bar of {}, which fills overnight, they pay for a day's tries on {:.0f}% of "
+               "the days.\n",
+               TYPICAL_TRIES[0].tries, TYPICAL_TRIES[1].tries, 1 + TYPICAL_TRIES[1].days, TYPICAL_TRIES[2].tries, energy,
+               BAR_ENERGY, 100 * median([](auto& c) { return PaidDays(c); }));
     fmt::print("Days from day 2 on that raised neither attack, health nor equipped levels: {:.0f} (in the worst "
                "campaign {}); campaigns of {:.0f} days, {:.2f} s each.\n",
                median([](auto& c) { return c.flatDays; }),
