@@ -9,8 +9,8 @@
 #include <ranges>
 #include <regex>
 #include <span>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>
@@ -26,9 +26,9 @@
 #include "game/data/liveops/mission_config.h"
 #include "game/data/liveops/patrol_config.h"
 #include "game/data/progression/chapter_config.h"
-#include "game/data/progression/user_config.h"
 #include "game/data/progression/gold_planet_config.h"
 #include "game/data/progression/trial_config.h"
+#include "game/data/progression/user_config.h"
 #include "game/data/time/game_date_time.h"
 #include "game/devtools/debug_manager.h"
 #include "game/progression/equipment/equipment_manager.h"
@@ -669,11 +669,12 @@ void PrintDays(std::span<const Campaign> campaigns) {
         for (int day = 2; day <= campaign.days; ++day) sum += campaign.dayEnergy[day];
         return campaign.days > 1 ? double(sum) / (campaign.days - 1) : 0.0;
     });
-    fmt::print("\nThe typical player: {} tries on day 1, {} on days 2 to {}, then {} a day. Rewards add {:.1f} energy a "
-               "day from day 2 on; with the bar of {}, which fills overnight, they pay for a day's tries on {:.0f}% of "
-               "the days.\n",
-               TYPICAL_TRIES[0].tries, TYPICAL_TRIES[1].tries, 1 + TYPICAL_TRIES[1].days, TYPICAL_TRIES[2].tries, energy,
-               BAR_ENERGY, 100 * median([](auto& c) { return PaidDays(c); }));
+    fmt::print(
+        "\nThe typical player: {} tries on day 1, {} on days 2 to {}, then {} a day. Rewards add {:.1f} energy a "
+        "day from day 2 on; with the bar of {}, which fills overnight, they pay for a day's tries on {:.0f}% of "
+        "the days.\n",
+        TYPICAL_TRIES[0].tries, TYPICAL_TRIES[1].tries, 1 + TYPICAL_TRIES[1].days, TYPICAL_TRIES[2].tries, energy,
+        BAR_ENERGY, 100 * median([](auto& c) { return PaidDays(c); }));
     fmt::print("Days from day 2 on that raised neither attack, health nor equipped levels: {:.0f} (in the worst "
                "campaign {}); campaigns of {:.0f} days, {:.2f} s each.\n",
                median([](auto& c) { return c.flatDays; }),
