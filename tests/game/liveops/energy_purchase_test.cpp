@@ -24,7 +24,7 @@ TEST_F(EnergyPurchases, GemsBuyEnergyWhileAttemptsLastAndOneGemShortOpensTheInsu
         EXPECT_EQ(User().GetGem(), 1000 - 60 * bought);
         EXPECT_TRUE(IsOpen<RewardMenu>());
         CloseRewards();
-        EXPECT_EQ(User().GetEnergy(), 30 + 30 * bought);
+        EXPECT_EQ(User().GetEnergy(), 30 + 36 * bought);
         UiManager::Instance().HideIfShowing<RewardMenu>();
         RunFor(1);
     }
@@ -47,7 +47,7 @@ TEST_F(EnergyPurchases, AnAdBuysEnergyTwiceADayAndTwelveHoursBringOneAttemptBack
         UiManager::Instance().HideIfShowing<RewardMenu>();
         RunFor(1);
     }
-    EXPECT_EQ(User().GetEnergy(), 50);
+    EXPECT_EQ(User().GetEnergy(), 54);
     EXPECT_EQ(energyBuys, 2);
     Energy().AdPressed();
     RunFor(0.5);
