@@ -62,15 +62,15 @@ constexpr double HOPELESS = 0.05; // a try's chance below which it is as good as
 constexpr float TRIAL_RATIO = 0.25f;
 constexpr float TRIAL_WIN_RATE = 0.5f;
 
-// The typical player plays once a day, as many tries as his energy pays for, up to four on the first day, three on the
-// next three, while the account's first levels pay energy beside the bar, and two a day from then on: the bar's one and
-// the one that a day's rewards pay for. What rewards add beyond that stays above the bar, since the clock fills it
-// overnight to its top and no further.
+// The typical player plays once a day, as many tries as his energy pays for: three a day on the first four days, while
+// the account's first levels pay energy beside the bar, and two a day from then on, the bar's one and the one that a
+// day's rewards pay for. What rewards add beyond that stays above the bar, since the clock fills it overnight to its
+// top and no further.
 struct TrySpan {
     int days;
     int tries;
 };
-constexpr std::array TYPICAL_TRIES{TrySpan{1, 3}, TrySpan{3, 3}, TrySpan{MAX_DAYS - 4, 2}};
+constexpr std::array TYPICAL_TRIES{TrySpan{4, 3}, TrySpan{MAX_DAYS - 4, 2}};
 constexpr int BAR_ENERGY = 12;   // user.json's maxEnergy, which the fortnight checks
 constexpr int ENERGY_A_TRY = 12; // chapters.json's requiredEnergy
 
@@ -669,12 +669,11 @@ void PrintDays(std::span<const Campaign> campaigns) {
         for (int day = 2; day <= campaign.days; ++day) sum += campaign.dayEnergy[day];
         return campaign.days > 1 ? double(sum) / (campaign.days - 1) : 0.0;
     });
-    fmt::print(
-        "\nThe typical player: {} tries on day 1, {} on days 2 to {}, then {} a day. Rewards add {:.1f} energy a "
-        "day from day 2 on; with the bar of {}, which fills overnight, they pay for a day's tries on {:.0f}% of "
-        "the days.\n",
-        TYPICAL_TRIES[0].tries, TYPICAL_TRIES[1].tries, 1 + TYPICAL_TRIES[1].days, TYPICAL_TRIES[2].tries, energy,
-        BAR_ENERGY, 100 * median([](auto& c) { return PaidDays(c); }));
+    fmt::print("\nThe typical player: {} tries a day on days 1 to {}, then {} a day. Rewards add {:.1f} energy a day "
+               "from day 2 on; with the bar of {}, which fills overnight, they pay for a day's tries on {:.0f}% of the "
+               "days.\n",
+               TYPICAL_TRIES[0].tries, TYPICAL_TRIES[0].days, TYPICAL_TRIES[1].tries, energy, BAR_ENERGY,
+               100 * median([](auto& c) { return PaidDays(c); }));
     fmt::print("Days from day 2 on that raised neither attack, health nor equipped levels: {:.0f} (in the worst "
                "campaign {}); campaigns of {:.0f} days, {:.2f} s each.\n",
                median([](auto& c) { return c.flatDays; }),
