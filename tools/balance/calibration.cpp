@@ -19,9 +19,9 @@ namespace Calibration {
 namespace {
 
 // Fitted to the chapter table's run coins at chapters 1, 2, 3, 5, 7, 10, 15, 20, 25 and 30: a won run collects about
-// 125 coins for each minute of its timeline, and one more for each chapter after the first.
-constexpr int RUN_COINS[] = {1880, 1890, 1270, 1540, 1030, 1950, 1570, 1060, 1330, 1340, 2020, 1630, 2060, 1660, 1390,
-                             2100, 1410, 1420, 1140, 1150, 1740, 1750, 2200, 1480, 1490, 2250, 1210, 1820, 1840, 2310};
+// 118 coins for each minute of its timeline, and one more for each chapter after the first.
+constexpr int RUN_COINS[] = {1770, 1780, 1200, 1450, 980,  1840, 1490, 1000, 1260, 1270, 1920, 1550, 1950, 1570, 1320,
+                             2000, 1340, 1350, 1090, 1100, 1660, 1670, 2100, 1410, 1420, 2140, 1150, 1740, 1750, 2200};
 
 // Outside a level's range, a stage is this share of the range's start.
 constexpr float STAGE_SHARE = 0.02f;
