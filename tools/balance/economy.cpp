@@ -62,17 +62,17 @@ constexpr double HOPELESS = 0.05; // a try's chance below which it is as good as
 constexpr float TRIAL_RATIO = 0.25f;
 constexpr float TRIAL_WIN_RATE = 0.5f;
 
-// The typical player plays once a day, as many tries as his energy pays for: three a day on the first four days, while
-// the account's first levels pay energy beside the bar, and two a day from then on, the bar's one and the one that a
-// day's rewards pay for. What rewards add beyond that stays above the bar, since the clock fills it overnight to its
-// top and no further.
+// The typical player plays once a day: three tries a day on the first four days, while the account's first levels pay
+// energy beside the bar (the game's energy pays for two or three on the first three), and two a day from then on, the
+// bar's one and the one that a day's rewards pay for. What rewards add beyond that stays above the bar, since the clock
+// fills it overnight to its top and no further.
 struct TrySpan {
     int days;
     int tries;
 };
 constexpr std::array TYPICAL_TRIES{TrySpan{4, 3}, TrySpan{MAX_DAYS - 4, 2}};
-constexpr int BAR_ENERGY = 12;   // user.json's maxEnergy, which the fortnight checks
-constexpr int ENERGY_A_TRY = 12; // chapters.json's requiredEnergy
+constexpr int BAR_ENERGY = 12;   // user.json's maxEnergy, which CheckTheEnergy holds to the data
+constexpr int ENERGY_A_TRY = 12; // chapters.json's and trials.json's requiredEnergy
 
 int TypicalTries(int day) {
     for (const auto [days, tries] : TYPICAL_TRIES)
@@ -409,6 +409,14 @@ void CountLoginEvent(Campaign& campaign) {
     }
 }
 
+// The typical player's tries are counted in runs of the energy that the data sets.
+void CheckTheEnergy() {
+    if (ChapterConfig::Get().requiredEnergy != ENERGY_A_TRY || TrialConfig::Get().requiredEnergy != ENERGY_A_TRY ||
+        UserConfig::Get().maxEnergy != BAR_ENERGY)
+        throw std::runtime_error(
+            "the typical player's energy no longer matches chapters.json, trials.json and user.json");
+}
+
 Campaign PlayCampaign(const std::string& overlay, int seed) {
     Campaign campaign;
     campaign.dayBank.fill(-1);
@@ -425,6 +433,7 @@ Campaign PlayCampaign(const std::string& overlay, int seed) {
     campaign.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (result.status != Playtest::Status::PASSED)
         throw std::runtime_error(fmt::format("seed {}: {}", seed, result.report));
+    CheckTheEnergy();
     ReadTexts(playtest.host, campaign);
     ReadTries(playtest.host, campaign);
     CountLoginEvent(campaign);
@@ -498,9 +507,8 @@ Campaign PlaySession(const std::string& overlay, int seed) {
     RandomStream random{uint64_t(seed)};
     const auto start = std::chrono::steady_clock::now();
     Play(playtest, fmt::format("until app == UI within {}", SCREEN_LIMIT * 3));
+    CheckTheEnergy();
     const int cost = ChapterConfig::Get().requiredEnergy;
-    if (cost != ENERGY_A_TRY || UserConfig::Get().maxEnergy != BAR_ENERGY)
-        throw std::runtime_error("the typical player's energy no longer matches chapters.json and user.json");
     int index = 0, trialSlots = 0;
     for (int day = 1; day <= FIRST_DAYS; ++day) {
         if (day > 1)
