@@ -98,7 +98,7 @@ bool GameManager::PayEnergy() const {
     return true;
 }
 
-// By now each mode knows its level, and the arena's builders are still to come.
+// The arena's builders are still to come.
 void GameManager::OnGamePreInit() {
     EnvironmentManager::Instance().OnGamePreInit();
     state = State::LOADING;
@@ -211,7 +211,11 @@ int GameManager::GetLevelTries() const {
     return Provider().GetTries();
 }
 
+// The arena is chosen as the run begins, before a trial's mode hears of it and takes its chapter, so a trial's arena
+// comes from the run's own level: otherwise it would be the arena of the trial played before.
 EnvironmentType GameManager::GetEnvironmentType() const {
+    if (const GameLevel& level = GetLevel(); level.mode == GameMode::TRIAL)
+        return ChapterManager::GetChapterEnvironmentType(level.level);
     return Provider().GetEnvironmentType();
 }
 
