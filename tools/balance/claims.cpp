@@ -151,15 +151,28 @@ void Open(Playtest& playtest, std::string_view button, std::string_view screen) 
 
 // ---- What the game offers, as the claim cheat asks it
 
+template <typename>
+struct ManagerOf;
+template <typename Manager, typename Method>
+struct ManagerOf<Method Manager::*> {
+    using type = Manager;
+};
+
+// What a feature's manager holds to claim, once the feature is unlocked: until then its screen does not open.
+template <typename Holds>
+bool Claimable(std::string_view unlockable, Holds holds) {
+    using Manager = typename ManagerOf<Holds>::type;
+    return UnlockManager::IsUnlocked(unlockable) && std::invoke(holds, Manager::Instance());
+}
+
 bool HasChapterChest() {
-    return UnlockManager::IsUnlocked(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME) &&
-           ChapterManager::Instance().IsAnyUnclaimedChapterChestAvailable();
+    return Claimable(ChapterManager::CHAPTER_CHEST_UNLOCKABLE_NAME,
+                     &ChapterManager::IsAnyUnclaimedChapterChestAvailable);
 }
 
 // A trial may be won before its tab opens; its reward waits for the tab.
 bool HasTrialReward() {
-    return UnlockManager::IsUnlocked(TrialManager::UNLOCKABLE_NAME) &&
-           TrialManager::Instance().IsAnyUnclaimedRewardAvailable();
+    return Claimable(TrialManager::UNLOCKABLE_NAME, &TrialManager::IsAnyUnclaimedRewardAvailable);
 }
 
 bool HasFirstPurchaseReward() {
@@ -171,7 +184,7 @@ bool HasDailyReward() {
 }
 
 bool HasIdleEarnings() {
-    return UnlockManager::IsUnlocked(PatrolManager::PATROL_UNLOCKABLE_NAME) && PatrolManager::Instance().IsClaimable();
+    return Claimable(PatrolManager::PATROL_UNLOCKABLE_NAME, &PatrolManager::IsClaimable);
 }
 
 bool HasFreeGems() {
@@ -190,21 +203,19 @@ bool HasShopGift() {
 }
 
 bool HasMonthlyChip() {
-    return UnlockManager::IsUnlocked(Unlockable::MONTHLY_CHIP) && CardFundManager::Instance().IsAnyClaimPossible();
+    return Claimable(Unlockable::MONTHLY_CHIP, &CardFundManager::IsAnyClaimPossible);
 }
 
 bool HasVaultStage() {
-    return UnlockManager::IsUnlocked(Unlockable::TREASURE_VAULT) && GrowthFundManager::Instance().IsAnyClaimPossible();
+    return Claimable(Unlockable::TREASURE_VAULT, &GrowthFundManager::IsAnyClaimPossible);
 }
 
 bool HasMission() {
-    return UnlockManager::IsUnlocked(DefaultMissionsManager::UNLOCKABLE_NAME) &&
-           DefaultMissionsManager::Instance().IsAnyClaimPossible();
+    return Claimable(DefaultMissionsManager::UNLOCKABLE_NAME, &DefaultMissionsManager::IsAnyClaimPossible);
 }
 
 bool HasEventMission() {
-    return UnlockManager::IsUnlocked(StartDaysMissionsManager::UNLOCKABLE_NAME) &&
-           StartDaysMissionsManager::Instance().IsAnyClaimPossible();
+    return Claimable(StartDaysMissionsManager::UNLOCKABLE_NAME, &StartDaysMissionsManager::IsAnyClaimPossible);
 }
 
 // ---- Each screen's claims
